@@ -1,0 +1,68 @@
+// The game executable: a window for play, or --headless for tests and simulation.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/log.h"
+#include "engine/sdl/sdl_backend.h"
+#include "options.h"
+#include "runner.h"
+
+namespace {
+
+int fail(const std::string& message, int status = 2) {
+    std::fprintf(stderr, "flight: %s\n", message.c_str());
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto parsed = parse_options(argc, argv, error);
+    if (!parsed) return fail(error);
+    RunOptions options = *parsed;
+    if (options.help) {
+        std::fputs(usage_text(), stdout);
+        return 0;
+    }
+
+    std::vector<engine::InputAction> script;
+    if (!options.input_file.empty()) {
+        std::ifstream in(options.input_file);
+        if (!in) return fail("cannot read the input script " + options.input_file);
+        std::stringstream text;
+        text << in.rdbuf();
+        engine::ScriptError script_error;
+        auto actions = engine::parse_input_script(text.str(), script_error);
+        if (!actions)
+            return fail(options.input_file + " line " + std::to_string(script_error.line) + ": " + script_error.message);
+        script = std::move(*actions);
+    }
+
+    if (options.data_dir.empty()) options.data_dir = engine::sdl::SdlBackend::pref_path();
+    if (options.data_dir.empty()) return fail("no persistent data folder; give one with --data-dir", 1);
+    std::error_code ec;
+    std::filesystem::create_directories(options.data_dir, ec);
+    if (!std::filesystem::is_directory(options.data_dir)) return fail("cannot use the data folder " + options.data_dir, 1);
+
+    engine::Scene scene;
+    scene.random().reseed(options.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    scene.set_screen_size({static_cast<float>(options.width), static_cast<float>(options.height)});
+
+    engine::SpriteLibrary sprites;
+    sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
+
+    std::unique_ptr<engine::sdl::SdlBackend> window;
+    if (!options.headless) {
+        engine::sdl::SdlBackend::route_log();
+        window = std::make_unique<engine::sdl::SdlBackend>(
+            engine::sdl::WindowOptions{options.width, options.height, "Flight", false}, sprites);
+        if (!window->ok()) return fail("cannot open the window: " + window->error(), 1);
+    }
+    Runner runner(options, scene, std::move(script));
+    return runner.run(sprites, window.get());
+}

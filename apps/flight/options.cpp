@@ -1,0 +1,87 @@
+#include "options.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+template <class T>
+bool whole(std::string_view s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool screen_size(std::string_view s, int& w, int& h) {
+    const auto x = s.find('x');
+    return x != std::string_view::npos && whole(s.substr(0, x), w) && whole(s.substr(x + 1), h) && w > 0 && h > 0 &&
+           w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+const char* usage_text() {
+    return "usage: flight [options]\n"
+           "  --headless          run without a window (fixed 1/60 s frames)\n"
+           "  --frames N          stop after N frames\n"
+           "  --seed S            seed the random source (default: from the clock)\n"
+           "  --data-dir DIR      the persistent data folder (default: the app's own)\n"
+           "  --screen WxH        screen size in pixels (default 1280x720)\n"
+           "  --input FILE        play a script of input: '<frame> call <op> [int]',\n"
+           "                      '<frame> down|move|up <x> <y>'\n"
+           "  --record FILE       write this run's input in the same format\n"
+           "  --state-out FILE    at exit, write the game's state as JSON\n"
+           "  --trace FILE        write the state after every frame (JSON Lines)\n"
+           "  --screenshot FILE   at exit, save the window's picture as PNG\n"
+           "  --help              this text\n";
+}
+
+std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::string& error) {
+    RunOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--frames") {
+            std::uint64_t n;
+            if (!value(v)) return std::nullopt;
+            if (!whole(v, n)) return error = "--frames takes a whole number, not \"" + std::string(v) + "\"", std::nullopt;
+            o.frames = n;
+        } else if (arg == "--seed") {
+            std::uint64_t n;
+            if (!value(v)) return std::nullopt;
+            if (!whole(v, n)) return error = "--seed takes a whole number, not \"" + std::string(v) + "\"", std::nullopt;
+            o.seed = n;
+        } else if (arg == "--screen") {
+            if (!value(v)) return std::nullopt;
+            if (!screen_size(v, o.width, o.height))
+                return error = "--screen takes WIDTHxHEIGHT in pixels, not \"" + std::string(v) + "\"", std::nullopt;
+        } else if (arg == "--data-dir" || arg == "--input" || arg == "--record" || arg == "--state-out" ||
+                   arg == "--trace" || arg == "--screenshot") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) return error = std::string(arg) + " needs a non-empty value", std::nullopt;
+            std::string& field = arg == "--data-dir"    ? o.data_dir
+                                 : arg == "--input"     ? o.input_file
+                                 : arg == "--record"    ? o.record_file
+                                 : arg == "--state-out" ? o.state_out_file
+                                 : arg == "--trace"     ? o.trace_file
+                                                        : o.screenshot_file;
+            field = std::string(v);
+        } else {
+            error = "unknown option \"" + std::string(arg) + "\" (see --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}

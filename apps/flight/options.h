@@ -1,0 +1,19 @@
+#pragma once
+// The game executable's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct RunOptions {
+    bool headless = false;
+    std::optional<std::uint64_t> frames;  // stop after this many frames
+    std::optional<std::uint64_t> seed;    // default: from the clock
+    std::string data_dir;                 // default: SDL's pref path
+    int width = 1280, height = 720;
+    std::string input_file, record_file, state_out_file, trace_file, screenshot_file;
+    bool help = false;
+};
+
+// Parses argv; on a bad option or value returns nullopt and sets `error` to a one-line message.
+std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::string& error);
+const char* usage_text();

@@ -1,0 +1,33 @@
+#pragma once
+// Small helpers the scene content is built with.
+#include <string>
+
+#include "engine/animation.h"
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
+
+namespace content {
+
+// An object at a local position with a sprite drawer.
+engine::Object& sprite_object(engine::Scene& scene, engine::Object* parent, const std::string& name, engine::Sprite sprite,
+                              engine::Vec3 local);
+
+// UI pieces, in reference pixels (see engine::UiRect).
+engine::UiRect& ui_object(engine::Scene& scene, engine::Object* parent, const std::string& name, engine::Vec2 anchor,
+                          engine::Vec2 pivot, engine::Vec2 offset, engine::Vec2 size);
+engine::Image& ui_image(engine::Scene& scene, engine::Object* parent, const std::string& name, engine::Sprite sprite,
+                        engine::Vec2 anchor, engine::Vec2 pivot, engine::Vec2 offset, engine::Vec2 size);
+engine::Text& ui_label(engine::Scene& scene, engine::Object* parent, const std::string& name, const std::string& text,
+                       float font_size, engine::Vec2 anchor, engine::Vec2 pivot, engine::Vec2 offset, engine::Vec2 size,
+                       engine::TextAlign align = engine::TextAlign::centre);
+engine::Button& ui_button(engine::Scene& scene, engine::Object* parent, const std::string& name, engine::Sprite sprite,
+                          engine::Vec2 anchor, engine::Vec2 pivot, engine::Vec2 offset, engine::Vec2 size,
+                          engine::Object& target, const std::string& operation, int argument = 0);
+
+// A clip showing the named sprites one after another over `length` seconds.
+engine::AnimClip frames_clip(engine::SpriteLibrary& sprites, const std::string& prefix, int count, float length, bool loop);
+
+}  // namespace content

@@ -1,0 +1,79 @@
+// The play field: ground along the bottom, the backdrop behind, the space grid far behind.
+#include "content/builders.h"
+#include "content/templates.h"
+#include "content/scenery.h"
+#include "game/core/game_field.h"
+
+namespace content {
+namespace {
+
+constexpr float kGroundSpacing = 80.60286f;
+constexpr float kFirstSteppedGround = 81.9f + kGroundSpacing + 7;  // where the first stepped tile lands
+constexpr float kSpaceScale = 163.84f / 480.0f;
+
+// A ground tile: a solid box whose top is the ground line, and its picture.
+engine::Object& dress_ground_tile(engine::Scene& scene, engine::Object& tile, engine::Sprite sprite, float friction) {
+    auto& box = tile.add<engine::BoxCollider>();
+    box.size = {82, 6};
+    box.offset = {0, kGroundTop + 5.4f - 3};
+    box.friction = friction;
+    sprite_object(scene, &tile, "picture", sprite, {0, kGroundTop + 5.4f - 1.2f + 0.4f, 0});
+    return tile;
+}
+
+engine::Object& dress_backdrop_tile(engine::Scene& scene, engine::Object& tile, engine::Sprite sprite) {
+    sprite_object(scene, &tile, "picture", sprite, {0, 6, 0});
+    return tile;
+}
+
+}  // namespace
+
+FieldTemplates make_field_templates(engine::Scene& scene, engine::SpriteLibrary& sprites, const Tuning& tuning) {
+    FieldTemplates t;
+    ff::earth_class earth;
+    for (int i = 0; i < 4; ++i) earth.earth_spr_list.push_back(sprites.get("ground_" + std::to_string(i)));
+    t.earth_list.push_back(earth);
+    ff::loc_class locs;
+    for (int i = 0; i < 4; ++i) locs.loc_spr_list.push_back(sprites.get("fon_" + std::to_string(i)));
+    t.locs_list.push_back(locs);
+
+    t.ground_tile = scene.make_prefab(
+        dress_ground_tile(scene, scene.create_template("gr"), earth.earth_spr_list[0], tuning.ground_friction));
+    t.backdrop_tile = scene.make_prefab(dress_backdrop_tile(scene, scene.create_template("fon"), locs.loc_spr_list[0]));
+
+    engine::Object& root = scene.create_template("play_field");
+    auto& field = root.add<game>();
+    // Three ground tiles, oldest first, spaced so the first stepped tile joins the last one.
+    for (int k = 3; k >= 1; --k) {
+        engine::Object& tile = dress_ground_tile(scene, scene.create("gr", &root), earth.earth_spr_list[0], tuning.ground_friction);
+        tile.set_local_position({kFirstSteppedGround - kGroundSpacing * static_cast<float>(k), -5.4f, 0});
+        field.ground.push_back(&tile);
+    }
+    engine::Object& allfons = scene.create("backdrop", &root);
+    allfons.add<BackdropParallax>();
+    field.allfons = &allfons;
+    for (int k = -1; k <= 1; ++k) {
+        engine::Object& tile =
+            dress_backdrop_tile(scene, scene.create("fon", &allfons), locs.loc_spr_list[static_cast<std::size_t>(k + 1)]);
+        tile.set_local_position({163.8f * static_cast<float>(k), -5, 100});
+        field.fons.push_back(&tile);
+    }
+    engine::Object& cosmos = scene.create("space", &root);
+    cosmos.set_local_position({0, 0, 150});
+    cosmos.set_local_scale({kSpaceScale, kSpaceScale, 1});
+    cosmos.add<SpaceFade>();
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const int index = row * 3 + col;
+            engine::Object& tile = sprite_object(scene, &cosmos, "cosm" + std::to_string(index),
+                                                 sprites.get("space_" + std::to_string(index % 3)),
+                                                 {480.0f * static_cast<float>(col - 1), 480.0f * static_cast<float>(1 - row), 0});
+            tile.set_local_scale({1 / kSpaceScale, 1 / kSpaceScale, 1});
+            field.allcosm.push_back(&tile);
+        }
+    field.centr_cosm = field.allcosm[4];
+    t.field = scene.make_prefab(root);
+    return t;
+}
+
+}  // namespace content

@@ -1,0 +1,72 @@
+#include "content/game_scene.h"
+
+#include "content/builders.h"
+#include "content/templates.h"
+#include "content/tuning.h"
+#include "content/ui.h"
+#include "game/core/ff.h"
+#include "game/core/ff_state.h"
+
+namespace content {
+namespace {
+
+// The camera, with the white flash just in front of it, covering any screen shape.
+engine::Camera& make_camera(engine::Scene& scene, engine::SpriteLibrary& sprites, const Tuning& tuning, ff& c) {
+    engine::Object& cam_object = scene.create("Main Camera");
+    cam_object.set_local_position({0, 0, -200});
+    auto& cam = cam_object.add<engine::Camera>();
+    cam.half_height = tuning.camera_half_height;
+    engine::Object& flash = sprite_object(scene, &cam_object, "wt", sprites.get("white"), {0, 0, 10});
+    flash.set_local_scale({tuning.camera_half_height * 2, tuning.camera_half_height, 1});
+    auto* drawer = flash.get<engine::SpriteRenderer>();
+    drawer->color = engine::Color::white(0);
+    c.wt = drawer;
+    return cam;
+}
+
+}  // namespace
+
+GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir) {
+    scene.set_data_dir(data_dir);
+    const Tuning tuning = load_tuning(sprites.asset_dir() + "/tuning.json");
+    engine::PhysicsSettings physics = scene.physics().settings();
+    physics.gravity = {0, -tuning.gravity};
+    scene.physics().set_settings(physics);
+
+    FieldTemplates field = make_field_templates(scene, sprites, tuning);
+    engine::Object& placed_field = scene.instantiate(field.field);
+
+    // The controller loads the account as soon as it exists.
+    engine::Object& controller_object = scene.create("ff");
+    ff& c = controller_object.add<ff>();
+    c.to = tuning.power_swing_step;
+    c.game_pref = field.field;
+    c.game_go = &placed_field;
+    c.gr_pref = field.ground_tile;
+    c.fon_pref = field.backdrop_tile;
+    c.earth_list = field.earth_list;
+    c.locs_list = field.locs_list;
+    c.cannons_pref = make_launcher_templates(scene, sprites, tuning);
+    c.pers_pref = make_hero_template(scene, sprites, tuning);
+    c.mnogo_huev = make_face_lists(sprites);
+    c.effects = make_effect_templates(scene, sprites);
+    for (int i = 0; i < 5; ++i) {
+        c.bulet.push_back(sprites.get("bullet_" + std::to_string(i)));
+        c.weap_pic.push_back(sprites.get("gun_" + std::to_string(i)));
+    }
+    c.go = &scene.create("go");
+
+    make_camera(scene, sprites, tuning, c);
+    engine::Object& canvas = scene.create("canvas");
+    build_hud(scene, sprites, canvas, c);
+    build_menus(scene, sprites, canvas, c);
+
+    GameScene out;
+    engine::Ref<ff> controller = &c;
+    out.describe = [controller](nlohmann::ordered_json& state) {
+        if (const ff* f = controller.get()) describe_controller(*f, state);
+    };
+    return out;
+}
+
+}  // namespace content

@@ -1,0 +1,83 @@
+#include "content/builders.h"
+#include "content/ui.h"
+
+namespace content {
+namespace {
+
+const engine::Color kInk{40, 36, 64, 255};
+const engine::Vec2 kCentre{0.5f, 0.5f};
+
+// A round icon button with a caption under it.
+void menu_button(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& panel, const std::string& name,
+                 const std::string& icon, const std::string& caption, engine::Vec2 anchor, engine::Object& target,
+                 const std::string& operation) {
+    auto& b = ui_button(s, &panel, name, sp.get(icon), anchor, kCentre, {0, -16}, {110, 110}, target, operation);
+    ui_label(s, &b.object(), "caption", caption, 24, {0.5f, 1}, {0.5f, 0}, {0, 4}, {220, 34}).color = kInk;
+}
+
+void pause_menu(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c, engine::Object& actions) {
+    auto& panel = ui_image(s, &canvas, "pause_menu", sp.get("panel"), kCentre, kCentre, {0, 0}, {620, 360});
+    engine::Object& p = panel.object();
+    c.pause_menu = &p;
+    ui_label(s, &p, "title", "Paused", 48, {0.5f, 0}, {0.5f, 0}, {0, 28}, {500, 60}).color = kInk;
+    menu_button(s, sp, p, "resume", "btn_play", "Resume", {0.2f, 0.62f}, c.object(), "paused_canv");
+    menu_button(s, sp, p, "restart", "btn_restart", "Restart", {0.5f, 0.62f}, actions, "restart_from_pause");
+    menu_button(s, sp, p, "quit", "btn_quit", "Quit", {0.8f, 0.62f}, c.object(), "quite");
+    p.set_active(false);
+}
+
+void game_over_panel(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c, engine::Object& actions) {
+    auto& panel = ui_image(s, &canvas, "game_over_canv", sp.get("panel"), kCentre, kCentre, {0, 0}, {1040, 500});
+    engine::Object& p = panel.object();
+    c.game_over_canv = &p;
+    ui_label(s, &p, "title", "Flight over!", 48, {0.5f, 0}, {0.5f, 0}, {0, 22}, {700, 60}).color = kInk;
+    c.n_dist = &ui_label(s, &p, "n_dist", "0m", 64, {0.5f, 0}, {0.5f, 0}, {0, 86}, {500, 76});
+    c.n_dist->color = {230, 90, 40, 255};
+    c.n_rub_pls = &ui_label(s, &p, "n_rub_pls", "0rub", 32, {0.5f, 0}, {1, 0}, {-24, 166}, {300, 44}, engine::TextAlign::right);
+    c.n_rub_pls->color = {190, 140, 0, 255};
+    c.n_dol_pls = &ui_label(s, &p, "n_dol_pls", "0dol", 32, {0.5f, 0}, {0, 0}, {24, 166}, {300, 44}, engine::TextAlign::left);
+    c.n_dol_pls->color = {0, 140, 200, 255};
+    c.record_text = &ui_label(s, &p, "record_text", "", 22, {0.5f, 0}, {0.5f, 0}, {0, 222}, {1000, 40});
+    c.record_text->color = kInk;
+    menu_button(s, sp, p, "again", "btn_restart", "Play again", {0.3f, 0.78f}, actions, "play_again");
+    auto& ad = ui_button(s, &p, "AD_but", sp.get("btn_ad"), {0.5f, 0.78f}, kCentre, {0, -16}, {110, 110}, c.object(), "r_watch_prize");
+    ad.interactable = false;
+    ui_label(s, &ad.object(), "caption", "+1 dol", 24, {0.5f, 1}, {0.5f, 0}, {0, 4}, {220, 34}).color = kInk;
+    c.AD_but = &ad;
+    menu_button(s, sp, p, "quit", "btn_quit", "Quit", {0.7f, 0.78f}, c.object(), "quite");
+    p.set_active(false);
+}
+
+}  // namespace
+
+const engine::OperationTable<MenuActions>& MenuActions::operations() {
+    static const engine::OperationTable<MenuActions> ops{
+        {"play_again", [](MenuActions& m, int) { m.play_again(); }},
+        {"restart_from_pause", [](MenuActions& m, int) { m.restart_from_pause(); }},
+    };
+    return ops;
+}
+
+void MenuActions::play_again() {
+    ff* c = controller.get();
+    if (!c) return;
+    if (engine::Object* panel = c->game_over_canv.get()) panel->set_active(false);
+    c->rebut_canv();
+}
+
+void MenuActions::restart_from_pause() {
+    ff* c = controller.get();
+    if (!c) return;
+    if (c->paus_bool) c->paused_canv();
+    c->game_off();
+    c->rebut_canv();
+}
+
+void build_menus(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller) {
+    engine::Object& wiring = scene.create("menu_actions", &canvas);
+    wiring.add<MenuActions>().controller = &controller;
+    pause_menu(scene, sprites, canvas, controller, wiring);
+    game_over_panel(scene, sprites, canvas, controller, wiring);
+}
+
+}  // namespace content

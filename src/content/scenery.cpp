@@ -1,0 +1,38 @@
+#include "content/scenery.h"
+
+#include <algorithm>
+
+#include "engine/render.h"
+#include "engine/scene.h"
+
+namespace content {
+namespace {
+
+std::uint8_t mix(std::uint8_t a, std::uint8_t b, float u) {
+    return static_cast<std::uint8_t>(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * u);
+}
+
+}  // namespace
+
+void BackdropParallax::update() {
+    const engine::Camera* cam = scene().main_camera();
+    if (!cam) return;
+    const engine::Vec3 p = object().local_position();
+    object().set_local_position({cam->object().position().x * factor, p.y, p.z});
+}
+
+void SpaceFade::update() {
+    engine::Camera* cam = scene().main_camera();
+    if (!cam) return;
+    const float u = std::clamp((cam->object().position().y - space_from) / (space_full - space_from), 0.0f, 1.0f);
+    cam->background = {mix(sky.r, space.r, u), mix(sky.g, space.g, u), mix(sky.b, space.b, u), 255};
+    const auto alpha = static_cast<std::uint8_t>(255 * u);
+    for (const auto& child : object().children())
+        if (engine::Object* tile = child.get())
+            if (auto* drawer = tile->get<engine::SpriteRenderer>()) {
+                drawer->color.a = alpha;
+                drawer->visible = alpha > 0;
+            }
+}
+
+}  // namespace content

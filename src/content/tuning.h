@@ -1,0 +1,25 @@
+#pragma once
+// The designers' numbers, read from assets/tuning.json.
+#include <array>
+#include <string>
+
+struct LauncherTuning {
+    float min_rot = -1, max_rot = 1;  // bounds of a sighted barrel's aim (y of its direction)
+    float spd = 1;                    // fuse speed, world units per second
+};
+
+struct Tuning {
+    float gravity = 7;         // world units per second squared, downward
+    float hero_mass = 1;
+    float hero_bounce = 0.45f;  // restitution of the hero's collider
+    float hero_friction = 0.05f;
+    float ground_friction = 0.05f;
+    float r_random = 12;        // spin range, degrees per frame
+    int power_swing_step = 10;  // thousandths of a full fill per swing step
+    float camera_half_height = 11;
+    std::array<LauncherTuning, 6> launchers{};
+};
+
+// Missing members keep their defaults; a missing or malformed file logs an error and gives the
+// defaults, so the game still starts.
+Tuning load_tuning(const std::string& path);

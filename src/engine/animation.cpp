@@ -1,0 +1,96 @@
+#include "engine/animation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object.h"
+#include "engine/render.h"
+#include "engine/ui.h"
+
+namespace engine {
+namespace {
+
+template <class V>
+V sample(const std::vector<Key<V>>& keys, float t) {
+    if (t <= keys.front().time) return keys.front().value;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (t <= keys[i].time) {
+            const auto& a = keys[i - 1];
+            const auto& b = keys[i];
+            const float span = b.time - a.time;
+            const float u = span > 0 ? (t - a.time) / span : 1.0f;
+            if constexpr (std::is_same_v<V, float>) return a.value + (b.value - a.value) * u;
+            else return a.value + (b.value - a.value) * u;
+        }
+    }
+    return keys.back().value;
+}
+
+Sprite sprite_at(const std::vector<Key<Sprite>>& keys, float t) {
+    Sprite s = keys.front().value;
+    for (const auto& k : keys)
+        if (k.time <= t) s = k.value;
+    return s;
+}
+
+}  // namespace
+
+void Animator::set_bool(const std::string& name, bool value) {
+    const bool before = get_bool(name);
+    flags_[name] = value;
+    if (name != flag_name || before == value) return;
+    in_active_ = value;
+    time_ = 0;
+    fresh_ = true;
+}
+
+bool Animator::get_bool(const std::string& name) const {
+    auto it = flags_.find(name);
+    return it != flags_.end() && it->second;
+}
+
+void Animator::advance(float dt) {
+    if (!enabled) return;
+    const AnimClip& clip = in_active_ ? active : idle;
+    if (clip.empty()) return;
+    float from = time_;
+    float to = time_ + dt;
+    if (clip.length > 0 && to > clip.length) {
+        if (clip.loop) {
+            apply(clip, from, clip.length);
+            from = 0;
+            fresh_ = true;
+            to = std::fmod(to, clip.length);
+        } else {
+            to = clip.length;
+        }
+    }
+    apply(clip, from, to);
+    time_ = to;
+}
+
+void Animator::apply(const AnimClip& clip, float from, float to) {
+    // Events fire once as the clip time passes them; one at the very start fires on the first pass.
+    const bool include_from = fresh_;
+    fresh_ = false;
+    for (const auto& e : clip.events) {
+        if (e.time <= to && (e.time > from || (include_from && e.time >= from)))
+            object().call(e.operation, e.argument);
+    }
+    auto* drawer = object().get<SpriteRenderer>();
+    auto* image = object().get<Image>();
+    if (!clip.sprites.empty()) {
+        const Sprite s = sprite_at(clip.sprites, to);
+        if (drawer) drawer->sprite = s;
+        if (image) image->sprite = s;
+    }
+    if (!clip.alphas.empty()) {
+        const auto a = static_cast<std::uint8_t>(std::clamp(sample(clip.alphas, to), 0.0f, 1.0f) * 255.0f);
+        if (drawer) drawer->color.a = a;
+        if (image) image->color.a = a;
+    }
+    if (!clip.scales.empty()) object().set_local_scale(sample(clip.scales, to));
+    if (!clip.positions.empty()) object().set_local_position(sample(clip.positions, to));
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// Animation controllers: two clips switched by a boolean flag (by default "act"), with sprite
+// frames, transform keys and timed events that call named operations on the object.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/sprite.h"
+
+namespace engine {
+
+template <class V>
+struct Key {
+    float time;
+    V value;
+};
+
+struct AnimEvent {
+    float time;
+    std::string operation;
+    int argument = 0;
+};
+
+struct AnimClip {
+    float length = 0;  // seconds; 0 = a still pose
+    bool loop = false;
+    std::vector<Key<Sprite>> sprites;     // shown on the object's sprite drawer
+    std::vector<Key<Vec3>> scales;        // local scale, interpolated
+    std::vector<Key<Vec3>> positions;     // local position, interpolated
+    std::vector<Key<float>> alphas;       // sprite drawer alpha 0..1, interpolated
+    std::vector<AnimEvent> events;        // each fires once per pass of the clip
+    bool empty() const { return sprites.empty() && scales.empty() && positions.empty() && alphas.empty() && events.empty(); }
+};
+
+class Animator final : public ComponentOf<Animator> {
+public:
+    AnimClip idle;        // plays while the flag is false
+    AnimClip active;      // plays from its start when the flag turns true
+    std::string flag_name = "act";
+    bool enabled = true;  // a switched-off controller holds its pose
+
+    void set_bool(const std::string& name, bool value);
+    bool get_bool(const std::string& name) const;
+    float clip_time() const { return time_; }
+    bool playing_active() const { return in_active_; }
+
+    // Advances by game seconds; called by the scene after the frame's updates.
+    void advance(float dt);
+
+private:
+    void apply(const AnimClip& clip, float from, float to);
+    std::map<std::string, bool> flags_;
+    bool in_active_ = false;
+    bool fresh_ = true;  // the clip has just (re)started
+    float time_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Scripts of player input, one action per line, for headless runs, tests and replays:
+//   <frame> call <operation> [int]   as a button bound to that operation would
+//   <frame> down <x> <y>             pointer pressed at screen pixels (origin top left)
+//   <frame> move <x> <y>             pointer moved
+//   <frame> up <x> <y>               pointer released
+// Blank lines and lines starting with '#' are allowed.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+struct InputAction {
+    enum class Kind { call, down, move, up };
+    std::uint64_t frame = 0;
+    Kind kind = Kind::call;
+    std::string operation;  // call
+    int argument = 0;       // call
+    Vec2 position;          // down, move, up
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+// Parses a whole script; on the first malformed line returns nullopt and fills `error`.
+std::optional<std::vector<InputAction>> parse_input_script(const std::string& text, ScriptError& error);
+std::string format_action(const InputAction& action);
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// The platform log: information and error lines. Every line is kept (the runner's state
+// object reports them) and passed to the sink, which prints to stderr unless a backend
+// installs its own (SDL_Log reaches logcat on a phone).
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { info, error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+void log_info(std::string_view text);
+void log_error(std::string_view text);
+
+// Everything logged so far in this process, oldest first.
+const std::vector<LogLine>& log_lines();
+void clear_log();
+
+using LogSink = std::function<void(LogLevel, std::string_view)>;
+// Replaces where lines are printed; an empty sink restores stderr.
+void set_log_sink(LogSink sink);
+// Silences printing (lines are still kept); tests use it to keep their output readable.
+void set_log_quiet(bool quiet);
+
+}  // namespace engine

@@ -1,0 +1,184 @@
+#include "engine/object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene.h"
+
+namespace engine {
+
+Affine Affine::operator*(const Affine& o) const {
+    Affine r;
+    r.a = a * o.a + c * o.b;
+    r.b = b * o.a + d * o.b;
+    r.c = a * o.c + c * o.d;
+    r.d = b * o.c + d * o.d;
+    r.tx = a * o.tx + c * o.ty + tx;
+    r.ty = b * o.tx + d * o.ty + ty;
+    r.tz = tz + sz * o.tz;
+    r.sz = sz * o.sz;
+    return r;
+}
+
+Affine Affine::inverse() const {
+    Affine r;
+    const float det = a * d - b * c;
+    const float inv = det != 0 ? 1.0f / det : 0.0f;
+    r.a = d * inv;
+    r.b = -b * inv;
+    r.c = -c * inv;
+    r.d = a * inv;
+    r.tx = -(r.a * tx + r.c * ty);
+    r.ty = -(r.b * tx + r.d * ty);
+    r.sz = sz != 0 ? 1.0f / sz : 0.0f;
+    r.tz = -tz * r.sz;
+    return r;
+}
+
+namespace {
+
+Affine local_affine(Vec3 p, float degrees, Vec3 s) {
+    const float rad = degrees * kDegToRad;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    Affine m;
+    m.a = cs * s.x;
+    m.b = sn * s.x;
+    m.c = -sn * s.y;
+    m.d = cs * s.y;
+    m.tx = p.x;
+    m.ty = p.y;
+    m.tz = p.z;
+    m.sz = s.z;
+    return m;
+}
+
+}  // namespace
+
+std::string Object::path() const {
+    std::string p = name_;
+    for (Object* o = parent(); o; o = o->parent()) p = o->name() + "/" + p;
+    return p;
+}
+
+Object* Object::parent() const { return parent_.get(); }
+
+Object* Object::child(std::size_t index) const {
+    return index < children_.size() ? children_[index].get() : nullptr;
+}
+
+Object* Object::find_child(std::string_view name) const {
+    for (const auto& c : children_)
+        if (Object* o = c.get(); o && o->name() == name) return o;
+    return nullptr;
+}
+
+void Object::set_parent(Object* new_parent, bool keep_world) {
+    if (new_parent == parent()) return;
+    for (Object* p = new_parent; p; p = p->parent())
+        if (p == this) return;  // would make a loop
+    const Affine world = world_transform();
+    const float world_rot = rotation();
+    auto& siblings = parent() ? parent()->children_ : scene_->roots_;
+    std::erase(siblings, ref());
+    parent_ = new_parent ? new_parent->ref() : ObjRef();
+    (new_parent ? new_parent->children_ : scene_->roots_).push_back(ref());
+    if (keep_world) {
+        const Affine parent_world = new_parent ? new_parent->world_transform() : Affine{};
+        const Affine local = parent_world.inverse() * world;
+        local_position_ = {local.tx, local.ty, local.tz};
+        const float parent_rot = new_parent ? new_parent->rotation() : 0.0f;
+        local_rotation_ = world_rot - parent_rot;
+        const Vec3 parent_scale = new_parent ? new_parent->lossy_scale() : Vec3{1, 1, 1};
+        const Vec3 world_scale = Vec3{std::hypot(world.a, world.b), std::hypot(world.c, world.d), world.sz};
+        auto div = [](float v, float by) { return by != 0 ? v / by : v; };
+        local_scale_ = {std::copysign(div(world_scale.x, std::fabs(parent_scale.x)), local_scale_.x),
+                        std::copysign(div(world_scale.y, std::fabs(parent_scale.y)), local_scale_.y),
+                        div(world_scale.z, parent_scale.z)};
+    }
+    ++transform_version_;
+}
+
+bool Object::active() const {
+    for (const Object* o = this; o; o = o->parent())
+        if (!o->active_) return false;
+    return true;
+}
+
+Affine Object::world_transform() const {
+    const Affine local = local_affine(local_position_, local_rotation_, local_scale_);
+    const Object* p = parent();
+    return p ? p->world_transform() * local : local;
+}
+
+Vec3 Object::position() const {
+    const Affine m = world_transform();
+    return {m.tx, m.ty, m.tz};
+}
+
+void Object::set_position(Vec3 world) {
+    const Object* p = parent();
+    if (!p) {
+        set_local_position(world);
+        return;
+    }
+    const Affine inv = p->world_transform().inverse();
+    const Vec2 local = inv.apply({world.x, world.y});
+    set_local_position({local.x, local.y, inv.tz + inv.sz * world.z});
+}
+
+float Object::rotation() const {
+    float r = local_rotation_;
+    for (const Object* o = parent(); o; o = o->parent()) r += o->local_rotation_;
+    return r;
+}
+
+void Object::set_rotation(float world_degrees) {
+    const Object* p = parent();
+    set_local_rotation(world_degrees - (p ? p->rotation() : 0.0f));
+}
+
+Vec3 Object::lossy_scale() const {
+    Vec3 s = local_scale_;
+    for (const Object* o = parent(); o; o = o->parent()) {
+        s.x *= o->local_scale_.x;
+        s.y *= o->local_scale_.y;
+        s.z *= o->local_scale_.z;
+    }
+    return s;
+}
+
+Vec2 Object::facing() const {
+    const float rad = rotation() * kDegToRad;
+    return {std::cos(rad), std::sin(rad)};
+}
+
+void Object::set_facing(Vec3 v) {
+    if (v.x == 0 && v.y == 0) return;
+    set_rotation(std::atan2(v.y, v.x) * kRadToDeg);
+}
+
+std::size_t Object::slot_of(const Component* c) const {
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (components_[i].get() == c) return i;
+    return components_.size();
+}
+
+bool Object::call(std::string_view operation, int argument) {
+    // A snapshot: the operation may add components to this object.
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n && i < components_.size(); ++i)
+        if (components_[i]->call(operation, argument)) return true;
+    return false;
+}
+
+void Object::attach(std::unique_ptr<Component> component) {
+    component->object_ = this;
+    Component& c = *component;
+    components_.push_back(std::move(component));
+    if (!template_) {
+        scene_->register_component(c);
+        c.created();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#pragma once
+// The physics bridge over Box2D 2.4: bodies and box colliders as components, in world units.
+// Box2D moves a body at most 2 of its length units per step, so the world is simulated at a
+// scale (PhysicsWorld::kWorldPerMeter world units per Box2D metre); game code never sees it.
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+class b2Body;
+class b2Fixture;
+class b2World;
+
+namespace engine {
+
+enum class BodyType { dynamic, kinematic, fixed };
+// all_frozen: no motion and no rotation; the body follows its object (and so its parent).
+enum class Constraints { none, rotation_frozen, all_frozen };
+
+class PhysicsWorld;
+
+class RigidBody final : public ComponentOf<RigidBody> {
+public:
+    RigidBody() = default;
+    RigidBody(const RigidBody& other);  // a copy gets its own Box2D body
+    RigidBody& operator=(const RigidBody&) = delete;
+    ~RigidBody() override;
+
+    BodyType type = BodyType::dynamic;
+    float mass = 1;
+    float gravity_scale = 1;
+    float linear_damping = 0;
+    float angular_damping = 0.05f;
+
+    Vec2 velocity() const;  // world units per second; zero while all frozen
+    void set_velocity(Vec2 v);
+    float angular_velocity() const;  // degrees per second
+    void add_impulse(Vec2 impulse);  // changes the velocity at once by impulse / mass
+    void add_force(Vec2 force);      // acts over the physics steps of this frame
+    Constraints constraints() const { return constraints_; }
+    void set_constraints(Constraints c);  // all_frozen also zeroes the velocity at once
+
+    void created() override;
+    void destroyed() override;
+
+private:
+    friend class PhysicsWorld;
+    Constraints constraints_ = Constraints::none;
+    Vec2 velocity_;          // kept while frozen, so an impulse just before unfreezing counts
+    Vec2 pending_force_;
+    b2Body* body_ = nullptr;
+    PhysicsWorld* world_ = nullptr;
+};
+
+class BoxCollider final : public ComponentOf<BoxCollider> {
+public:
+    BoxCollider() = default;
+    BoxCollider(const BoxCollider& other);
+    BoxCollider& operator=(const BoxCollider&) = delete;
+    ~BoxCollider() override;
+
+    Vec2 size{1, 1};   // local units, scaled by the object's world scale
+    Vec2 offset;       // local units
+    bool trigger = false;  // a trigger zone: reports trigger_enter, never pushes
+    float friction = 0.4f;
+    float restitution = 0;
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool e);
+    void set_size(Vec2 s);  // takes effect at the next physics step
+    // The collider's box in world space contains the point.
+    bool contains(Vec2 world_point) const;
+
+    void created() override;
+    void destroyed() override;
+
+private:
+    friend class PhysicsWorld;
+    bool enabled_ = true;
+    bool dirty_ = true;  // shape must be rebuilt
+    b2Fixture* fixture_ = nullptr;
+    b2Body* own_body_ = nullptr;  // a static body when the object has no RigidBody
+    PhysicsWorld* world_ = nullptr;
+};
+
+struct PhysicsSettings {
+    Vec2 gravity{0, -30};  // world units per second squared
+};
+
+// Owned by the scene. step() syncs scene transforms into Box2D, steps, writes positions back and
+// dispatches contact and trigger events to components after the step, never from inside it.
+class PhysicsWorld {
+public:
+    static constexpr float kWorldPerMeter = 20.0f;
+
+    explicit PhysicsWorld(class Scene& scene);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void set_settings(const PhysicsSettings& s);
+    const PhysicsSettings& settings() const { return settings_; }
+    void step(float dt);
+    // The nearest (smallest z) enabled collider of an active object under the world point.
+    Object* pick(Vec2 world_point) const;
+    b2World& box2d();
+    std::size_t body_count() const;
+
+private:
+    friend class RigidBody;
+    friend class BoxCollider;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    PhysicsSettings settings_;
+};
+
+}  // namespace engine

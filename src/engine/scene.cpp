@@ -1,0 +1,410 @@
+#include "engine/scene.h"
+
+#include <algorithm>
+
+#include "engine/animation.h"
+#include "engine/log.h"
+#include "engine/render.h"
+#include "engine/ui.h"
+
+namespace engine {
+namespace {
+
+// While a template is being copied, every ObjRef copied into the new components registers
+// here so that references into the template can be redirected into the copy.
+thread_local std::vector<ObjRef*>* copied_refs = nullptr;
+
+}  // namespace
+
+std::uint32_t next_component_type_id() {
+    static std::uint32_t next = 0;
+    return next++;
+}
+
+Scene& Component::scene() const { return object_->scene(); }
+ObjRef Component::object_ref() const { return object_->ref(); }
+
+ObjRef::ObjRef(const Object* object) {
+    if (object) {
+        scene_ = &object->scene();
+        id_ = object->id();
+    }
+}
+
+ObjRef::ObjRef(const ObjRef& other) : scene_(other.scene_), id_(other.id_) {
+    if (copied_refs) copied_refs->push_back(this);
+}
+
+Object* ObjRef::get() const { return scene_ ? scene_->get(id_) : nullptr; }
+
+Scene::Scene() : physics_(std::make_unique<PhysicsWorld>(*this)) {}
+
+Scene::~Scene() {
+    for (auto& r : routines_) r.handle.destroy();
+    routines_.clear();
+    while (!roots_.empty()) destroy_now(*roots_.back().get());
+    while (!template_roots_.empty()) {
+        Object* t = template_roots_.back().get();
+        template_roots_.pop_back();
+        if (t) destroy_now(*t);
+    }
+    physics_.reset();
+}
+
+Object& Scene::allocate(std::string name) {
+    std::uint32_t index;
+    if (!free_slots_.empty()) {
+        index = free_slots_.back();
+        free_slots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.object.reset(new Object(this, ObjectId{index, slot.generation}, std::move(name)));
+    return *slot.object;
+}
+
+Object* Scene::get(ObjectId id) const {
+    if (id.index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[id.index];
+    return s.generation == id.generation ? s.object.get() : nullptr;
+}
+
+Object& Scene::create(std::string name, Object* parent) {
+    Object& o = allocate(std::move(name));
+    if (parent) {
+        o.parent_ = parent->ref();
+        o.template_ = parent->template_;
+        parent->children_.push_back(o.ref());
+    } else {
+        roots_.push_back(o.ref());
+    }
+    return o;
+}
+
+Object& Scene::create_template(std::string name) {
+    Object& o = allocate(std::move(name));
+    o.template_ = true;
+    o.active_ = true;
+    template_roots_.push_back(o.ref());
+    return o;
+}
+
+Object& Scene::copy_tree(const Object& source, Object* parent, CopyMap& map) {
+    Object& o = allocate(source.name());
+    o.active_ = source.active_;
+    o.local_position_ = source.local_position_;
+    o.local_rotation_ = source.local_rotation_;
+    o.local_scale_ = source.local_scale_;
+    if (parent) {
+        o.parent_ = parent->ref();
+        parent->children_.push_back(o.ref());
+    } else {
+        roots_.push_back(o.ref());
+    }
+    map.emplace(source.id().index, std::pair{source.id(), o.ref()});
+    for (const auto& c : source.components_) {
+        auto copy = c->clone();
+        copy->object_ = &o;
+        copy->started_ = false;
+        o.components_.push_back(std::move(copy));
+    }
+    for (const auto& child : source.children_)
+        if (Object* c = child.get()) copy_tree(*c, &o, map);
+    return o;
+}
+
+Object& Scene::instantiate(const Prefab& prefab, Object* parent) {
+    Object* source = prefab.root.get();
+    if (!source) {
+        log_error("instantiate: the template is gone");
+        return create("missing template", parent);
+    }
+    CopyMap map;
+    std::vector<ObjRef*> refs;
+    copied_refs = &refs;
+    Object& copy = copy_tree(*source, parent, map);
+    copied_refs = nullptr;
+
+    // Redirect references into the template (the source tree) to their copies.
+    for (ObjRef* r : refs) {
+        if (r->scene_ != this) continue;
+        auto it = map.find(r->id_.index);
+        if (it == map.end() || it->second.first != r->id_) continue;
+        *r = it->second.second;
+    }
+
+    std::vector<Object*> stack{&copy};
+    std::vector<Component*> made;
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        for (auto& c : o->components_) made.push_back(c.get());
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+            if (Object* c = it->get()) stack.push_back(c);
+    }
+    for (Component* c : made) register_component(*c);
+    for (Component* c : made) c->created();
+    return copy;
+}
+
+void Scene::register_component(Component& c) {
+    live_components_.push_back(&c);
+    unstarted_.push_back(&c);
+    by_type_[c.type_id()].push_back(&c);
+    components_dirty_ = true;
+}
+
+void Scene::unregister_component(Component& c) {
+    auto& list = by_type_[c.type_id()];
+    auto it = std::find(list.begin(), list.end(), &c);
+    if (it != list.end()) {
+        *it = list.back();
+        list.pop_back();
+    }
+    std::replace(live_components_.begin(), live_components_.end(), &c, static_cast<Component*>(nullptr));
+    std::replace(unstarted_.begin(), unstarted_.end(), &c, static_cast<Component*>(nullptr));
+    components_dirty_ = true;
+}
+
+void Scene::destroy(Object& object) {
+    if (object.dying_) return;
+    destroy_now(object);
+}
+
+void Scene::destroy_later(Object& object) { removal_queue_.push_back(object.ref()); }
+
+void Scene::destroy_now(Object& object) {
+    object.dying_ = true;
+    // Children first, so a parent's destroyed() still sees a consistent self.
+    while (!object.children_.empty()) {
+        Object* c = object.children_.back().get();
+        if (c) destroy_now(*c);
+        else object.children_.pop_back();
+    }
+    for (auto it = object.components_.rbegin(); it != object.components_.rend(); ++it)
+        if (!object.template_) (*it)->destroyed();
+    for (auto& c : object.components_)
+        if (!object.template_) unregister_component(*c);
+
+    auto& siblings = object.parent() ? object.parent()->children_ : roots_;
+    std::erase(siblings, object.ref());
+    std::erase(template_roots_, object.ref());
+
+    const ObjectId id = object.id();
+    Slot& slot = slots_[id.index];
+    ++slot.generation;
+    std::unique_ptr<Object> dead = std::move(slot.object);
+    free_slots_.push_back(id.index);
+    dead.reset();
+
+    // Routines die with their object.
+    std::erase_if(routines_, [](PendingRoutine& r) {
+        if (r.owner.get()) return false;
+        r.handle.destroy();
+        return true;
+    });
+}
+
+std::vector<Object*> Scene::all_objects() const {
+    std::vector<Object*> out;
+    std::vector<Object*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+        if (Object* o = it->get()) stack.push_back(o);
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        out.push_back(o);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+            if (Object* c = it->get()) stack.push_back(c);
+    }
+    return out;
+}
+
+Object* Scene::find(std::string_view path) const {
+    Object* current = nullptr;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        Object* next = nullptr;
+        if (!current) {
+            for (const auto& r : roots_)
+                if (Object* o = r.get(); o && o->name() == name) {
+                    next = o;
+                    break;
+                }
+        } else {
+            next = current->find_child(name);
+        }
+        if (!next) return nullptr;
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return current;
+}
+
+Camera* Scene::main_camera() const {
+    auto it = by_type_.find(Camera::static_type_id());
+    if (it == by_type_.end() || it->second.empty()) return nullptr;
+    Camera* best = nullptr;
+    for (Component* c : it->second)
+        if (!best || c->object().id().index < best->object().id().index) best = static_cast<Camera*>(c);
+    return best;
+}
+
+void Scene::post(std::function<void()> task) {
+    std::lock_guard lock(posted_mutex_);
+    posted_.push_back(std::move(task));
+}
+
+void Scene::run_posted() {
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard lock(posted_mutex_);
+        tasks.swap(posted_);
+    }
+    for (auto& t : tasks) t();
+}
+
+void Scene::start_routine(Object& owner, Routine routine) {
+    Routine::Handle h = routine.release();
+    if (!h) return;
+    h.resume();
+    if (h.done() || !owner.ref().get()) {
+        h.destroy();
+        return;
+    }
+    routines_.push_back({owner.ref(), h});
+}
+
+void Scene::run_routines() {
+    std::vector<PendingRoutine> current;
+    current.swap(routines_);
+    std::vector<PendingRoutine> kept;
+    for (auto& r : current) {
+        if (!r.owner.get()) {
+            r.handle.destroy();
+            continue;
+        }
+        r.handle.promise().wait_left -= time_.delta;
+        // A small tolerance so that 180 frames of 1/60 s make 3 seconds despite rounding.
+        if (time_.delta > 0 && r.handle.promise().wait_left <= 1e-5f) {
+            r.handle.resume();
+            if (r.handle.done() || !r.owner.get()) {
+                r.handle.destroy();
+                continue;
+            }
+        }
+        kept.push_back(r);
+    }
+    // Routines started while these ran were added to routines_; the older ones go first.
+    kept.insert(kept.end(), routines_.begin(), routines_.end());
+    routines_.swap(kept);
+    std::erase_if(routines_, [](PendingRoutine& r) {
+        if (r.owner.get()) return false;
+        r.handle.destroy();
+        return true;
+    });
+}
+
+void Scene::dispatch_pointer() {
+    const PointerInput& p = pointer_;
+    if (!p.down && !p.held && !p.up) return;
+    Camera* cam = main_camera();
+    PointerEvent ev{p.position, cam ? cam->screen_to_world(p.position) : p.position};
+
+    if (p.down) {
+        pressed_object_ = {};
+        pressed_button_ = {};
+        // The topmost button under the pointer takes the press: the last one in tree order.
+        for (Object* o : all_objects()) {
+            if (!o->active()) continue;
+            auto* b = o->get<Button>();
+            auto* r = o->get<UiRect>();
+            if (b && r && b->interactable && r->screen_rect().contains(p.position)) pressed_button_ = o->ref();
+        }
+        if (!pressed_button_) {
+            if (Object* hit = physics_->pick(ev.world)) {
+                pressed_object_ = hit->ref();
+                for (std::size_t i = 0; i < hit->components().size(); ++i)
+                    if (Object* still = pressed_object_.get()) still->component_at(i)->pointer_down(ev);
+            }
+        }
+    }
+    if (p.held && !p.down) {
+        if (Object* o = pressed_object_.get())
+            for (std::size_t i = 0; i < o->components().size(); ++i)
+                if (Object* still = pressed_object_.get()) still->component_at(i)->pointer_drag(ev);
+    }
+    if (p.up) {
+        if (Object* o = pressed_object_.get())
+            for (std::size_t i = 0; i < o->components().size(); ++i)
+                if (Object* still = pressed_object_.get()) still->component_at(i)->pointer_up(ev);
+        if (Object* o = pressed_button_.get()) {
+            auto* b = o->get<Button>();
+            auto* r = o->get<UiRect>();
+            if (b && r && o->active() && r->screen_rect().contains(p.position)) b->press();
+        }
+        pressed_object_ = {};
+        pressed_button_ = {};
+    }
+}
+
+void Scene::start_components() {
+    // By index: components made by start() join the same pass, and removal nulls entries.
+    // Components of inactive objects wait until their object is active.
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i];
+        if (!c || c->started_ || !c->object().active()) continue;
+        c->started_ = true;
+        c->start();
+    }
+    std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
+}
+
+void Scene::update_components() {
+    const std::size_t n = live_components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = live_components_[i];  // null when removed during the loop
+        if (c && c->started_ && c->object().active()) c->update();
+    }
+}
+
+void Scene::advance_animations() {
+    if (time_.delta <= 0) return;
+    for (Animator* a : each<Animator>())
+        if (a->object().active()) a->advance(time_.delta);
+}
+
+void Scene::flush_removals() {
+    while (!removal_queue_.empty()) {
+        std::vector<ObjRef> batch;
+        batch.swap(removal_queue_);
+        for (auto& r : batch)
+            if (Object* o = r.get()) destroy(*o);
+    }
+}
+
+void Scene::frame(float unscaled_delta) {
+    time_.unscaled_delta = unscaled_delta;
+    time_.delta = unscaled_delta * time_.time_scale;
+    run_posted();
+    dispatch_pointer();
+    start_components();
+    physics_->step(time_.delta);
+    update_components();
+    run_routines();
+    advance_animations();
+    flush_removals();
+    if (components_dirty_) {
+        std::erase(live_components_, nullptr);
+        std::erase(unstarted_, nullptr);
+        components_dirty_ = false;
+    }
+    ++time_.frame;
+    time_.game_time += time_.delta;
+    pointer_.down = pointer_.up = false;
+}
+
+}  // namespace engine

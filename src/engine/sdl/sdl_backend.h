@@ -1,0 +1,55 @@
+#pragma once
+// The play backend: an SDL2 window that shows the scene and turns mouse and touch into the
+// scene's pointer. The only engine part that includes SDL; game code never sees it.
+#include <memory>
+#include <string>
+
+#include "engine/scene.h"
+#include "engine/sprite.h"
+
+namespace engine::sdl {
+
+struct WindowOptions {
+    int width = 1280;
+    int height = 720;
+    std::string title = "Flight";
+    bool hidden = false;  // benchmarks draw without showing the window
+};
+
+// What happened since the last poll.
+struct Events {
+    PointerInput pointer;
+    Vec2 screen_size;        // the window's drawable size in pixels
+    bool quit = false;       // the window was closed
+    bool back = false;       // Escape or the phone's back button
+    bool background = false; // the app is about to go to the background (phones)
+};
+
+class SdlBackend {
+public:
+    SdlBackend(const WindowOptions& options, SpriteLibrary& sprites);
+    ~SdlBackend();
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool ok() const;            // the window and renderer exist
+    const std::string& error() const;
+
+    Events poll();
+    // Draws world sprites and lines (far to near, off-screen ones skipped) then the UI.
+    void render(const Scene& scene);
+    // Waits so that frames come at a steady 60 per second.
+    void pace();
+    bool save_screenshot(const std::string& png_path);
+
+    // SDL's persistent data folder for this app (created if missing); empty on failure.
+    static std::string pref_path();
+    // Routes the engine log to SDL_Log (logcat on phones).
+    static void route_log();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::sdl

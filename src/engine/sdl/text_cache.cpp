@@ -1,0 +1,102 @@
+#include "engine/sdl/text_cache.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/text_layout.h"
+
+namespace engine::sdl {
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+TextCache::~TextCache() {
+    for (auto& [text, entry] : entries_)
+        if (entry.label.texture) SDL_DestroyTexture(entry.label.texture);
+    if (font_) TTF_CloseFont(font_);
+}
+
+const LabelTexture& TextCache::get(const Text& text, int pixel_size) {
+    Entry& e = entries_[&text];
+    const bool same_owner = e.owner.get() == &text;
+    // Alpha is applied when drawing (see ui_draw.cpp), so fading a label does not redraw it.
+    const Color rgb{text.color.r, text.color.g, text.color.b, 255};
+    if (same_owner && e.version == text.version() && e.pixel_size == pixel_size && e.color == rgb &&
+        e.align == text.align)
+        return e.label;
+    if (e.label.texture) SDL_DestroyTexture(e.label.texture);
+    e = Entry{&text, text.version(), pixel_size, rgb, text.align, {}};
+    draw(text, pixel_size, e.label);
+    return e.label;
+}
+
+void TextCache::sweep() {
+    std::erase_if(entries_, [](auto& item) {
+        auto& [text, entry] = item;
+        if (entry.owner.get() == text) return false;
+        if (entry.label.texture) SDL_DestroyTexture(entry.label.texture);
+        return true;
+    });
+}
+
+void TextCache::draw(const Text& text, int pixel_size, LabelTexture& out) {
+    if (!font_ && !font_failed_) {
+        font_ = TTF_OpenFont(FLIGHT_FONT, pixel_size);
+        if (!font_) {
+            log_error(std::string("text: cannot open the font " FLIGHT_FONT ": ") + TTF_GetError());
+            font_failed_ = true;
+        }
+    }
+    if (!font_) return;
+    TTF_SetFontSize(font_, pixel_size);
+
+    // Each run is drawn in its colour, then the pieces are copied side by side into one picture.
+    struct Piece {
+        SurfacePtr surface;
+        std::size_t line;
+        int x;
+    };
+    std::vector<Piece> pieces;
+    const std::vector<TextLine> lines = split_lines(text.runs());
+    const int line_skip = TTF_FontLineSkip(font_);
+    std::vector<int> line_widths;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        int x = 0;
+        for (const TextRun& run : lines[i]) {
+            const Color c = run.coloured ? run.color : text.color;
+            SDL_Surface* s = TTF_RenderUTF8_Blended(font_, run.text.c_str(), SDL_Color{c.r, c.g, c.b, 255});
+            if (!s) continue;
+            pieces.push_back({SurfacePtr(s, &SDL_FreeSurface), i, x});
+            x += s->w;
+        }
+        line_widths.push_back(x);
+    }
+    if (pieces.empty()) return;
+    const int width = *std::max_element(line_widths.begin(), line_widths.end());
+    const int height = static_cast<int>(lines.size() - 1) * line_skip + TTF_FontHeight(font_);
+    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+                      &SDL_FreeSurface);
+    if (!canvas) return;
+    for (Piece& p : pieces) {
+        const int left = static_cast<int>(aligned_left(0, static_cast<float>(width),
+                                                       static_cast<float>(line_widths[p.line]), text.align));
+        SDL_Rect dst{left + p.x, static_cast<int>(p.line) * line_skip, p.surface->w, p.surface->h};
+        // The pieces never overlap: copy their pixels as they are, alpha included.
+        SDL_SetSurfaceBlendMode(p.surface.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(p.surface.get(), nullptr, canvas.get(), &dst);
+    }
+    out.texture = SDL_CreateTextureFromSurface(renderer_, canvas.get());
+    if (!out.texture) return;
+    SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+    out.width = width;
+    out.height = height;
+}
+
+}  // namespace engine::sdl

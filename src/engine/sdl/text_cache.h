@@ -1,0 +1,49 @@
+#pragma once
+// Label textures: a Text component's runs drawn in DejaVu Sans, redrawn only when its text,
+// colour, alignment or pixel size changes; entries of destroyed components are dropped.
+#include <cstdint>
+#include <unordered_map>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/handle.h"
+#include "engine/ui.h"
+
+namespace engine::sdl {
+
+struct LabelTexture {
+    SDL_Texture* texture = nullptr;  // null when there is nothing to draw
+    int width = 0, height = 0;
+};
+
+class TextCache {
+public:
+    explicit TextCache(SDL_Renderer* renderer);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    const LabelTexture& get(const Text& text, int pixel_size);
+    // Once a frame: forgets labels whose component is gone.
+    void sweep();
+
+private:
+    struct Entry {
+        Ref<const Text> owner;
+        std::uint64_t version = 0;
+        int pixel_size = 0;
+        Color color;
+        TextAlign align = TextAlign::centre;
+        LabelTexture label;
+    };
+
+    void draw(const Text& text, int pixel_size, LabelTexture& out);
+
+    SDL_Renderer* renderer_;
+    TTF_Font* font_ = nullptr;
+    bool font_failed_ = false;
+    std::unordered_map<const Text*, Entry> entries_;
+};
+
+}  // namespace engine::sdl

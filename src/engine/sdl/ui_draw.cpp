@@ -1,0 +1,39 @@
+// The UI part of a frame: images and labels of active objects with a UiRect, in tree order.
+#include <cmath>
+
+#include "engine/sdl/painter.h"
+#include "engine/text_layout.h"
+
+namespace engine::sdl {
+
+void Painter::draw_ui(const std::vector<Object*>& tree) {
+    for (const Object* o : tree) {
+        const UiRect* place = o->get<UiRect>();
+        if (!place || !o->active()) continue;
+        const Rect rect = place->screen_rect();
+        if (const Image* image = o->get<Image>()) draw_image(*image, rect);
+        if (const Text* text = o->get<Text>()) draw_text(*text, rect, place->ui_scale());
+    }
+}
+
+void Painter::draw_image(const Image& image, const Rect& rect) {
+    const FillCut cut = fill_cut(rect, image.fill_mode, image.fill());
+    if (cut.dst.w <= 0 || cut.dst.h <= 0) return;
+    // Rasterized for the whole image, so the picture stays put as the fill changes.
+    SDL_Texture* texture = image.sprite ? textures_.get(image.sprite, {rect.w, rect.h}) : nullptr;
+    batch_.add(texture, rect_corners(cut.dst), to_sdl(image.color), cut.u0, cut.v0, cut.u1, cut.v1);
+}
+
+void Painter::draw_text(const Text& text, const Rect& rect, float ui_scale) {
+    const int pixel_size = static_cast<int>(std::lround(text.font_size * ui_scale));
+    if (pixel_size < 1 || text.runs().empty()) return;
+    const LabelTexture& label = texts_.get(text, pixel_size);
+    if (!label.texture) return;
+    const float w = static_cast<float>(label.width), h = static_cast<float>(label.height);
+    // Whole pixels keep the glyphs crisp.
+    const Rect dst{std::round(aligned_left(rect.x, rect.w, w, text.align)), std::round(rect.y + (rect.h - h) * 0.5f),
+                   w, h};
+    batch_.add(label.texture, rect_corners(dst), SDL_Color{255, 255, 255, text.color.a});
+}
+
+}  // namespace engine::sdl

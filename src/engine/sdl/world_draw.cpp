@@ -1,0 +1,58 @@
+// The world part of a frame: sprites and lines sorted far to near.
+#include <algorithm>
+
+#include "engine/sdl/painter.h"
+
+namespace engine::sdl {
+
+void Painter::draw_world(const Scene& scene, const View& view, const std::vector<Object*>& tree) {
+    collect_world(scene, tree);
+    for (const WorldItem& item : items_) {
+        if (item.sprite) draw_sprite(item, view);
+        else draw_line(*item.line, view);
+    }
+}
+
+void Painter::collect_world(const Scene& scene, const std::vector<Object*>& tree) {
+    rank_of_.clear();
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        const std::uint32_t slot = tree[i]->id().index;
+        if (slot >= rank_of_.size()) rank_of_.resize(slot + 1);
+        rank_of_[slot] = static_cast<std::uint32_t>(i);
+    }
+    items_.clear();
+    for (const SpriteRenderer* r : scene.each<SpriteRenderer>()) {
+        const Object& o = r->object();
+        if (!r->visible || !r->sprite || !o.active()) continue;
+        const Affine world = o.world_transform();
+        items_.push_back({world.tz, rank_of_[o.id().index], world, r, nullptr});
+    }
+    for (const Line* l : scene.each<Line>()) {
+        const Object& o = l->object();
+        if (!l->visible || !o.active()) continue;
+        const float z = (l->points[0].z + l->points[1].z) * 0.5f;
+        items_.push_back({z, rank_of_[o.id().index], Affine{}, nullptr, l});
+    }
+    // Far (larger z) first; in a tie the later object in the tree goes on top.
+    std::sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (a.z != b.z) return a.z > b.z;
+        if (a.rank != b.rank) return a.rank < b.rank;
+        return (a.sprite != nullptr) > (b.sprite != nullptr);  // an object's sprite under its line
+    });
+}
+
+void Painter::draw_sprite(const WorldItem& item, const View& view) {
+    const SpriteRenderer& r = *item.sprite;
+    const Quad screen = to_screen(
+        view, sprite_corners(item.world, r.sprite->size, r.sprite->pivot, r.flip_x, r.flip_y));
+    if (!on_screen(screen, view.screen)) return;
+    batch_.add(textures_.get(r.sprite, drawn_size(screen)), screen, to_sdl(r.color));
+}
+
+void Painter::draw_line(const Line& line, const View& view) {
+    const Quad screen = to_screen(view, band_corners(line.points[0].xy(), line.points[1].xy(), line.width));
+    if (!on_screen(screen, view.screen)) return;
+    batch_.add(nullptr, screen, to_sdl(line.color));
+}
+
+}  // namespace engine::sdl

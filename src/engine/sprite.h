@@ -1,0 +1,36 @@
+#pragma once
+// Sprites are content: an SVG file with its natural size and pivot, listed in a manifest.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/math.h"
+
+namespace engine {
+
+struct SpriteAsset {
+    std::string name;
+    std::string file;  // relative to the asset folder
+    Vec2 size;         // natural size: world units for world sprites, reference pixels for UI
+    Vec2 pivot{0.5f, 0.5f};  // the image point at the object's origin, from the left/bottom
+};
+
+// Sprites are compared and stored by pointer; null means no sprite.
+using Sprite = const SpriteAsset*;
+
+class SpriteLibrary {
+public:
+    // Reads a manifest {"name": {"file": ..., "size": [w, h], "pivot": [x, y]}, ...}.
+    // Returns false (with an error line in the log) when the file is missing or malformed.
+    bool load_manifest(const std::string& asset_dir, const std::string& manifest_file);
+    // A sprite by name; a missing name logs an error once and yields a placeholder sprite.
+    Sprite get(std::string_view name);
+    const std::string& asset_dir() const { return asset_dir_; }
+
+private:
+    std::string asset_dir_;
+    std::unordered_map<std::string, std::unique_ptr<SpriteAsset>> sprites_;
+};
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+// Flight reset: a fresh play field with the equipped launcher and the hero seated in it.
+#include "game/core/ff.h"
+#include "game/core/game_field.h"
+#include "game/launcher/w2.h"
+
+namespace {
+
+void show(const engine::ObjRef& o, bool visible) {
+    if (engine::Object* obj = o.get()) obj->set_active(visible);
+}
+
+void set_text(const engine::Ref<engine::Text>& label, std::string text) {
+    if (auto* l = label.get()) l->set_text(std::move(text));
+}
+
+}  // namespace
+
+void ff::rebut_canv() {
+    engine::Scene& s = scene();
+    if (engine::Object* old = game_go.get()) s.destroy(*old);
+
+    engine::Object& field = s.instantiate(game_pref);
+    spam = false;
+    rebut_bool = false;
+    // A carry must not survive into the next flight: its hero would start held with a frozen face.
+    alien = false;
+    game_go = &field;
+    game_cmp = field.get<::game>();
+    ::game* g = game_cmp.get();
+
+    engine::Object& launcher = s.instantiate(cannons_pref.at(static_cast<std::size_t>(eq_cannon->id)), &field);
+    launcher.set_name("gun");
+    g->pushka = &launcher;
+    ::w2* seat_owner = launcher.get<::w2>();
+    seat_owner->ip = eq_cannon->id;
+    g->w2 = seat_owner;
+
+    engine::Object& hero = s.instantiate(pers_pref, seat_owner->p.get());
+    hero.set_local_position({0, 0, 0});
+    hero.set_name("gg");
+    g->gg = &hero;
+    g->ggrg = hero.get<engine::RigidBody>();
+
+    if (auto* face = hero.find_in_children<engine::SpriteRenderer>())
+        face->sprite = mnogo_huev.at(static_cast<std::size_t>(eq_pers->id)).pod_hui.at(0);
+
+    to_cam = false;
+    if (engine::Camera* cam = s.main_camera()) cam->object().set_position({0, 0, -200});
+
+    ex = 81.9f;
+    ef = 0;
+    eff = 163.83f;
+
+    eq_weap->to_pul = eq_weap->max_pul;
+    stat_coin = 0;
+    stat_diamond = 0;
+
+    show(pause, false);
+    show(stuff_canv, false);
+    std::fill(stuf_rez.begin(), stuf_rez.end(), false);
+
+    set_text(visota, "0м");
+    set_text(dlina, "0м");
+    set_text(rybl, "+0");
+    set_text(doll, "+0");
+
+    for (std::size_t i = 0; i < puls_ref.size(); ++i) {
+        engine::Image* icon = puls_ref[i].get();
+        if (!icon) continue;
+        if (static_cast<std::int32_t>(i) < eq_weap->max_pul) {
+            icon->object().set_active(true);
+            icon->sprite = bulet.at(static_cast<std::size_t>(eq_weap->id));
+            icon->color = engine::Color::white();
+        } else {
+            icon->object().set_active(false);
+        }
+    }
+    if (auto* pic = weap_ref.get()) pic->sprite = weap_pic.at(static_cast<std::size_t>(eq_weap->id));
+
+    for (std::size_t c = 0; c < stuf_ref.size() && c < account->all_stuf.size(); ++c) {
+        all_so& item = account->all_stuf[c];
+        item.to_pul = item.max_pul;
+        if (item.max_pul >= 1) show(stuf_ref[c], true);
+    }
+
+    if (eq_cannon->id == 1 || eq_cannon->id == 4) {
+        if (auto* fill = paw_ind.get()) fill->set_fill(1);
+        show(paw, false);
+        show(panel_pricel, false);
+    } else {
+        show(paw, true);
+        show(panel_pricel, true);
+    }
+
+    if (engine::Object* visual = hero.child(0)) {
+        if (eq_cannon->id == 2) visual->set_local_rotation(-101.6f);
+        else if (eq_cannon->id == 0) visual->set_local_rotation(-60);
+    }
+
+    show(u, false);
+}

@@ -1,0 +1,35 @@
+// The controller's life before its first frame: default account, load, equipped items, start-up.
+#include "engine/log.h"
+#include "game/core/ff.h"
+#include "game/core/game_field.h"
+#include "game/core/save_file.h"
+
+ff::ff() : account(std::make_shared<acc>()), account_def(std::make_shared<acc>(ff_records::default_account())) {}
+
+void ff::save() { save_account(scene().data_dir(), *account); }
+
+void ff::load_() { account = load_account(scene().data_dir(), account_def); }
+
+void ff::equip_lookup() {
+    auto first_equipped = [](std::vector<all_so>& list) -> all_so* {
+        for (auto& e : list)
+            if (e.eqp == equiping::eqip) return &e;
+        return nullptr;
+    };
+    eq_cannon = first_equipped(account->all_canon);
+    eq_weap = first_equipped(account->all_weap);
+    eq_pers = first_equipped(account->all_pers);
+}
+
+void ff::created() {
+    load_();
+    equip_lookup();
+}
+
+void ff::start() {
+    save();
+    if (engine::Object* field = game_go.get()) game_cmp = field->get<::game>();
+    rebut_canv();
+    max_ts = 10;
+    if (engine::Object* p = paw.get()) p->set_active(false);
+}

@@ -1,0 +1,97 @@
+#include "game/core/ff_state.h"
+
+#include "engine/state_dump.h"
+#include "game/core/account_json.h"
+#include "game/core/game_field.h"
+#include "game/hero/gg.h"
+#include "game/launcher/w1_2.h"
+#include "game/launcher/w2.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+using engine::to_json;
+
+json label(const engine::Ref<engine::Text>& t) { return t ? json(t->text()) : json(nullptr); }
+json shown(const engine::ObjRef& o) { return o ? json(o->active()) : json(nullptr); }
+json colour(engine::Color c) { return json::array({c.r, c.g, c.b, c.a}); }
+
+json tiles(const ff& c, const game* g) {
+    json t = json::object();
+    if (!g) return t;
+    auto row = [](const std::vector<engine::ObjRef>& list) {
+        const engine::Object* newest = list.empty() ? nullptr : list.back().get();
+        return json{{"count", list.size()}, {"newest_x", newest ? json(newest->position().x) : json(nullptr)}};
+    };
+    t["ground"] = row(g->ground);
+    t["fons"] = row(g->fons);
+    t["centre"] = g->centr_cosm ? to_json(g->centr_cosm->position()) : json(nullptr);
+    t["to_cosm"] = static_cast<int>(c.to_cosm);
+    return t;
+}
+
+json hero(const game* g) {
+    const engine::Object* h = g ? g->gg.get() : nullptr;
+    if (!h) return nullptr;
+    const engine::Object* parent = h->parent();
+    json out{{"position", to_json(h->position())},
+             {"velocity", g->ggrg ? to_json(g->ggrg->velocity()) : json(nullptr)},
+             {"parent", parent ? json(parent->name()) : json(nullptr)}};
+    if (const gg* hero = h->get<gg>()) {
+        out["r"] = hero->r;
+        out["t"] = hero->contact_steps();
+    }
+    return out;
+}
+
+json launcher(const game* g) {
+    const w2* l = g ? g->w2.get() : nullptr;
+    if (!l) return nullptr;
+    json out{{"ip", l->ip}, {"boch", l->boch}};
+    const w1_2* pouch = l->object().find_in_children<w1_2>();
+    out["pouch"] = pouch ? to_json(pouch->object().position()) : json(nullptr);
+    out["gun_rot"] = l->gun_rot ? to_json(l->gun_rot->facing()) : json(nullptr);
+    return out;
+}
+
+}  // namespace
+
+void describe_controller(const ff& c, nlohmann::ordered_json& state) {
+    state["flags"] = {{"game", c.game},       {"spam", c.spam},           {"to_cam", c.camera_follows()},
+                      {"prc", c.prc},         {"paus_bool", c.paus_bool}, {"rebut_bool", c.rebut_bool},
+                      {"ship", c.ship},       {"alien", c.alien}};
+    state["account"] = account_to_json(*c.account);
+    auto id = [](const ff::all_so* e) { return e ? json(e->id) : json(nullptr); };
+    state["equipped"] = {{"cannon", id(c.eq_cannon)}, {"weap", id(c.eq_weap)}, {"pers", id(c.eq_pers)}};
+
+    json labels{{"visota", label(c.visota)},         {"dlina", label(c.dlina)},         {"rybl", label(c.rybl)},
+                {"doll", label(c.doll)},             {"n_coin", label(c.n_coin)},       {"n_diam", label(c.n_diam)},
+                {"record_text", label(c.record_text)}, {"n_dist", label(c.n_dist)},     {"n_rub_pls", label(c.n_rub_pls)},
+                {"n_dol_pls", label(c.n_dol_pls)}};
+    json counts = json::array();
+    for (const auto& t : c.stuf_in_game_text) counts.push_back(label(t));
+    labels["stuf_in_game_text"] = std::move(counts);
+    state["labels"] = std::move(labels);
+    state["fills"] = {{"paw_ind", c.paw_ind ? json(c.paw_ind->fill()) : json(nullptr)}};
+
+    json visible{{"paw", shown(c.paw)},       {"panel_pricel", shown(c.panel_pricel)}, {"pause", shown(c.pause)},
+                 {"stuff_canv", shown(c.stuff_canv)}, {"u", shown(c.u)},            {"game_over_canv", shown(c.game_over_canv)},
+                 {"pause_menu", shown(c.pause_menu)}};
+    json slots = json::array();
+    for (const auto& s : c.stuf_ref) slots.push_back(shown(s));
+    visible["stuf_ref"] = std::move(slots);
+    json icons = json::array();
+    for (const auto& i : c.puls_ref) icons.push_back(i ? json(i->object().active()) : json(nullptr));
+    visible["puls_ref"] = std::move(icons);
+    state["visible"] = std::move(visible);
+
+    const game* g = c.game_cmp.get();
+    state["hero"] = hero(g);
+    state["tiles"] = tiles(c, g);
+    state["launcher"] = launcher(g);
+    state["eq_cannon"] = c.eq_cannon ? json{{"power", c.eq_cannon->power}, {"vec", to_json(c.eq_cannon->vec)}} : json(nullptr);
+    state["slow_time"] = c.slow_time;
+    state["zasvet_time"] = c.zasvet_time;
+    state["wt"] = c.wt ? colour(c.wt->color) : json(nullptr);
+    state["routines"] = c.scene().pending_routines();
+}

@@ -1,0 +1,21 @@
+#include "game/core/hud_text.h"
+
+#include <charconv>
+#include <cmath>
+
+double metres_to_tenths(float camera_coordinate) {
+    const float metres = camera_coordinate * 0.5f;
+    return std::nearbyint(static_cast<double>(metres) * 10.0) / 10.0;  // ties to even
+}
+
+std::string metres_text(float camera_coordinate) {
+    double v = metres_to_tenths(camera_coordinate);
+    if (v == 0) v = 0;  // no "-0м"
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, end) + "м";
+}
+
+std::int64_t whole_metres(float camera_coordinate) {
+    return static_cast<std::int64_t>(std::trunc(metres_to_tenths(camera_coordinate)));
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The hero: flame, spin, nudges, ground contacts and the short-lived puff it leaves.
+#include "engine/object.h"
+#include "engine/physics.h"
+#include "engine/render.h"
+
+class ff;
+
+class gg : public engine::ComponentOf<gg> {
+public:
+    engine::Ref<engine::SpriteRenderer> stuf_st;  // power-up overlay drawn on the hero
+    engine::ObjRef gs;                            // the visual child that spins
+    float r = 0;                                  // spin, degrees per frame
+    float r_random = 10;                          // spin range (template)
+    int paus_int = 1;
+    engine::ObjRef flame;
+    engine::Ref<engine::SpriteRenderer> flame_render;
+
+    void start() override;
+    void update() override;
+    void contact_begin(engine::Object& other) override;
+    void contact_stay(engine::Object& other) override;
+
+    float contact_steps() const { return t; }
+    engine::RigidBody* body() const { return rg.get(); }
+
+private:
+    void kakish();
+
+    ff* ff_ = nullptr;
+    engine::Ref<engine::RigidBody> rg;
+    float t = 0;
+    float dy = 0;
+    float dx = 0;
+};

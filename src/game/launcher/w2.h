@@ -1,0 +1,28 @@
+#pragma once
+// The launcher's root: slingshot bands, the fuse barrel, and the hero's seat.
+#include "engine/animation.h"
+#include "engine/object.h"
+#include "engine/render.h"
+
+class ff;
+
+class w2 : public engine::ComponentOf<w2> {
+public:
+    int ip = 0;  // 1 slingshot, 4 fuse barrel not fired, -4 fired; others: nothing each frame
+    engine::ObjRef p;        // the hero's seat
+    engine::ObjRef gun_rot;  // the turning barrel (its facing is the aim), with the barrel sprite
+    float min_rot = -1, max_rot = 1;  // bounds of the aim direction's y
+    engine::Ref<engine::Line> a, b;   // bands, or the fuse (a)
+    engine::ObjRef a1_ob, b1_ob, a2_ob, b2_ob;  // line ends; a2_ob is the burning fuse end
+    float spd = 1;  // fuse speed, world units per second
+    bool boch = false;  // fuse lit
+    engine::Ref<engine::Animator> ef;  // the barrel's explosion
+
+    void start() override;
+    void update() override;
+    void pointer_down(const engine::PointerEvent&) override;
+
+private:
+    void bochka();
+    ff* ff_ = nullptr;
+};

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+
+namespace {
+struct Counter : engine::ComponentOf<Counter> {
+    int fired = 0, last_arg = 0;
+    static const engine::OperationTable<Counter>& operations() {
+        static const engine::OperationTable<Counter> ops{{"ping", [](Counter& c, int a) {
+                                                               ++c.fired;
+                                                               c.last_arg = a;
+                                                           }}};
+        return ops;
+    }
+};
+constexpr float kFrame = 1.0f / 60.0f;
+}  // namespace
+
+TEST(Animator, TheFlagStartsTheClipWhoseEventsFireOnceAndTimeScaleZeroHoldsIt) {
+    engine::Scene scene;
+    engine::SpriteAsset a{"a", "", {1, 1}}, b{"b", "", {1, 1}};
+    engine::Object& o = scene.create("cannon");
+    auto& drawer = o.add<engine::SpriteRenderer>();
+    auto& counter = o.add<Counter>();
+    auto& anim = o.add<engine::Animator>();
+    anim.active.length = 0.5f;
+    anim.active.sprites = {{0, &a}, {0.25f, &b}};
+    anim.active.events = {{0.3f, "ping", 7}};
+
+    for (int i = 0; i < 60; ++i) scene.frame(kFrame);
+    EXPECT_EQ(counter.fired, 0);  // idle until "act"
+    anim.set_bool("act", true);
+    scene.frame(kFrame);
+    EXPECT_EQ(drawer.sprite, &a);
+    scene.set_time_scale(0);
+    for (int i = 0; i < 60; ++i) scene.frame(kFrame);
+    EXPECT_EQ(drawer.sprite, &a);
+    EXPECT_EQ(counter.fired, 0);
+    scene.set_time_scale(1);
+    for (int i = 0; i < 60; ++i) scene.frame(kFrame);
+    EXPECT_EQ(drawer.sprite, &b);
+    EXPECT_EQ(counter.fired, 1);
+    EXPECT_EQ(counter.last_arg, 7);
+}
+
+TEST(Animator, ASwitchedOffControllerHoldsUntilSwitchedOn) {
+    engine::Scene scene;
+    engine::Object& o = scene.create("fuse");
+    auto& counter = o.add<Counter>();
+    auto& anim = o.add<engine::Animator>();
+    anim.idle.length = 0.1f;
+    anim.idle.loop = true;
+    anim.idle.events = {{0.05f, "ping", 0}};
+    anim.enabled = false;
+    for (int i = 0; i < 30; ++i) scene.frame(kFrame);
+    EXPECT_EQ(counter.fired, 0);
+    anim.enabled = true;
+    for (int i = 0; i < 30; ++i) scene.frame(kFrame);  // half a second: five loops
+    EXPECT_EQ(counter.fired, 5);
+}

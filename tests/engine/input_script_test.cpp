@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "engine/input_script.h"
+
+TEST(InputScript, ReadsEveryActionSkippingBlanksAndComments) {
+    engine::ScriptError err;
+    auto actions = engine::parse_input_script("# comment\n\n3 call stuf_activ 2\n4 call boom\n5 down 10 20.5\n6 move 1 2\n7 up 1 2\n", err);
+    ASSERT_TRUE(actions);
+    ASSERT_EQ(actions->size(), 5u);
+    EXPECT_EQ((*actions)[0].operation, "stuf_activ");
+    EXPECT_EQ((*actions)[0].argument, 2);
+    EXPECT_EQ((*actions)[1].argument, 0);
+    EXPECT_EQ((*actions)[2].kind, engine::InputAction::Kind::down);
+    EXPECT_FLOAT_EQ((*actions)[2].position.y, 20.5f);
+    // Formatting gives back lines that parse to the same actions.
+    std::string again;
+    for (const auto& a : *actions) again += engine::format_action(a) + "\n";
+    auto reparsed = engine::parse_input_script(again, err);
+    ASSERT_TRUE(reparsed);
+    EXPECT_EQ(engine::format_action((*reparsed)[2]), engine::format_action((*actions)[2]));
+}
+
+TEST(InputScript, AMalformedLineIsNamed) {
+    const std::pair<std::string, int> cases[] = {
+        {"1 call\n", 1},         {"x down 1 2\n", 1},        {"1 down 1\n", 1},
+        {"1 jump 1 2\n", 1},     {"# ok\n2 call a b\n", 2},  {"5 up 1 2\n3 up 1 2\n", 2},
+        {"1 move 1 y\n", 1},
+    };
+    for (const auto& [text, line] : cases) {
+        engine::ScriptError err;
+        EXPECT_FALSE(engine::parse_input_script(text, err)) << text;
+        EXPECT_EQ(err.line, line) << text;
+        EXPECT_FALSE(err.message.empty());
+    }
+}

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <thread>
+
+#include "engine/scene.h"
+#include "probe.h"
+
+using engine::Object;
+using engine::ObjRef;
+using engine::Scene;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Runs a callback in its update; used to act in the middle of the update pass.
+struct OnUpdate : engine::ComponentOf<OnUpdate> {
+    std::function<void(OnUpdate&)> action;
+    void update() override {
+        if (action) action(*this);
+    }
+};
+
+}  // namespace
+
+TEST(SceneLifecycle, CreatedAtOnceStartBeforeFirstUpdateThenEveryFrame) {
+    Scene scene;
+    std::vector<std::string> j;
+    scene.create("a").add<Probe>(&j, "a");
+    EXPECT_EQ(j, (std::vector<std::string>{"a.created"}));
+    scene.frame(kFrame);
+    scene.frame(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"a.created", "a.start", "a.update", "a.update"}));
+}
+
+TEST(SceneLifecycle, ObjectMadeMidFrameStartsBeforeItsFirstUpdateNextFrame) {
+    Scene scene;
+    std::vector<std::string> j;
+    bool made = false;
+    scene.create("maker").add<OnUpdate>().action = [&](OnUpdate& self) {
+        if (made) return;
+        made = true;
+        self.scene().create("late").add<Probe>(&j, "late");
+    };
+    scene.frame(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"late.created"}));
+    scene.frame(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"late.created", "late.start", "late.update"}));
+}
+
+TEST(SceneLifecycle, InactiveObjectsAreNeitherStartedNorUpdated) {
+    Scene scene;
+    std::vector<std::string> j;
+    Object& parent = scene.create("parent");
+    scene.create("child", &parent).add<Probe>(&j, "c");
+    parent.set_active(false);
+    scene.frame(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"c.created"}));
+    parent.set_active(true);
+    scene.frame(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"c.created", "c.start", "c.update"}));
+}
+
+TEST(SceneRemoval, ChildrenGoFirstAndHandlesReadAsGone) {
+    Scene scene;
+    std::vector<std::string> j;
+    Object& parent = scene.create("parent");
+    parent.add<Probe>(&j, "p");
+    Object& child = scene.create("child", &parent);
+    child.add<Probe>(&j, "c");
+    ObjRef parent_ref = &parent, child_ref = &child;
+    engine::Ref<Probe> probe = child.get<Probe>();
+    scene.destroy(parent);
+    EXPECT_EQ(j, (std::vector<std::string>{"p.created", "c.created", "c.destroyed", "p.destroyed"}));
+    EXPECT_FALSE(parent_ref);
+    EXPECT_FALSE(child_ref);
+    EXPECT_FALSE(probe);
+    // A new object in the freed slot is not mistaken for the old one.
+    Object& next = scene.create("next");
+    EXPECT_FALSE(child_ref);
+    EXPECT_EQ(ObjRef(&next).get(), &next);
+}
+
+TEST(SceneRemoval, RemovalDuringTheUpdatePassSkipsTheRemoved) {
+    Scene scene;
+    std::vector<std::string> j;
+    Object* victim = nullptr;
+    scene.create("killer").add<OnUpdate>().action = [&](OnUpdate& self) {
+        if (victim) self.scene().destroy(*victim);
+        victim = nullptr;
+    };
+    Object& v = scene.create("victim");
+    v.add<Probe>(&j, "v");
+    scene.frame(kFrame);  // start and first update of both; then the killer acts next frame
+    victim = &v;
+    j.clear();
+    scene.frame(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"v.destroyed"}));
+}
+
+TEST(SceneRemoval, RemovalAtFrameEndWaitsForTheFrameAndRepeats) {
+    Scene scene;
+    std::vector<std::string> j;
+    Object& a = scene.create("a");
+    a.add<Probe>(&j, "a");
+    ObjRef ref = &a;
+    scene.destroy_later(a);
+    scene.destroy_later(a);  // twice is harmless
+    EXPECT_TRUE(ref);
+    scene.frame(kFrame);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "a.destroyed"), 1);
+}
+
+namespace {
+struct Holder : engine::ComponentOf<Holder> {
+    ObjRef inside, outside;
+    engine::Ref<Probe> probe;
+    int value = 0;
+};
+}  // namespace
+
+TEST(SceneTemplates, CopiesAreIndependentAndPointIntoThemselves) {
+    Scene scene;
+    Object& outside = scene.create("outside");
+    Object& tpl = scene.create_template("tpl");
+    Object& part = scene.create("part", &tpl);
+    part.set_local_position({1, 2, 3});
+    auto& probe = part.add<Probe>();
+    auto& holder = tpl.add<Holder>();
+    holder.inside = &part;
+    holder.outside = &outside;
+    holder.probe = &probe;
+    holder.value = 5;
+    const auto prefab = scene.make_prefab(tpl);
+
+    Object& a = scene.instantiate(prefab);
+    Object& b = scene.instantiate(prefab);
+    auto* ha = a.get<Holder>();
+    ASSERT_NE(ha, nullptr);
+    EXPECT_EQ(ha->inside.get(), a.find_child("part"));
+    EXPECT_EQ(ha->outside.get(), &outside);
+    EXPECT_EQ(ha->probe.get(), a.find_child("part")->get<Probe>());
+    ha->value = 9;
+    a.find_child("part")->set_local_position({7, 7, 7});
+    EXPECT_EQ(b.get<Holder>()->value, 5);
+    EXPECT_EQ(b.find_child("part")->local_position(), (engine::Vec3{1, 2, 3}));
+    EXPECT_EQ(holder.value, 5);
+    // Templates are out of play: not listed, not updated.
+    for (Object* o : scene.all_objects()) EXPECT_FALSE(o->is_template());
+}
+
+TEST(SceneTransforms, WorldPositionThroughRotatedScaledParentsAndReparenting) {
+    Scene scene;
+    Object& p = scene.create("p");
+    p.set_local_position({10, 0, 5});
+    p.set_local_rotation(90);
+    p.set_local_scale({2, 2, 1});
+    Object& c = scene.create("c", &p);
+    c.set_local_position({1, 0, 1});
+    const engine::Vec3 w = c.position();
+    EXPECT_NEAR(w.x, 10, 1e-4);
+    EXPECT_NEAR(w.y, 2, 1e-4);
+    EXPECT_NEAR(w.z, 6, 1e-4);
+    c.set_parent(nullptr, true);
+    EXPECT_NEAR(c.position().x, 10, 1e-4);
+    EXPECT_NEAR(c.position().y, 2, 1e-4);
+    EXPECT_NEAR(c.rotation(), 90, 1e-4);
+    c.set_facing({0, -3, 0});
+    EXPECT_NEAR(c.facing().x, 0, 1e-5);
+    EXPECT_NEAR(c.facing().y, -1, 1e-5);
+}
+
+TEST(SceneTime, TimeScaleZeroHoldsRoutinesButFramesGoOn) {
+    Scene scene;
+    Object& owner = scene.create("owner");
+    int stage = 0;
+    auto routine = [](int& s) -> engine::Routine {
+        s = 1;
+        co_await engine::wait_seconds(3);
+        s = 2;
+    };
+    scene.start_routine(owner, routine(stage));
+    EXPECT_EQ(stage, 1);  // runs at once up to its wait
+    EXPECT_EQ(scene.pending_routines(), 1u);
+    for (int i = 0; i < 179; ++i) scene.frame(kFrame);
+    EXPECT_EQ(stage, 1);
+    scene.set_time_scale(0);
+    for (int i = 0; i < 100; ++i) scene.frame(kFrame);
+    EXPECT_EQ(stage, 1);
+    EXPECT_EQ(scene.time().frame, 279u);
+    scene.set_time_scale(1);
+    scene.frame(kFrame);  // the 180th frame of game time
+    EXPECT_EQ(stage, 2);
+    EXPECT_EQ(scene.pending_routines(), 0u);
+}
+
+TEST(SceneTime, RoutinesDieWithTheirObject) {
+    Scene scene;
+    Object& owner = scene.create("owner");
+    bool finished = false;
+    auto routine = [](bool& f) -> engine::Routine {
+        co_await engine::wait_seconds(1);
+        f = true;
+    };
+    scene.start_routine(owner, routine(finished));
+    scene.destroy(owner);
+    EXPECT_EQ(scene.pending_routines(), 0u);
+    for (int i = 0; i < 120; ++i) scene.frame(kFrame);
+    EXPECT_FALSE(finished);
+}
+
+TEST(SceneThreads, PostedTasksRunOnTheFrameThread) {
+    Scene scene;
+    int ran = 0;
+    std::thread t([&] { scene.post([&] { ++ran; }); });
+    t.join();
+    EXPECT_EQ(ran, 0);
+    scene.frame(kFrame);
+    EXPECT_EQ(ran, 1);
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The real game scene, headless, driven frame by frame with pointer input and operations.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/game_scene.h"
+#include "engine/log.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "game/core/ff.h"
+#include "game/core/game_field.h"
+#include "game/hero/gg.h"
+#include "game/launcher/w2.h"
+
+class GameFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override {
+        engine::set_log_quiet(true);
+        engine::clear_log();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        data_dir = std::filesystem::temp_directory_path() /
+                   ("flight-test-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+                    std::to_string(::getpid()));
+        std::filesystem::remove_all(data_dir);
+        std::filesystem::create_directories(data_dir);
+    }
+    void TearDown() override {
+        scene.reset();
+        std::filesystem::remove_all(data_dir);
+    }
+
+    // Builds the game; `before` may prepare the save file first (e.g. to equip another starter).
+    void start_game(std::uint64_t seed = 1) {
+        scene = std::make_unique<engine::Scene>();
+        scene->random().reseed(seed);
+        scene->set_screen_size({1280, 720});
+        sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
+        game_scene = content::build_game(*scene, sprites, data_dir.string());
+        c = scene->each<ff>().front();
+        frames(1);  // start-up runs before the controller's first frame
+    }
+
+    // Equips the starter with this id in the saved account before the game starts.
+    void equip_starter_in_save(int id);
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            scene->set_pointer(pointer);
+            scene->frame(kFrame);
+            pointer.down = pointer.up = false;
+        }
+    }
+    engine::Vec2 to_screen(engine::Vec2 world) const { return scene->main_camera()->world_to_screen(world); }
+    void press(engine::Vec2 world) {
+        pointer.position = to_screen(world);
+        pointer.down = pointer.held = true;
+        frames(1);
+    }
+    void drag(engine::Vec2 world) {
+        pointer.position = to_screen(world);
+        frames(1);
+    }
+    void release() {
+        pointer.up = true;
+        pointer.held = false;
+        frames(1);
+    }
+    // Runs frames until `done` holds or `limit` frames have passed; returns the frames run.
+    template <class Pred>
+    int run_until(Pred done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return i;
+            frames(1);
+        }
+        return limit;
+    }
+
+    game* field() const { return c->game_cmp.get(); }
+    engine::Object* hero_object() const { return field()->gg.get(); }
+    gg* hero() const { return hero_object()->get<gg>(); }
+    w2* launcher() const { return field()->w2.get(); }
+    engine::Vec3 camera() const { return scene->main_camera()->object().position(); }
+
+    std::filesystem::path data_dir;
+    std::unique_ptr<engine::Scene> scene;
+    engine::SpriteLibrary sprites;
+    content::GameScene game_scene;
+    ff* c = nullptr;
+    engine::PointerInput pointer;
+};

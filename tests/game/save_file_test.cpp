@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "account_print.h"
+#include "engine/log.h"
+#include "game/core/account.h"
+#include "game/core/account_json.h"
+#include "game/core/save_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using acc = ff_records::acc;
+using enum ff_records::equiping;
+
+void write_file(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string hex(std::string_view bytes, bool lower_case = false) {
+    std::string text;
+    char pair[3];
+    for (unsigned char byte : bytes) {
+        std::snprintf(pair, sizeof pair, lower_case ? "%02x" : "%02X", byte);
+        text += pair;
+    }
+    return text;
+}
+
+std::string unhex(const std::string& text) {
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(text.substr(i, 2), nullptr, 16));
+    return bytes;
+}
+
+// A JSON text stretched with trailing spaces to exactly `bytes` bytes.
+std::string padded(std::string json, std::size_t bytes) {
+    json.resize(bytes, ' ');
+    return json;
+}
+
+std::string save_text_of(const acc& account) { return hex(account_to_json(account).dump(4)); }
+
+acc default_with_coin(std::int64_t coin) {
+    acc a = ff_records::default_account();
+    a.coin = coin;
+    return a;
+}
+
+// Every field of every entry differs from the defaults and from the other entries.
+acc account_with_every_field_set() {
+    acc a = ff_records::default_account();
+    a.coin = std::numeric_limits<std::int64_t>::max();
+    a.diamond = 9007199254740993;  // not a double
+    a.record = -5;
+    a.rekl = 2;
+    int k = 0;
+    for (auto* list : {&a.all_stuf, &a.all_weap, &a.all_canon, &a.all_pers}) {
+        for (ff_records::all_so& e : *list) {
+            ++k;
+            e.power = 0.1f * k;
+            e.pricel = k % 2 == 0;
+            e.in_pers = {1.5f * k, -0.3f * k, 1e-3f * k};
+            e.price = 1'000'000'000'000LL * k;
+            e.rot = -1.25f * k;
+            e.vec = {0.7f / k, -0.7f / k, 3.0f * k};
+            e.pow = 3.3f * k;
+            e.max_pul = 100 + k;
+            e.to_pul = k;
+            e.tip_Item = static_cast<ff_records::tip_item>(k % 4);
+        }
+    }
+    a.all_weap[0].eqp = not_eqip;
+    a.all_weap[3].eqp = eqip;
+    return a;
+}
+
+std::size_t error_lines() {
+    const auto& lines = engine::log_lines();
+    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const auto& l) {
+        return l.level == engine::LogLevel::error;
+    }));
+}
+
+class SaveFile : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::set_log_quiet(true);
+        engine::clear_log();
+        char name[] = "/tmp/save_file_test.XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        folder = name;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string file(const std::string& name = "jop.jop") const { return folder + "/" + name; }
+    std::shared_ptr<acc> load() { return load_account(folder, account_def); }
+
+    std::string folder;
+    std::shared_ptr<acc> account_def = std::make_shared<acc>(ff_records::default_account());
+};
+
+std::ptrdiff_t equipped_index(const std::vector<ff_records::all_so>& list) {
+    auto it = std::find_if(list.begin(), list.end(), [](const auto& e) { return e.eqp == eqip; });
+    return it == list.end() ? -1 : it - list.begin();
+}
+
+TEST_F(SaveFile, NewPlayerGetsTheDefaultAccountItselfAndAnEmptyFile) {
+    const std::shared_ptr<acc> account = load();
+    EXPECT_EQ(account.get(), account_def.get());
+    EXPECT_EQ(account->coin, 0);
+    EXPECT_EQ(account->diamond, 0);
+    EXPECT_EQ(account->record, 0);
+    EXPECT_EQ(equipped_index(account->all_canon), 0);
+    EXPECT_EQ(equipped_index(account->all_weap), 0);
+    EXPECT_EQ(equipped_index(account->all_pers), 0);
+    EXPECT_EQ(account->all_stuf[0].max_pul, 2);
+    ASSERT_TRUE(fs::exists(file()));
+    EXPECT_EQ(fs::file_size(file()), 0u);
+
+    // The start-up save fills the empty file; the next run reads it back.
+    ASSERT_TRUE(save_account(folder, *account));
+    EXPECT_EQ(read_file(file()), save_text_of(*account_def));
+    const std::shared_ptr<acc> next_run = load();
+    EXPECT_NE(next_run.get(), account_def.get());
+    EXPECT_EQ(*next_run, *account_def);
+    EXPECT_TRUE(engine::log_lines().empty());
+}
+
+TEST_F(SaveFile, RoundTripKeepsEveryField) {
+    const acc written = account_with_every_field_set();
+    ASSERT_TRUE(save_account(folder, written));
+
+    const std::string text = read_file(file());
+    EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+    }));
+    EXPECT_EQ(unhex(text), account_to_json(written).dump(4));
+
+    EXPECT_EQ(*load(), written);
+    EXPECT_TRUE(engine::log_lines().empty());
+}
+
+TEST_F(SaveFile, FilesShorterThan8000BytesAreReplacedLongerOnesDecoded) {
+    // {"coin": 77} spread over 4000 bytes: exactly 8000 hex digits.
+    const std::string full = hex(padded(R"({"coin": 77})", 4000));
+    ASSERT_EQ(full.size(), 8000u);
+    struct size_case {
+        std::size_t bytes;
+        bool decoded;
+    };
+    for (const size_case c : {size_case{0, false}, {7999, false}, {8000, true}}) {
+        SCOPED_TRACE(c.bytes);
+        write_file(file(), full.substr(0, c.bytes));
+        const std::shared_ptr<acc> account = load();
+        if (c.decoded) {
+            EXPECT_NE(account.get(), account_def.get());
+            EXPECT_EQ(*account, default_with_coin(77));
+            EXPECT_EQ(fs::file_size(file()), 8000u);
+        } else {
+            EXPECT_EQ(account.get(), account_def.get());
+            EXPECT_EQ(fs::file_size(file()), 0u);
+        }
+        EXPECT_FALSE(fs::exists(file("jop.jop.bad")));
+        EXPECT_EQ(error_lines(), 0u);
+    }
+}
+
+TEST_F(SaveFile, ReadsAnotherWritersSpellingAndLowerCaseHex) {
+    // Other member order, two-space indent, whole floats as 12, whole numbers as 12.0 or 1e2.
+    const std::string json = R"({
+  "rekl": 1,
+  "record": 1500.0,
+  "coin": 12.0,
+  "diamond": 3,
+  "all_pers": [
+    {"id": 0, "power": 0, "pricel": false, "in_pers": {"x": 0, "y": 0, "z": 0}, "price": 0, "eqp": 1, "rot": 0, "vec": {"x": 0, "y": 0, "z": 0}, "pow": 0, "max_pul": 0, "to_pul": 0, "tip_Item": 0},
+    {"id": 1, "power": 0, "pricel": false, "in_pers": {"x": 0, "y": 0, "z": 0}, "price": 1e2, "eqp": 0, "rot": 0, "vec": {"x": 0, "y": 0, "z": 0}, "pow": 0, "max_pul": 0, "to_pul": 0, "tip_Item": 0},
+    {"id": 2, "power": 0, "pricel": false, "in_pers": {"x": 0, "y": 0, "z": 0}, "price": 100, "eqp": 2, "rot": 0, "vec": {"x": 0, "y": 0, "z": 0}, "pow": 0, "max_pul": 0, "to_pul": 0, "tip_Item": 0}
+  ],
+  "all_canon": [
+    {"id": 0, "power": 12, "pricel": false, "in_pers": {"x": 1, "y": 1.0, "z": 1}, "price": 0, "eqp": 2, "rot": 0, "vec": {"x": 0.5, "y": -0.25, "z": 0}, "pow": 0, "max_pul": 0, "to_pul": 0, "tip_Item": 1},
+    {"id": 1, "power": 30.0, "pricel": false, "in_pers": {"x": 0, "y": 0, "z": 0}, "price": 100000, "eqp": 0, "rot": -3, "vec": {"x": 0, "y": 0, "z": 0}, "pow": 0, "max_pul": 0, "to_pul": 0, "tip_Item": 1},
+    {"id": 2, "power": 70, "pricel": true, "in_pers": {"x": 0, "y": 0, "z": 0}, "price": 5000000.0, "eqp": 0, "rot": -2.0, "vec": {"x": 0, "y": 0, "z": 0}, "pow": 0, "max_pul": 0, "to_pul": 0, "tip_Item": 1},
+    {"id": 3, "power": 150, "pricel": true, "in_pers": {"x": 0, "y": 0, "z": 0}, "price": 10000000, "eqp": 0, "rot": -3, "vec": {"x": 0, "y": 0, "z": 0}, "pow": 0, "max_pul": 0, "to_pul": 0, "tip_Item": 1},
+    {"id": 4, "power": 400, "pricel": false, "in_pers": {"x": 0, "y": 0, "z": 0}, "price": 50000000, "eqp": 0, "rot": -3, "vec": {"x": 0, "y": 0, "z": 0}, "pow": 0, "max_pul": 0, "to_pul": 0, "tip_Item": 1},
+    {"id": 5, "power": 500, "pricel": false, "in_pers": {"x": 0, "y": 0, "z": 0}, "price": 10000000, "eqp": 0, "rot": -3, "vec": {"x": 0, "y": 0, "z": 0}, "pow": 0, "max_pul": 0, "to_pul": 0, "tip_Item": 1}
+  ],
+  "all_weap": [
+    {"tip_Item": 2, "id": 0, "power": 0, "pricel": false, "in_pers": {"x": 0, "y": 0, "z": 0}, "price": 0, "eqp": 2, "rot": 0, "vec": {"x": 0, "y": 0, "z": 0}, "pow": 8, "max_pul": 6, "to_pul": 0},
+    {"tip_Item": 2, "id": 1, "power": 0, "pricel": false, "in_pers": {"x": 0, "y": 0, "z": 0}, "price": 10000, "eqp": 1, "rot": 0, "vec": {"x": 0, "y": 0, "z": 0}, "pow": 14.0, "max_pul": 6, "to_pul": 0},
+    {"tip_Item": 2, "id": 2, "power": 0, "pricel": false, "in_pers": {"x": 0, "y": 0, "z": 0}, "price": 50000, "eqp": 0, "rot": 0, "vec": {"x": 0, "y": 0, "z": 0}, "pow": 40, "max_pul": 10, "to_pul": 0},
+    {"tip_Item": 2, "id": 3, "power": 0, "pricel": false, "in_pers": {"x": 0, "y": 0, "z": 0}, "price": 500000, "eqp": 0, "rot": 0, "vec": {"x": 0, "y": 0, "z": 0}, "pow": 60, "max_pul": 16, "to_pul": 0},
+    {"tip_Item": 2, "id": 4, "power": 0, "pricel": false, "in_pers": {"x": 0, "y": 0, "z": 0}, "price": 10000000, "eqp": 0, "rot": 0, "vec": {"x": 0, "y": 0, "z": 0}, "pow": 150, "max_pul": 6, "to_pul": 0}
+  ],
+  "all_stuf": [
+    {"id": 0, "power": 0, "pricel": false, "in_pers": {"x": 0, "y": 0, "z": 0}, "price": 100000, "eqp": 2, "rot": 0, "vec": {"x": 0, "y": 0, "z": 0}, "pow": 0, "max_pul": 2, "to_pul": 0, "tip_Item": 3},
+    {"id": 1, "power": 0, "pricel": false, "in_pers": {"x": 0, "y": 0, "z": 0}, "price": 200000, "eqp": 2, "rot": 0, "vec": {"x": 0, "y": 0, "z": 0}, "pow": 0, "max_pul": 0, "to_pul": 0, "tip_Item": 3},
+    {"id": 2, "power": 0, "pricel": false, "in_pers": {"x": 0, "y": 0, "z": 0}, "price": 500, "eqp": 2, "rot": 0, "vec": {"x": 0, "y": 0, "z": 0}, "pow": 0, "max_pul": 4, "to_pul": 0, "tip_Item": 3},
+    {"id": 3, "power": 0, "pricel": false, "in_pers": {"x": 0, "y": 0, "z": 0}, "price": 5000000, "eqp": 2, "rot": 0, "vec": {"x": 0, "y": 0, "z": 0}, "pow": 0, "max_pul": 0, "to_pul": 0, "tip_Item": 3},
+    {"id": 4, "power": 0, "pricel": false, "in_pers": {"x": 0, "y": 0, "z": 0}, "price": 200, "eqp": 2, "rot": 0, "vec": {"x": 0, "y": 0, "z": 0}, "pow": 0, "max_pul": 0, "to_pul": 0, "tip_Item": 3},
+    {"id": 5, "power": 0, "pricel": false, "in_pers": {"x": 0, "y": 0, "z": 0}, "price": 500, "eqp": 2, "rot": 0, "vec": {"x": 0, "y": 0, "z": 0}, "pow": 0, "max_pul": 0, "to_pul": 0, "tip_Item": 3}
+  ]
+}
+)";
+    write_file(file(), hex(json, true));
+    ASSERT_GE(fs::file_size(file()), 8000u);
+
+    acc expected = ff_records::default_account();
+    expected.rekl = 1;
+    expected.record = 1500;
+    expected.coin = 12;
+    expected.diamond = 3;
+    expected.all_pers[0].eqp = not_eqip;
+    expected.all_pers[2].eqp = eqip;
+    expected.all_canon[0].vec = {0.5f, -0.25f, 0};
+    expected.all_weap[1].eqp = not_eqip;
+    expected.all_stuf[2].max_pul = 4;
+    EXPECT_EQ(*load(), expected);
+    EXPECT_TRUE(engine::log_lines().empty()) << engine::log_lines().front().text;
+}
+
+TEST_F(SaveFile, DamagedFileIsMovedAsideAndTheBackupOrDefaultLoaded) {
+    const std::string good = save_text_of(ff_records::default_account());
+    std::string with_bad_digit = good;
+    with_bad_digit[100] = 'G';
+    struct damage_case {
+        const char* name;
+        std::string content;
+    };
+    const damage_case cases[] = {
+        {"odd length", good + "A"},
+        {"not a hex digit", with_bad_digit},
+        {"cut off inside the JSON", good.substr(0, 10000)},
+        {"bytes that are not UTF-8", hex(padded("{\"coin\": 5, \"note\": \"\xFF\xFE\"}", 4000))},
+        {"not JSON", hex(padded("coin = 5", 4000))},
+        {"member of the wrong type", hex(padded(R"({"coin": "many"})", 4000))},
+    };
+    const acc backup = default_with_coin(444);
+    for (const damage_case& c : cases) {
+        for (const bool has_backup : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (has_backup ? ", with backup" : ", no backup"));
+            fs::remove(file("jop.jop.bak"));
+            if (has_backup) write_file(file("jop.jop.bak"), save_text_of(backup));
+            write_file(file(), c.content);
+            engine::clear_log();
+
+            const std::shared_ptr<acc> account = load();
+
+            EXPECT_EQ(error_lines(), 1u);
+            EXPECT_EQ(read_file(file("jop.jop.bad")), c.content);
+            if (has_backup) {
+                EXPECT_EQ(*account, backup);
+            } else {
+                EXPECT_EQ(account.get(), account_def.get());
+                EXPECT_EQ(fs::file_size(file()), 0u);
+            }
+        }
+    }
+}
+
+TEST_F(SaveFile, CutOffOrMissingSaveFallsBackToTheBackup) {
+    struct cut_case {
+        const char* name;
+        std::function<void(const std::string& path)> cut;
+    };
+    const cut_case cases[] = {
+        {"cut to 5000 bytes", [](const std::string& p) { fs::resize_file(p, 5000); }},
+        {"emptied", [](const std::string& p) { fs::resize_file(p, 0); }},
+        {"missing", [](const std::string& p) { fs::remove(p); }},
+    };
+    for (const cut_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(save_account(folder, default_with_coin(1)));
+        ASSERT_TRUE(save_account(folder, default_with_coin(2)));
+        c.cut(file());
+        engine::clear_log();
+
+        EXPECT_EQ(*load(), default_with_coin(1));
+        EXPECT_EQ(error_lines(), 0u);
+
+        // The next save starts a new file and leaves the backup alone.
+        ASSERT_TRUE(save_account(folder, default_with_coin(3)));
+        EXPECT_EQ(*load(), default_with_coin(3));
+        EXPECT_EQ(read_file(file("jop.jop.bak")), save_text_of(default_with_coin(1)));
+        fs::remove(file("jop.jop.bak"));
+    }
+}
+
+TEST_F(SaveFile, FailedSaveIsReportedAndKeepsThePreviousFile) {
+    ASSERT_TRUE(save_account(folder, default_with_coin(1)));
+    // A folder where the temporary file must go makes the write fail.
+    fs::create_directory(file("jop.jop.tmp"));
+
+    EXPECT_FALSE(save_account(folder, default_with_coin(2)));
+    EXPECT_EQ(error_lines(), 1u);
+    EXPECT_EQ(read_file(file()), save_text_of(default_with_coin(1)));
+    EXPECT_EQ(*load(), default_with_coin(1));
+}
+
+TEST_F(SaveFile, SaveIntoAMissingFolderIsReported) {
+    EXPECT_FALSE(save_account(folder + "/gone", ff_records::default_account()));
+    EXPECT_EQ(error_lines(), 1u);
+}
+
+// A child process saves as fast as it can, each save with a new coin value, until it is killed
+// at a random moment; whatever the moment, the file must hold one of the saves whole.
+TEST_F(SaveFile, ProcessKilledWhileSavingLeavesOneOfTheWrittenAccounts) {
+    constexpr int kRounds = 30;
+    constexpr std::int64_t kPerRound = 1'000'000'000;
+    acc account = ff_records::default_account();
+    ASSERT_TRUE(save_account(folder, account));
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delay_us(0, 15000);
+
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (std::int64_t i = 0;; ++i) {
+                account.coin = round * kPerRound + i;
+                account.record = 3 * account.coin;  // a torn mix of two saves would not match
+                save_account(folder, account);
+            }
+        }
+        usleep(static_cast<useconds_t>(delay_us(random)));
+        ASSERT_EQ(kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        const std::shared_ptr<acc> loaded = load();
+        ASSERT_NE(loaded.get(), account_def.get());
+        EXPECT_LE(loaded->coin / kPerRound, round);
+        EXPECT_EQ(loaded->record, 3 * loaded->coin);
+        acc rest = *loaded;
+        rest.coin = account.coin;
+        rest.record = account.record;
+        EXPECT_EQ(rest, account);
+    }
+    EXPECT_EQ(error_lines(), 0u);
+    EXPECT_FALSE(fs::exists(file("jop.jop.bad")));
+}
+
+}  // namespace
