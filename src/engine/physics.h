@@ -2,9 +2,9 @@
 // The physics bridge over Box2D 2.4: bodies and box colliders as components, in world units.
 // Box2D moves a body at most 2 of its length units per step, so the world is simulated at a
 // scale (PhysicsWorld::kWorldPerMeter world units per Box2D metre); game code never sees it.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <unordered_map>
-#include <vector>
 
 #include "engine/component.h"
 #include "engine/math.h"
@@ -52,6 +52,10 @@ private:
     Vec2 pending_force_;
     b2Body* body_ = nullptr;
     PhysicsWorld* world_ = nullptr;
+    std::size_t slot_ = 0;             // place in the world's list of bodies
+    std::uint64_t synced_version_ = 0;  // the object's transform version Box2D last agreed with
+    float applied_mass_ = 0;           // the mass last handed to Box2D
+    bool was_awake_ = true;            // awake after the previous step, so its last move is written
 };
 
 class BoxCollider final : public ComponentOf<BoxCollider> {
@@ -78,11 +82,22 @@ public:
 
 private:
     friend class PhysicsWorld;
+    // The box as Box2D was given it, in world units; a difference means a rebuild.
+    struct Shape {
+        Vec2 size, offset;
+        bool trigger = false;
+        float friction = 0, restitution = 0;
+        friend bool operator==(const Shape&, const Shape&) = default;
+    };
+    Shape world_shape() const;
+
     bool enabled_ = true;
-    bool dirty_ = true;  // shape must be rebuilt
+    bool dirty_ = true;  // shape must be rebuilt (new, re-enabled, or its body changed)
+    Shape built_;
     b2Fixture* fixture_ = nullptr;
     b2Body* own_body_ = nullptr;  // a static body when the object has no RigidBody
     PhysicsWorld* world_ = nullptr;
+    std::size_t slot_ = 0;  // place in the world's list of colliders
 };
 
 struct PhysicsSettings {

@@ -81,6 +81,19 @@ protected:
         return limit;
     }
 
+    // The centre of a UI object's rectangle on the screen.
+    engine::Vec2 screen_centre(const engine::Object& ui) const;
+    // A press and release at the centre of a UI object, as a player's tap on a button.
+    void tap(const engine::Object& ui);
+
+    // Puts the main camera somewhere; the world triggers of the next frame see it before the
+    // camera follow moves it.
+    void place_camera(engine::Vec3 world) { scene->main_camera()->object().set_position(world); }
+    // A fixed box collider under the play field, for the hero to land on.
+    engine::Object& place_block(const std::string& name, engine::Vec2 centre, engine::Vec2 size);
+    // Launches at once (as a launcher would) and puts the hero at `where` with velocity `v`.
+    void launch_at(engine::Vec2 where, engine::Vec2 v);
+
     game* field() const { return c->game_cmp.get(); }
     engine::Object* hero_object() const { return field()->gg.get(); }
     gg* hero() const { return hero_object()->get<gg>(); }

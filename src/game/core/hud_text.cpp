@@ -11,8 +11,9 @@ double metres_to_tenths(float camera_coordinate) {
 std::string metres_text(float camera_coordinate) {
     double v = metres_to_tenths(camera_coordinate);
     if (v == 0) v = 0;  // no "-0м"
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    // Fixed notation: the shortest form alone would print 100000 as "1e+05".
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     return std::string(buf, end) + "м";
 }
 

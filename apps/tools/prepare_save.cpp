@@ -1,0 +1,43 @@
+// Writes a save file for trying things out: the default account with chosen items equipped.
+// usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N]
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+#include "game/core/save_file.h"
+
+namespace {
+
+bool equip(std::vector<ff_records::all_so>& list, std::string_view value) {
+    int id = -1;
+    auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), id);
+    if (ec != std::errc() || p != value.data() + value.size() || id < 0 || id >= static_cast<int>(list.size())) return false;
+    for (auto& e : list) e.eqp = e.id == id ? ff_records::equiping::eqip : ff_records::equiping::not_eqip;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc % 2 != 0) {
+        std::fprintf(stderr, "usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N]\n");
+        return 2;
+    }
+    auto account = ff_records::default_account();
+    for (int i = 2; i + 1 < argc; i += 2) {
+        const std::string_view option = argv[i], value = argv[i + 1];
+        bool ok = false;
+        if (option == "--starter") ok = equip(account.all_canon, value);
+        else if (option == "--gun") ok = equip(account.all_weap, value);
+        else if (option == "--character") ok = equip(account.all_pers, value);
+        else if (option == "--coins") {
+            auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), account.coin);
+            ok = ec == std::errc() && p == value.data() + value.size();
+        }
+        if (!ok) {
+            std::fprintf(stderr, "prepare_save: bad %s %s\n", argv[i], argv[i + 1]);
+            return 2;
+        }
+    }
+    return save_account(argv[1], account) ? 0 : 1;
+}

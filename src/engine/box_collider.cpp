@@ -1,0 +1,126 @@
+#include <cmath>
+
+#include "engine/object.h"
+#include "engine/physics_impl.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+BoxCollider::BoxCollider(const BoxCollider& other)
+    : ComponentOf<BoxCollider>(other),
+      size(other.size),
+      offset(other.offset),
+      trigger(other.trigger),
+      friction(other.friction),
+      restitution(other.restitution),
+      enabled_(other.enabled_) {}
+
+BoxCollider::~BoxCollider() = default;
+
+void BoxCollider::created() {
+    world_ = &scene().physics();
+    world_->impl_->attach(*this);
+}
+
+void BoxCollider::destroyed() {
+    if (world_) world_->impl_->detach(*this);
+}
+
+void BoxCollider::set_enabled(bool e) {
+    if (enabled_ == e) return;
+    enabled_ = e;
+    dirty_ = true;
+    // At once, so that no contact of this step is reported for it any more.
+    if (!e && world_) world_->impl_->drop_fixture(*this);
+}
+
+void BoxCollider::set_size(Vec2 s) { size = s; }
+
+bool BoxCollider::contains(Vec2 world_point) const {
+    const Affine m = object().world_transform();
+    if (m.a * m.d - m.b * m.c == 0) return false;  // squashed flat: no area
+    const Vec2 local = m.inverse().apply(world_point) - offset;
+    return std::fabs(local.x) <= std::fabs(size.x) * 0.5f && std::fabs(local.y) <= std::fabs(size.y) * 0.5f;
+}
+
+BoxCollider::Shape BoxCollider::world_shape() const {
+    const Vec3 s = object().lossy_scale();
+    return {{std::fabs(size.x * s.x), std::fabs(size.y * s.y)}, {offset.x * s.x, offset.y * s.y}, trigger, friction, restitution};
+}
+
+void PhysicsWorld::Impl::attach(BoxCollider& c) {
+    c.slot_ = colliders.size();
+    c.dirty_ = true;
+    colliders.push_back(&c);
+}
+
+void PhysicsWorld::Impl::detach(BoxCollider& c) {
+    drop_fixture(c);
+    if (c.own_body_) world.DestroyBody(c.own_body_);
+    c.own_body_ = nullptr;
+    colliders[c.slot_] = colliders.back();
+    colliders[c.slot_]->slot_ = c.slot_;
+    colliders.pop_back();
+    c.world_ = nullptr;
+}
+
+void PhysicsWorld::Impl::drop_fixture(BoxCollider& c) {
+    if (!c.fixture_) return;
+    b2Body* body = c.fixture_->GetBody();
+    body->DestroyFixture(c.fixture_);  // resets the mass data of the body
+    c.fixture_ = nullptr;
+    if (auto* rb = reinterpret_cast<RigidBody*>(body->GetUserData().pointer)) apply_mass(*rb);
+}
+
+void PhysicsWorld::Impl::rebuild(BoxCollider& c, const BoxCollider::Shape& shape) {
+    c.dirty_ = false;
+    drop_fixture(c);
+    Object& o = c.object();
+    RigidBody* rb = o.get<RigidBody>();
+    b2Body* target = rb ? rb->body_ : nullptr;
+    if (target && c.own_body_) {
+        world.DestroyBody(c.own_body_);
+        c.own_body_ = nullptr;
+    }
+    if (!target) {
+        if (!c.own_body_) {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            def.enabled = o.active();
+            c.own_body_ = world.CreateBody(&def);
+            place_body(*c.own_body_, o);
+        }
+        target = c.own_body_;
+    }
+    c.built_ = shape;
+    if (!c.enabled_) return;
+
+    b2PolygonShape box;
+    const b2Vec2 half = to_box2d(shape.size * 0.5f);
+    box.SetAsBox(half.x, half.y, to_box2d(shape.offset), 0);
+    b2FixtureDef def;
+    def.shape = &box;
+    def.friction = shape.friction;
+    def.restitution = shape.restitution;
+    def.isSensor = shape.trigger;
+    def.density = 0;  // the body's mass comes from RigidBody::mass, not from the box
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
+    c.fixture_ = target->CreateFixture(&def);
+    wake(*target);
+    if (rb && rb->body_) apply_mass(*rb);
+}
+
+void PhysicsWorld::Impl::sync_colliders() {
+    for (BoxCollider* c : colliders) {
+        Object& o = c->object();
+        if (b2Body* own = c->own_body_) {
+            const bool active = o.active();
+            if (own->IsEnabled() != active) own->SetEnabled(active);
+            if (active) follow_object(*own, o);
+        }
+        const BoxCollider::Shape shape = c->world_shape();
+        if (c->dirty_ || !(shape == c->built_)) rebuild(*c, shape);
+    }
+}
+
+}  // namespace engine

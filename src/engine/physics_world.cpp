@@ -1,0 +1,81 @@
+#include "engine/object.h"
+#include "engine/physics_impl.h"
+#include "engine/scene.h"
+
+namespace engine {
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+}  // namespace
+
+void place_body(b2Body& body, const Object& object) {
+    const Affine m = object.world_transform();
+    body.SetTransform(to_box2d({m.tx, m.ty}), object.rotation() * kDegToRad);
+}
+
+void follow_object(b2Body& body, const Object& object) {
+    const Affine m = object.world_transform();
+    const b2Vec2 position = to_box2d({m.tx, m.ty});
+    const float angle = object.rotation() * kDegToRad;
+    if (position == body.GetPosition() && angle == body.GetAngle()) return;
+    body.SetTransform(position, angle);
+    wake(body);
+}
+
+void wake(b2Body& body) {
+    if (body.GetType() != b2_staticBody) body.SetAwake(true);
+    // Box2D skips a contact whose bodies both sleep or stand still: a box asleep on a
+    // static slab that moves away would hang in the air.
+    for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) e->other->SetAwake(true);
+}
+
+PhysicsWorld::Impl::Impl(Scene& s, Vec2 gravity) : scene(s), world(to_box2d(gravity)) {
+    world.SetContactListener(this);
+}
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene, PhysicsSettings{}.gravity)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::set_settings(const PhysicsSettings& s) {
+    settings_ = s;
+    impl_->world.SetGravity(to_box2d(s.gravity));
+}
+
+void PhysicsWorld::step(float dt) {
+    if (dt <= 0) {
+        // Held time: nothing moves and nothing is reported, and this frame's forces lapse.
+        for (RigidBody* rb : impl_->bodies) rb->pending_force_ = {};
+        return;
+    }
+    impl_->sync_bodies();
+    impl_->sync_colliders();
+    impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
+    impl_->write_back();
+    impl_->collect_contacts();
+    impl_->dispatch_contacts();
+}
+
+Object* PhysicsWorld::pick(Vec2 world_point) const {
+    Object* best = nullptr;
+    float best_z = 0;
+    for (const BoxCollider* c : impl_->colliders) {
+        if (!c->enabled()) continue;
+        Object& o = c->object();
+        if (!o.active() || !c->contains(world_point)) continue;
+        const float z = o.position().z;
+        if (!best || z < best_z) {
+            best = &o;
+            best_z = z;
+        }
+    }
+    return best;
+}
+
+b2World& PhysicsWorld::box2d() { return impl_->world; }
+
+std::size_t PhysicsWorld::body_count() const { return static_cast<std::size_t>(impl_->world.GetBodyCount()); }
+
+}  // namespace engine
