@@ -1,5 +1,5 @@
-// One SDL frame (draw + present) of 500 sprites at 1280x720 with a warm texture cache, and the
-// start-up cost: opening the window and drawing the first frame from cold.
+// One SDL frame (draw + present) at 1280x720 with warm caches: 500 sprites, or a screen of UI
+// labels and images; and the start-up cost: opening the window and drawing the first frame.
 // Under CI: xvfb-run -a -s "-screen 0 1920x1080x24" sdl_bench
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,7 @@
 #include "engine/scene.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sprite.h"
+#include "engine/ui.h"
 
 namespace {
 
@@ -33,6 +34,26 @@ void fill_scene(engine::Scene& scene, engine::SpriteLibrary& sprites) {
         r.sprite = kinds[i % 2];
         r.flip_x = i % 3 == 0;
         r.color = {255, static_cast<std::uint8_t>(155 + i % 100), 255, 255};
+    }
+}
+
+// A camera and a grid of kLabels panels, each an image with a markup label over it.
+constexpr int kLabels = 60;
+void fill_ui(engine::Scene& scene, engine::SpriteLibrary& sprites) {
+    scene.create("camera").add<engine::Camera>();
+    for (int i = 0; i < kLabels; ++i) {
+        engine::Object& o = scene.create("panel " + std::to_string(i));
+        auto& place = o.add<engine::UiRect>();
+        place.anchor = place.pivot = {0, 0};
+        place.offset = {10.0f + (i % 6) * 210.0f, 10.0f + (i / 6) * 70.0f};
+        place.size = {200, 60};
+        auto& image = o.add<engine::Image>();
+        image.sprite = sprites.get("crate");
+        image.fill_mode = engine::FillMode::horizontal;
+        image.set_fill(0.5f + 0.05f * (i % 10));
+        auto& text = o.add<engine::Text>();
+        text.font_size = 22;
+        text.set_text("Coins: <color=yellow>" + std::to_string(1000 + i) + "</color> rub");
     }
 }
 
@@ -58,6 +79,22 @@ void BM_SdlFrame500Sprites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 BENCHMARK(BM_SdlFrame500Sprites)->Unit(benchmark::kMillisecond);
+
+void BM_SdlFrameUi(benchmark::State& state) {
+    engine::SpriteLibrary sprites;
+    sprites.load_manifest(kData, "sprites.json");
+    engine::Scene scene;
+    fill_ui(scene, sprites);
+    engine::sdl::SdlBackend backend(bench_window(), sprites);
+    if (!backend.ok()) {
+        state.SkipWithError(("no window: " + backend.error()).c_str());
+        return;
+    }
+    scene.set_screen_size(backend.poll().screen_size);
+    backend.render(scene);  // draws the labels once
+    for (auto _ : state) backend.render(scene);
+}
+BENCHMARK(BM_SdlFrameUi)->Unit(benchmark::kMillisecond);
 
 void BM_SdlStartToFirstFrame(benchmark::State& state) {
     engine::SpriteLibrary sprites;

@@ -1,6 +1,7 @@
 #include "content/game_scene.h"
 
 #include "content/builders.h"
+#include "content/main_menu.h"
 #include "content/templates.h"
 #include "content/tuning.h"
 #include "content/ui.h"
@@ -60,6 +61,7 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     engine::Object& canvas = scene.create("canvas");
     build_hud(scene, sprites, canvas, c);
     build_menus(scene, sprites, canvas, c);
+    build_main_menu(scene, sprites, canvas, c);
 
     GameScene out;
     engine::Ref<ff> controller = &c;

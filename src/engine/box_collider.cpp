@@ -106,7 +106,6 @@ void PhysicsWorld::Impl::rebuild(BoxCollider& c, const BoxCollider::Shape& shape
     def.density = 0;  // the body's mass comes from RigidBody::mass, not from the box
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
     c.fixture_ = target->CreateFixture(&def);
-    wake(*target);
     if (rb && rb->body_) apply_mass(*rb);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/frame_pacer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 double FramePacer::wait(double now) {
@@ -11,12 +13,16 @@ double FramePacer::wait(double now) {
     }
     if (trust_vsync_) {
         if (now - last_ < 0.75 * period_) ++early_;
-        last_ = now;
-        if (++judged_ < kWindow) return 0;
-        trust_vsync_ = early_ * 3 < kWindow * 2;
-        judged_ = early_ = 0;
-        deadline_ = now + period_;
-        return 0;
+        // While vsync is on trial, frames still may not come much faster than the period; the
+        // cap sits below a real 60 Hz display's interval so it never costs a refresh.
+        const double sleep = std::max(0.0, last_ + 0.95 * period_ - now);
+        last_ = now + sleep;
+        if (++judged_ == kWindow) {
+            trust_vsync_ = early_ * 3 < kWindow * 2;
+            judged_ = early_ = 0;
+            deadline_ = last_ + period_;
+        }
+        return sleep;
     }
     // Far behind (a slow frame, a paused window): start the ticks again from now rather than
     // rushing out frames to catch up.

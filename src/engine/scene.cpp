@@ -275,16 +275,22 @@ void Scene::start_routine(Object& owner, Routine routine) {
         h.destroy();
         return;
     }
-    routines_.push_back({owner.ref(), h});
+    routines_.push_back({owner.ref(), h, before_routines_});
 }
 
 void Scene::run_routines() {
+    before_routines_ = false;
     std::vector<PendingRoutine> current;
     current.swap(routines_);
     std::vector<PendingRoutine> kept;
     for (auto& r : current) {
         if (!r.owner.get()) {
             r.handle.destroy();
+            continue;
+        }
+        if (r.fresh) {
+            r.fresh = false;
+            kept.push_back(r);
             continue;
         }
         r.handle.promise().wait_left -= time_.delta;
@@ -389,6 +395,7 @@ void Scene::flush_removals() {
 void Scene::frame(float unscaled_delta) {
     time_.unscaled_delta = unscaled_delta;
     time_.delta = unscaled_delta * time_.time_scale;
+    before_routines_ = true;
     run_posted();
     dispatch_pointer();
     start_components();

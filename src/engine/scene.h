@@ -134,6 +134,7 @@ private:
     struct PendingRoutine {
         ObjRef owner;
         Routine::Handle handle;
+        bool fresh = false;  // started earlier in this frame: its wait counts from the next one
     };
 
     Object& allocate(std::string name);
@@ -171,6 +172,7 @@ private:
     std::vector<std::function<void()>> posted_;
     std::string data_dir_;
     bool quit_requested_ = false;
+    bool before_routines_ = false;  // in a frame, before its routines have run
     bool components_dirty_ = false;
 };
 

@@ -25,7 +25,8 @@ std::vector<double> run(engine::FramePacer& pacer, int frames, double work, doub
 TEST(FramePacer, WithoutVsyncFastFramesComeOnTheTicks) {
     engine::FramePacer pacer(kPeriod, false);
     const auto shown = run(pacer, 120, 0.004);
-    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NEAR(shown[i] - shown[i - 1], kPeriod, 1e-9) << i;
+    // The first frame starts the ticks; every later one lands a period after the one before.
+    for (std::size_t i = 2; i < shown.size(); ++i) EXPECT_NEAR(shown[i] - shown[i - 1], kPeriod, 1e-9) << i;
 }
 
 TEST(FramePacer, ASlowFrameRestartsTheTicksInsteadOfRushing) {
@@ -59,7 +60,9 @@ TEST(FramePacer, StopsTrustingVsyncThatDoesNotHoldFramesTo60) {
     } cases[] = {{"a driver that ignores vsync", 0}, {"a 120 Hz display", 1.0 / 120 - 0.002}};
     for (const Case& c : cases) {
         engine::FramePacer pacer(kPeriod, true);
-        run(pacer, 60, 0.002, c.present);
+        const auto judged = run(pacer, 60, 0.002, c.present);
+        for (std::size_t i = 2; i < judged.size(); ++i)
+            EXPECT_GE(judged[i] - judged[i - 1], 0.95 * kPeriod - 1e-9) << c.what << ": no burst while judging";
         EXPECT_FALSE(pacer.trusts_vsync()) << c.what;
         const auto shown = run(pacer, 30, 0.002, c.present, 200.0);
         for (std::size_t i = 2; i < shown.size(); ++i)

@@ -26,8 +26,8 @@ struct OnUpdate : engine::ComponentOf<OnUpdate> {
 }  // namespace
 
 TEST(SceneLifecycle, CreatedAtOnceStartBeforeFirstUpdateThenEveryFrame) {
+    std::vector<std::string> j;  // outlives the scene, whose objects write into it when they go
     Scene scene;
-    std::vector<std::string> j;
     scene.create("a").add<Probe>(&j, "a");
     EXPECT_EQ(j, (std::vector<std::string>{"a.created"}));
     scene.frame(kFrame);
@@ -36,8 +36,8 @@ TEST(SceneLifecycle, CreatedAtOnceStartBeforeFirstUpdateThenEveryFrame) {
 }
 
 TEST(SceneLifecycle, ObjectMadeMidFrameStartsBeforeItsFirstUpdateNextFrame) {
+    std::vector<std::string> j;  // outlives the scene, whose objects write into it when they go
     Scene scene;
-    std::vector<std::string> j;
     bool made = false;
     scene.create("maker").add<OnUpdate>().action = [&](OnUpdate& self) {
         if (made) return;
@@ -51,8 +51,8 @@ TEST(SceneLifecycle, ObjectMadeMidFrameStartsBeforeItsFirstUpdateNextFrame) {
 }
 
 TEST(SceneLifecycle, InactiveObjectsAreNeitherStartedNorUpdated) {
+    std::vector<std::string> j;  // outlives the scene, whose objects write into it when they go
     Scene scene;
-    std::vector<std::string> j;
     Object& parent = scene.create("parent");
     scene.create("child", &parent).add<Probe>(&j, "c");
     parent.set_active(false);
@@ -64,8 +64,8 @@ TEST(SceneLifecycle, InactiveObjectsAreNeitherStartedNorUpdated) {
 }
 
 TEST(SceneRemoval, ChildrenGoFirstAndHandlesReadAsGone) {
+    std::vector<std::string> j;  // outlives the scene, whose objects write into it when they go
     Scene scene;
-    std::vector<std::string> j;
     Object& parent = scene.create("parent");
     parent.add<Probe>(&j, "p");
     Object& child = scene.create("child", &parent);
@@ -84,8 +84,8 @@ TEST(SceneRemoval, ChildrenGoFirstAndHandlesReadAsGone) {
 }
 
 TEST(SceneRemoval, RemovalDuringTheUpdatePassSkipsTheRemoved) {
+    std::vector<std::string> j;  // outlives the scene, whose objects write into it when they go
     Scene scene;
-    std::vector<std::string> j;
     Object* victim = nullptr;
     scene.create("killer").add<OnUpdate>().action = [&](OnUpdate& self) {
         if (victim) self.scene().destroy(*victim);
@@ -101,8 +101,8 @@ TEST(SceneRemoval, RemovalDuringTheUpdatePassSkipsTheRemoved) {
 }
 
 TEST(SceneRemoval, RemovalAtFrameEndWaitsForTheFrameAndRepeats) {
+    std::vector<std::string> j;  // outlives the scene, whose objects write into it when they go
     Scene scene;
-    std::vector<std::string> j;
     Object& a = scene.create("a");
     a.add<Probe>(&j, "a");
     ObjRef ref = &a;
@@ -220,4 +220,21 @@ TEST(SceneThreads, PostedTasksRunOnTheFrameThread) {
     EXPECT_EQ(ran, 0);
     scene.frame(kFrame);
     EXPECT_EQ(ran, 1);
+}
+
+TEST(SceneTime, AWaitStartedInAnUpdateCountsFromTheNextFrame) {
+    Scene scene;
+    int resumed_at = -1;
+    auto routine = [](Scene& s, int& at) -> engine::Routine {
+        co_await engine::wait_seconds(1);
+        at = static_cast<int>(s.time().frame);
+    };
+    bool started = false;
+    scene.create("starter").add<OnUpdate>().action = [&](OnUpdate& self) {
+        if (started) return;
+        started = true;
+        self.scene().start_routine(self.object(), routine(self.scene(), resumed_at));
+    };
+    for (int i = 0; i < 100; ++i) scene.frame(kFrame);
+    EXPECT_EQ(resumed_at, 60);  // started in frame 0, one second is frames 1 to 60
 }

@@ -21,7 +21,7 @@ protected:
         scene->set_time_scale(0);
     }
     engine::Vec2 velocity() const { return field()->ggrg->velocity(); }
-    engine::Object* visual() const { return hero()->gs.get(); }
+    engine::Object* visual() const { return hero_object()->child(0); }
     engine::Sprite face() const { return hero_object()->find_in_children<engine::SpriteRenderer>()->sprite; }
 };
 

@@ -17,6 +17,8 @@ engine::Object& GameFixture::place_block(const std::string& name, engine::Vec2 c
 
 void GameFixture::launch_at(engine::Vec2 where, engine::Vec2 v) {
     c->boom_after();
+    // Held, so that a cannon's firing animation, which the launch sets off, cannot launch again.
+    if (auto* firing = c->game_cmp->pushka->find_in_children<engine::Animator>()) firing->enabled = false;
     hero_object()->set_position({where.x, where.y, hero_object()->position().z});
     field()->ggrg->set_velocity(v);
 }
@@ -31,4 +33,12 @@ void GameFixture::tap(const engine::Object& ui) {
     pointer.down = pointer.held = true;
     frames(1);
     release();
+}
+
+engine::Object* GameFixture::button_for(engine::Object& root, std::string_view operation) {
+    if (const auto* b = root.get<engine::Button>(); b && b->operation == operation) return &root;
+    for (const auto& child : root.children())
+        if (engine::Object* o = child.get())
+            if (engine::Object* found = button_for(*o, operation)) return found;
+    return nullptr;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "content/game_scene.h"
 #include "engine/log.h"
@@ -93,6 +94,8 @@ protected:
     engine::Object& place_block(const std::string& name, engine::Vec2 centre, engine::Vec2 size);
     // Launches at once (as a launcher would) and puts the hero at `where` with velocity `v`.
     void launch_at(engine::Vec2 where, engine::Vec2 v);
+    // The first object at or under `root` whose button calls `operation`.
+    static engine::Object* button_for(engine::Object& root, std::string_view operation);
 
     game* field() const { return c->game_cmp.get(); }
     engine::Object* hero_object() const { return field()->gg.get(); }

@@ -11,7 +11,7 @@ void save_with(const std::filesystem::path& dir, const std::function<void(ff_rec
     ASSERT_TRUE(save_account(dir.string(), account));
 }
 
-bool shown(const engine::ObjRef& o) { return o && o->active(); }
+bool shown(const engine::ObjRef& o) { return o && o->active_self(); }
 
 }  // namespace
 

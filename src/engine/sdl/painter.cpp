@@ -3,7 +3,10 @@
 namespace engine::sdl {
 
 Painter::Painter(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width)
-    : renderer_(renderer), textures_(renderer, library, max_texture_width), texts_(renderer), batch_(renderer) {}
+    : renderer_(renderer),
+      textures_(renderer, library, max_texture_width, [this] { batch_.flush(); }),
+      texts_(renderer),
+      batch_(renderer) {}
 
 void Painter::paint(const Scene& scene) {
     int w = 0, h = 0;

@@ -4,14 +4,17 @@ namespace engine::sdl {
 
 SDL_Color to_sdl(Color c) { return {c.r, c.g, c.b, c.a}; }
 
-void QuadBatch::add(SDL_Texture* texture, const Quad& screen, SDL_Color color, float u0, float v0,
+void QuadBatch::add(const TextureRegion& picture, const Quad& screen, SDL_Color color, float u0, float v0,
                     float u1, float v1) {
-    if (texture != texture_) {
+    if (picture.texture != texture_) {
         flush();
-        texture_ = texture;
+        texture_ = picture.texture;
     }
     const int base = static_cast<int>(vertices_.size());
-    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    const float du = picture.u1 - picture.u0, dv = picture.v1 - picture.v0;
+    const float left = picture.u0 + u0 * du, right = picture.u0 + u1 * du;
+    const float top = picture.v0 + v0 * dv, bottom = picture.v0 + v1 * dv;
+    const SDL_FPoint uv[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
     for (int i = 0; i < 4; ++i) vertices_.push_back({{screen[i].x, screen[i].y}, color, uv[i]});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }

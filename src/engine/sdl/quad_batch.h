@@ -8,13 +8,19 @@
 
 namespace engine::sdl {
 
+// A picture: a whole texture or a part of an atlas page, in texture coordinates (v from the top).
+struct TextureRegion {
+    SDL_Texture* texture = nullptr;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
 class QuadBatch {
 public:
     explicit QuadBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    // A quad in screen pixels (corners in image order) showing the texture part u0..u1,
-    // v0..v1 (from the top), modulated by `color`; a null texture fills it with `color`.
-    void add(SDL_Texture* texture, const Quad& screen, SDL_Color color, float u0 = 0, float v0 = 0,
+    // A quad in screen pixels (corners in image order) showing the part u0..u1, v0..v1 of the
+    // picture (0..1 within it), modulated by `color`.
+    void add(const TextureRegion& picture, const Quad& screen, SDL_Color color, float u0 = 0, float v0 = 0,
              float u1 = 1, float v1 = 1);
     // Draws what is collected; call before anything else draws.
     void flush();

@@ -13,6 +13,8 @@ namespace {
 
 // Rasters unused this many frames go, unless they are the newest of their file.
 constexpr std::uint64_t kKeepFrames = 600;
+constexpr int kPageSize = 2048;
+constexpr int kMaxPages = 3;
 
 bool ends_with_svg(const std::string& file) {
     if (file.size() < 4) return false;
@@ -23,37 +25,39 @@ bool ends_with_svg(const std::string& file) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width)
-    : renderer_(renderer), library_(library), max_width_(max_texture_width) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width,
+                           std::function<void()> before_atlas_clear)
+    : renderer_(renderer),
+      library_(library),
+      max_width_(max_texture_width),
+      before_atlas_clear_(std::move(before_atlas_clear)),
+      atlas_(renderer, std::min(kPageSize, max_texture_width), kMaxPages) {}
 
 TextureCache::~TextureCache() {
     for (auto& [file, source] : by_file_)
-        for (const Raster& r : source.rasters) SDL_DestroyTexture(r.texture);
-    if (placeholder_) SDL_DestroyTexture(placeholder_);
+        for (const Raster& r : source.rasters)
+            if (r.own) SDL_DestroyTexture(r.own);
 }
 
-SDL_Texture* TextureCache::get(Sprite sprite, Vec2 pixels) {
+TextureRegion TextureCache::get(Sprite sprite, Vec2 pixels) {
     Source& source = source_for(sprite);
-    if (source.broken) return make_placeholder();
+    if (source.broken) return atlas_.magenta();
+    Raster* raster = nullptr;
     if (!source.svg) {
-        if (source.rasters.empty() && !rasterize(source, 0, sprite->file)) return make_placeholder();
-        source.rasters[0].last_used = frame_;
-        return source.rasters[0].texture;
+        raster = source.rasters.empty() ? rasterize(source, 0, sprite->file) : &source.rasters[0];
+    } else {
+        // The raster must be sharp along both axes; its height follows the picture's own aspect.
+        const float aspect = source.aspect > 0 ? source.aspect
+                             : sprite->size.y > 0 ? sprite->size.x / sprite->size.y
+                                                  : 1.0f;
+        const int width = pick_raster_width(source.widths, std::max(pixels.x, pixels.y * aspect), max_width_);
+        const auto it = std::find(source.widths.begin(), source.widths.end(), width);
+        raster = it != source.widths.end() ? &source.rasters[static_cast<std::size_t>(it - source.widths.begin())]
+                                           : rasterize(source, width, sprite->file);
     }
-    // The raster must be sharp along both axes; its height follows the picture's own aspect.
-    const float aspect = source.aspect > 0 ? source.aspect
-                         : sprite->size.y > 0 ? sprite->size.x / sprite->size.y
-                                              : 1.0f;
-    const float need = std::max(pixels.x, pixels.y * aspect);
-    const int width = pick_raster_width(source.widths, need, max_width_);
-    for (std::size_t i = 0; i < source.widths.size(); ++i) {
-        if (source.widths[i] == width) {
-            source.rasters[i].last_used = frame_;
-            return source.rasters[i].texture;
-        }
-    }
-    SDL_Texture* made = rasterize(source, width, sprite->file);
-    return made ? made : make_placeholder();
+    if (!raster) return atlas_.magenta();
+    raster->last_used = frame_;
+    return raster->region;
 }
 
 TextureCache::Source& TextureCache::source_for(Sprite sprite) {
@@ -74,7 +78,9 @@ void TextureCache::load(Source& source, const std::string& file) {
     }
     const std::string path = library_.asset_dir() + "/" + file;
     std::size_t size = 0;
-    void* data = SDL_LoadFile(path.c_str(), &size);  // also reads from an Android APK's assets
+    // SDL_RWFromFile also reads from an Android APK's assets.
+    SDL_RWops* file_rw = SDL_RWFromFile(path.c_str(), "rb");
+    void* data = file_rw ? SDL_LoadFile_RW(file_rw, &size, 1) : nullptr;
     if (!data) {
         log_error("sprites: cannot read " + path + ": " + SDL_GetError());
         source.broken = true;
@@ -85,33 +91,56 @@ void TextureCache::load(Source& source, const std::string& file) {
     source.svg = ends_with_svg(file);
 }
 
-SDL_Texture* TextureCache::rasterize(Source& source, int width, const std::string& file) {
+TextureCache::Raster* TextureCache::rasterize(Source& source, int width, const std::string& file) {
     SDL_RWops* rw = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
-    SDL_Surface* surface = source.svg ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
+    SDL_Surface* picture = source.svg ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
-    SDL_Texture* texture = nullptr;
-    if (surface && surface->w > 0 && surface->h > 0) texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (!texture) {
+    SDL_Texture* own = nullptr;
+    const TextureRegion region = picture && picture->w > 0 && picture->h > 0 ? place(picture, own) : TextureRegion{};
+    if (!region.texture) {
         log_error("sprites: cannot draw " + library_.asset_dir() + "/" + file + ": " + SDL_GetError());
         source.broken = true;
-        if (surface) SDL_FreeSurface(surface);
+        if (picture) SDL_FreeSurface(picture);
         return nullptr;
     }
-    source.aspect = static_cast<float>(surface->w) / static_cast<float>(surface->h);
-    SDL_FreeSurface(surface);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    source.aspect = static_cast<float>(picture->w) / static_cast<float>(picture->h);
+    SDL_FreeSurface(picture);
     source.widths.push_back(width);
-    source.rasters.push_back({texture, frame_});
-    return texture;
+    source.rasters.push_back({width, region, own, frame_});
+    return &source.rasters.back();
 }
 
-SDL_Texture* TextureCache::make_placeholder() {
-    if (placeholder_) return placeholder_;
-    placeholder_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
-    const Uint32 magenta = 0xFFFF00FF;
-    if (placeholder_) SDL_UpdateTexture(placeholder_, nullptr, &magenta, sizeof magenta);
-    return placeholder_;
+TextureRegion TextureCache::place(SDL_Surface* picture, SDL_Texture*& own) {
+    if (atlas_.fits(picture->w, picture->h)) {
+        TextureRegion region = atlas_.add(picture);
+        // Full: start the pages afresh, at most once a frame so a frame that needs more than
+        // the pages hold does not clear them over and over.
+        if (!region.texture && atlas_cleared_ != frame_) {
+            atlas_cleared_ = frame_;
+            if (before_atlas_clear_) before_atlas_clear_();
+            forget_atlas_rasters();
+            atlas_.clear();
+            region = atlas_.add(picture);
+        }
+        if (region.texture) return region;
+    }
+    own = SDL_CreateTextureFromSurface(renderer_, picture);
+    if (!own) return {};
+    SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(own, SDL_ScaleModeLinear);
+    return {own};
+}
+
+void TextureCache::forget_atlas_rasters() {
+    for (auto& [file, s] : by_file_)
+        for (std::size_t i = s.rasters.size(); i-- > 0;)
+            if (!s.rasters[i].own) drop(s, i);
+}
+
+void TextureCache::drop(Source& s, std::size_t i) {
+    if (s.rasters[i].own) SDL_DestroyTexture(s.rasters[i].own);
+    s.rasters.erase(s.rasters.begin() + static_cast<std::ptrdiff_t>(i));
+    s.widths.erase(s.widths.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 void TextureCache::end_frame() {
@@ -121,12 +150,8 @@ void TextureCache::end_frame() {
         if (s.rasters.size() < 2) continue;
         std::uint64_t newest = 0;
         for (const Raster& r : s.rasters) newest = std::max(newest, r.last_used);
-        for (std::size_t i = s.rasters.size(); i-- > 0;) {
-            if (s.rasters[i].last_used == newest || s.rasters[i].last_used + kKeepFrames > frame_) continue;
-            SDL_DestroyTexture(s.rasters[i].texture);
-            s.rasters.erase(s.rasters.begin() + static_cast<std::ptrdiff_t>(i));
-            s.widths.erase(s.widths.begin() + static_cast<std::ptrdiff_t>(i));
-        }
+        for (std::size_t i = s.rasters.size(); i-- > 0;)
+            if (s.rasters[i].last_used != newest && s.rasters[i].last_used + kKeepFrames <= frame_) drop(s, i);
     }
 }
 

@@ -20,8 +20,8 @@ void Painter::draw_image(const Image& image, const Rect& rect) {
     const FillCut cut = fill_cut(rect, image.fill_mode, image.fill());
     if (cut.dst.w <= 0 || cut.dst.h <= 0) return;
     // Rasterized for the whole image, so the picture stays put as the fill changes.
-    SDL_Texture* texture = image.sprite ? textures_.get(image.sprite, {rect.w, rect.h}) : nullptr;
-    batch_.add(texture, rect_corners(cut.dst), to_sdl(image.color), cut.u0, cut.v0, cut.u1, cut.v1);
+    const TextureRegion picture = image.sprite ? textures_.get(image.sprite, {rect.w, rect.h}) : textures_.white();
+    batch_.add(picture, rect_corners(cut.dst), to_sdl(image.color), cut.u0, cut.v0, cut.u1, cut.v1);
 }
 
 void Painter::draw_text(const Text& text, const Rect& rect, float ui_scale) {
@@ -33,7 +33,7 @@ void Painter::draw_text(const Text& text, const Rect& rect, float ui_scale) {
     // Whole pixels keep the glyphs crisp.
     const Rect dst{std::round(aligned_left(rect.x, rect.w, w, text.align)), std::round(rect.y + (rect.h - h) * 0.5f),
                    w, h};
-    batch_.add(label.texture, rect_corners(dst), SDL_Color{255, 255, 255, text.color.a});
+    batch_.add(TextureRegion{label.texture}, rect_corners(dst), SDL_Color{255, 255, 255, text.color.a});
 }
 
 }  // namespace engine::sdl

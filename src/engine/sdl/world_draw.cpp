@@ -52,7 +52,7 @@ void Painter::draw_sprite(const WorldItem& item, const View& view) {
 void Painter::draw_line(const Line& line, const View& view) {
     const Quad screen = to_screen(view, band_corners(line.points[0].xy(), line.points[1].xy(), line.width));
     if (!on_screen(screen, view.screen)) return;
-    batch_.add(nullptr, screen, to_sdl(line.color));
+    batch_.add(textures_.white(), screen, to_sdl(line.color));
 }
 
 }  // namespace engine::sdl

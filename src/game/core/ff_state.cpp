@@ -13,7 +13,8 @@ using json = nlohmann::ordered_json;
 using engine::to_json;
 
 json label(const engine::Ref<engine::Text>& t) { return t ? json(t->text()) : json(nullptr); }
-json shown(const engine::ObjRef& o) { return o ? json(o->active()) : json(nullptr); }
+// Shown or hidden as the game set it (a panel inside a hidden panel still reads as shown).
+json shown(const engine::ObjRef& o) { return o ? json(o->active_self()) : json(nullptr); }
 json colour(engine::Color c) { return json::array({c.r, c.g, c.b, c.a}); }
 
 json tiles(const ff& c, const game* g) {
@@ -81,7 +82,7 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
     for (const auto& s : c.stuf_ref) slots.push_back(shown(s));
     visible["stuf_ref"] = std::move(slots);
     json icons = json::array();
-    for (const auto& i : c.puls_ref) icons.push_back(i ? json(i->object().active()) : json(nullptr));
+    for (const auto& i : c.puls_ref) icons.push_back(i ? json(i->object().active_self()) : json(nullptr));
     visible["puls_ref"] = std::move(icons);
     state["visible"] = std::move(visible);
 

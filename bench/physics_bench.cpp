@@ -1,0 +1,139 @@
+// A headless scene frame with N boxes falling onto a ground and piling up, against a bare
+// Box2D world stepping the same bodies the same way. Each run builds both from scratch and
+// times the same frames of each; the counters give the time per frame and the ratio.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <vector>
+
+#include "engine/physics.h"
+#include "engine/scene.h"
+
+namespace {
+
+using engine::PhysicsWorld;
+using engine::Vec2;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFrames = 120;  // two seconds: falling, landing, piling up
+constexpr float kMass = 1;
+constexpr Vec2 kBox{2, 2};
+constexpr Vec2 kGround{4000, 10};
+constexpr Vec2 kGroundCentre{0, -5};
+
+// Boxes in rows of 25 with a little stagger, so that they land on edges and corners.
+Vec2 start_of(int i) {
+    const int column = i % 25, row = i / 25;
+    return {(column - 12) * 3.0f + (row % 3) * 0.7f, 4.0f + row * 3.0f};
+}
+
+b2Vec2 metres(Vec2 v) { return {v.x / PhysicsWorld::kWorldPerMeter, v.y / PhysicsWorld::kWorldPerMeter}; }
+
+void build_scene(engine::Scene& scene, int n) {
+    engine::Object& ground = scene.create("ground");
+    ground.set_local_position(kGroundCentre);
+    ground.add<engine::BoxCollider>().size = kGround;
+    for (int i = 0; i < n; ++i) {
+        engine::Object& o = scene.create("box");
+        o.set_local_position(start_of(i));
+        o.add<engine::RigidBody>().mass = kMass;
+        o.add<engine::BoxCollider>().size = kBox;
+    }
+}
+
+void add_box(b2Body& body, Vec2 size) {
+    b2PolygonShape box;
+    const b2Vec2 half = metres(size);
+    box.SetAsBox(half.x / 2, half.y / 2);
+    b2FixtureDef def;
+    def.shape = &box;
+    def.friction = 0.4f;
+    def.density = 0;
+    body.CreateFixture(&def);
+}
+
+// In the order the scene makes them (bodies when the components come, the ground's own body
+// and every fixture at the first step), so that both worlds simulate exactly the same thing.
+void build_bare(b2World& world, int n) {
+    std::vector<b2Body*> boxes;
+    for (int i = 0; i < n; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position = metres(start_of(i));
+        def.angularDamping = 0.05f;
+        boxes.push_back(world.CreateBody(&def));
+    }
+    b2BodyDef ground_def;
+    ground_def.position = metres(kGroundCentre);
+    add_box(*world.CreateBody(&ground_def), kGround);
+    const b2Vec2 extent = metres(kBox);
+    const b2MassData mass{kMass, b2Vec2_zero, kMass * b2Dot(extent, extent) / 12};
+    for (b2Body* body : boxes) {
+        add_box(*body, kBox);
+        body->SetMassData(&mass);
+    }
+}
+
+// Where the boxes are, summed: equal for both worlds when they did the same work.
+double box_checksum(const b2World& world) {
+    double sum = 0;
+    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext()) sum += b->GetPosition().x + 3.0 * b->GetPosition().y;
+    return sum;
+}
+
+template <class F>
+double seconds_of(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_SceneFrameVsBareBox2D(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    double scene_total = 0, bare_total = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        engine::Scene scene;
+        build_scene(scene, n);
+        b2World world(metres(engine::PhysicsSettings{}.gravity));
+        build_bare(world, n);
+        // The first frame starts components and builds fixtures: not the steady state.
+        scene.frame(kFrame);
+        world.Step(kFrame, 8, 3);
+
+        auto run_scene = [&] {
+            for (int f = 0; f < kFrames; ++f) scene.frame(kFrame);
+        };
+        auto run_bare = [&] {
+            for (int f = 0; f < kFrames; ++f) world.Step(kFrame, 8, 3);
+        };
+        // Alternate which goes first, so a warm cache or a clock change favours neither.
+        double scene_s, bare_s;
+        if (runs % 2 == 0) {
+            scene_s = seconds_of(run_scene);
+            bare_s = seconds_of(run_bare);
+        } else {
+            bare_s = seconds_of(run_bare);
+            scene_s = seconds_of(run_scene);
+        }
+        if (box_checksum(scene.physics().box2d()) != box_checksum(world)) {
+            state.SkipWithError("the scene's world and the bare one went different ways");
+            break;
+        }
+        state.SetIterationTime(scene_s);
+        scene_total += scene_s;
+        bare_total += bare_s;
+        ++runs;
+    }
+    const double frames = static_cast<double>(runs) * kFrames;
+    state.counters["scene_us/frame"] = scene_total / frames * 1e6;
+    state.counters["box2d_us/frame"] = bare_total / frames * 1e6;
+    state.counters["ratio"] = scene_total / bare_total;
+}
+
+BENCHMARK(BM_SceneFrameVsBareBox2D)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
