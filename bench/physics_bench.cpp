@@ -45,7 +45,7 @@ void build_scene(engine::Scene& scene, int n) {
 void add_box(b2Body& body, Vec2 size) {
     b2PolygonShape box;
     const b2Vec2 half = metres(size);
-    box.SetAsBox(half.x / 2, half.y / 2);
+    box.SetAsBox(half.x / 2 - b2_polygonRadius, half.y / 2 - b2_polygonRadius);  // as BoxCollider does
     b2FixtureDef def;
     def.shape = &box;
     def.friction = 0.4f;

@@ -8,16 +8,22 @@ namespace content {
 namespace {
 
 constexpr float kGroundSpacing = 80.60286f;
+constexpr float kGroundTileWidth = 82;
+// Ground far back to the left, where no ground step ever adds a tile, so that a flight thrown
+// backwards (the fuse barrel can) still lands and comes to rest.
+constexpr float kBackFloorLength = 20000;
 constexpr float kFirstSteppedGround = 81.9f + kGroundSpacing + 7;  // where the first stepped tile lands
 constexpr float kSpaceScale = 163.84f / 480.0f;
 
-// A ground tile: a solid box whose top is the ground line, and its picture.
-engine::Object& dress_ground_tile(engine::Scene& scene, engine::Object& tile, engine::Sprite sprite, float friction) {
+// A ground tile: a solid box whose top is the ground line, and its picture stretched to fit.
+engine::Object& dress_ground_tile(engine::Scene& scene, engine::Object& tile, engine::Sprite sprite, float friction,
+                                  float width = kGroundTileWidth) {
     auto& box = tile.add<engine::BoxCollider>();
-    box.size = {82, 6};
+    box.size = {width, 6};
     box.offset = {0, kGroundTop + 5.4f - 3};
     box.friction = friction;
-    sprite_object(scene, &tile, "picture", sprite, {0, kGroundTop + 5.4f - 1.2f + 0.4f, 0});
+    sprite_object(scene, &tile, "picture", sprite, {0, kGroundTop + 5.4f - 1.2f + 0.4f, 0})
+        .set_local_scale({width / kGroundTileWidth, 1, 1});
     return tile;
 }
 
@@ -49,6 +55,11 @@ FieldTemplates make_field_templates(engine::Scene& scene, engine::SpriteLibrary&
         tile.set_local_position({kFirstSteppedGround - kGroundSpacing * static_cast<float>(k), -5.4f, 0});
         field.ground.push_back(&tile);
     }
+    // Not one of the listed tiles: it never moves on. It ends where the oldest one begins.
+    engine::Object& back = dress_ground_tile(scene, scene.create("gr", &root), earth.earth_spr_list[0],
+                                             tuning.ground_friction, kBackFloorLength);
+    const float oldest_left = field.ground.front()->local_position().x - kGroundTileWidth / 2;
+    back.set_local_position({oldest_left - kBackFloorLength / 2, -5.4f, 0});
     engine::Object& allfons = scene.create("backdrop", &root);
     allfons.add<BackdropParallax>();
     field.allfons = &allfons;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/object.h"
@@ -5,6 +6,17 @@
 #include "engine/scene.h"
 
 namespace engine {
+namespace {
+
+// Box2D pads every polygon with a skin of b2_polygonRadius; at our scale that is a fifth of a
+// world unit, so the core is made smaller by it and the padded box is the collider's size.
+float skinned(float half_extent) { return std::max(half_extent - b2_polygonRadius, b2_linearSlop); }
+
+// Slower impacts do not bounce, in world units per second. Box2D's own 1 metre per second
+// would be 20 here: a hero landing at 15 would stop dead instead of bouncing.
+constexpr float kBounceThreshold = 2.0f;
+
+}  // namespace
 
 BoxCollider::BoxCollider(const BoxCollider& other)
     : ComponentOf<BoxCollider>(other),
@@ -97,11 +109,12 @@ void PhysicsWorld::Impl::rebuild(BoxCollider& c, const BoxCollider::Shape& shape
 
     b2PolygonShape box;
     const b2Vec2 half = to_box2d(shape.size * 0.5f);
-    box.SetAsBox(half.x, half.y, to_box2d(shape.offset), 0);
+    box.SetAsBox(skinned(half.x), skinned(half.y), to_box2d(shape.offset), 0);
     b2FixtureDef def;
     def.shape = &box;
     def.friction = shape.friction;
     def.restitution = shape.restitution;
+    def.restitutionThreshold = kBounceThreshold / PhysicsWorld::kWorldPerMeter;
     def.isSensor = shape.trigger;
     def.density = 0;  // the body's mass comes from RigidBody::mass, not from the box
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);

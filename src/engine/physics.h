@@ -48,7 +48,11 @@ public:
 private:
     friend class PhysicsWorld;
     Constraints constraints_ = Constraints::none;
-    Vec2 velocity_;          // kept while frozen, so an impulse just before unfreezing counts
+    // While frozen: the velocity to launch with, so an impulse just before unfreezing counts.
+    // Otherwise, when velocity_exact_: what game code set since the last step, read back as
+    // given (Box2D holds it divided by the scale, which may round a tiny speed to zero).
+    Vec2 velocity_;
+    bool velocity_exact_ = false;
     Vec2 pending_force_;
     b2Body* body_ = nullptr;
     PhysicsWorld* world_ = nullptr;

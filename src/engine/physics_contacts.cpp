@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/object.h"
 #include "engine/physics_impl.h"
 #include "engine/scene.h"
@@ -28,30 +26,37 @@ void deliver(Scene& scene, ObjectId self_id, ObjectId other_id, ContactKind kind
 
 }  // namespace
 
-void PhysicsWorld::Impl::BeginContact(b2Contact* contact) { began.push_back(contact); }
+void PhysicsWorld::Impl::BeginContact(b2Contact* contact) {
+    b2Fixture& fa = *contact->GetFixtureA();
+    b2Fixture& fb = *contact->GetFixtureB();
+    touch_index[contact] = static_cast<std::uint32_t>(touching.size());
+    touching.push_back({contact, collider_of(fa).object().id(), collider_of(fb).object().id(),
+                        fa.IsSensor() || fb.IsSensor(), true});
+}
 
-// A contact that ends may be freed and its memory reused by a new one within the same step.
+// Also called when a fixture or body goes, outside Step; the contact's memory may be reused.
 void PhysicsWorld::Impl::EndContact(b2Contact* contact) {
-    if (!began.empty()) std::erase(began, contact);
+    const auto it = touch_index.find(contact);
+    if (it == touch_index.end()) return;
+    const std::uint32_t slot = it->second;
+    touch_index.erase(it);
+    if (slot + 1 != touching.size()) {
+        touching[slot] = touching.back();
+        touch_index[touching[slot].contact] = slot;
+    }
+    touching.pop_back();
 }
 
 void PhysicsWorld::Impl::collect_contacts() {
     events.clear();
-    std::sort(began.begin(), began.end());
-    for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
-        if (!contact->IsTouching()) continue;
-        b2Fixture& fa = *contact->GetFixtureA();
-        b2Fixture& fb = *contact->GetFixtureB();
-        const BoxCollider& a = collider_of(fa);
-        const BoxCollider& b = collider_of(fb);
-        if (!a.enabled() || !b.enabled()) continue;
-        const bool fresh = !began.empty() && std::binary_search(began.begin(), began.end(), contact);
-        const bool sensor = fa.IsSensor() || fb.IsSensor();
-        if (sensor && !fresh) continue;  // a trigger reports the start of an overlap only
-        const ContactKind kind = sensor ? ContactKind::trigger : fresh ? ContactKind::begin : ContactKind::stay;
-        events.push_back({a.object().id(), b.object().id(), kind});
+    for (Touch& t : touching) {
+        if (t.fresh) {
+            t.fresh = false;
+            events.push_back({t.a, t.b, t.sensor ? ContactKind::trigger : ContactKind::begin});
+        } else if (!t.sensor) {  // a trigger reports the start of an overlap only
+            events.push_back({t.a, t.b, ContactKind::stay});
+        }
     }
-    began.clear();
 }
 
 void PhysicsWorld::Impl::dispatch_contacts() {

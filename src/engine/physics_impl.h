@@ -2,6 +2,9 @@
 // The inside of PhysicsWorld, shared by its source files. Not for game code.
 #include <box2d/box2d.h>
 
+#include <cstdint>
+#include <memory_resource>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/handle.h"
@@ -18,14 +21,23 @@ inline Vec2 from_box2d(b2Vec2 v) {
 
 enum class ContactKind { begin, stay, trigger };
 
-// A touching pair found after the step, delivered once the walk over Box2D's lists is over.
+// A pair of colliders touching now, from Box2D's BeginContact to its EndContact.
+struct Touch {
+    b2Contact* contact;
+    ObjectId a, b;
+    bool sensor;
+    bool fresh;  // began in this step: not reported yet
+};
+
+// What the step reports, copied out so that handlers may end contacts while it goes out.
 struct ContactEvent {
     ObjectId a, b;
     ContactKind kind;
 };
 
-// Also Box2D's contact listener: it only notes which contacts began touching inside Step;
-// the events go out after Step, from the contact list.
+// Also Box2D's contact listener: inside Step it only keeps the list of touching pairs up to
+// date; the events go out after Step, from that list (Box2D's own contact list holds every
+// pair whose boxes are near, and walking it costs more than the rest of the bridge).
 struct PhysicsWorld::Impl final : b2ContactListener {
     explicit Impl(Scene& s, Vec2 gravity);
 
@@ -55,7 +67,10 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     b2World world;
     std::vector<RigidBody*> bodies;
     std::vector<BoxCollider*> colliders;
-    std::vector<b2Contact*> began;  // began touching during this Step
+    std::vector<Touch> touching;
+    // Where each touching contact is in `touching`; pooled so that steady steps allocate nothing.
+    std::pmr::unsynchronized_pool_resource index_pool;
+    std::pmr::unordered_map<b2Contact*, std::uint32_t> touch_index{&index_pool};
     std::vector<ContactEvent> events;
 };
 

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/object.h"
 #include "engine/physics_impl.h"
 #include "engine/scene.h"
@@ -58,12 +56,16 @@ void RigidBody::destroyed() {
 
 Vec2 RigidBody::velocity() const {
     if (constraints_ == Constraints::all_frozen) return {};
-    return body_ ? from_box2d(body_->GetLinearVelocity()) : velocity_;
+    if (!body_ || velocity_exact_) return velocity_;
+    return from_box2d(body_->GetLinearVelocity());
 }
 
 void RigidBody::set_velocity(Vec2 v) {
-    if (body_ && constraints_ != Constraints::all_frozen) body_->SetLinearVelocity(to_box2d(v));
-    else velocity_ = v;
+    if (type == BodyType::fixed) return;
+    velocity_ = v;
+    if (!body_ || constraints_ == Constraints::all_frozen) return;
+    velocity_exact_ = true;
+    body_->SetLinearVelocity(to_box2d(v));
 }
 
 float RigidBody::angular_velocity() const { return body_ ? body_->GetAngularVelocity() * kRadToDeg : 0.0f; }
@@ -72,12 +74,8 @@ void RigidBody::add_impulse(Vec2 impulse) {
     if (type != BodyType::dynamic || mass <= 0) return;
     // Worked out here rather than by Box2D, whose mass catches up only at the next step.
     const Vec2 change = impulse / mass;
-    if (body_ && constraints_ != Constraints::all_frozen) {
-        body_->SetLinearVelocity(body_->GetLinearVelocity() + to_box2d(change));
-        body_->SetAwake(true);
-    } else {
-        velocity_ = velocity_ + change;
-    }
+    if (body_ && constraints_ != Constraints::all_frozen) set_velocity(velocity() + change);
+    else velocity_ = velocity_ + change;
 }
 
 void RigidBody::add_force(Vec2 force) { pending_force_ = pending_force_ + force; }
@@ -85,7 +83,10 @@ void RigidBody::add_force(Vec2 force) { pending_force_ = pending_force_ + force;
 void RigidBody::set_constraints(Constraints c) {
     const Constraints before = constraints_;
     constraints_ = c;
-    if (c == Constraints::all_frozen) velocity_ = {};
+    if (c == Constraints::all_frozen) {
+        velocity_ = {};
+        velocity_exact_ = false;
+    }
     if (body_ && c != before) world_->impl_->apply_constraints(*this, before);
 }
 
@@ -104,7 +105,7 @@ void PhysicsWorld::Impl::attach(RigidBody& rb) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
     if (def.type != b2_staticBody && rb.constraints_ != Constraints::all_frozen) {
         def.linearVelocity = to_box2d(rb.velocity_);
-        rb.velocity_ = {};
+        rb.velocity_exact_ = true;
     }
     rb.body_ = world.CreateBody(&def);
     rb.synced_version_ = o.transform_version();
@@ -161,7 +162,7 @@ void PhysicsWorld::Impl::apply_constraints(RigidBody& rb, Constraints before) {
             place_body(body, rb.object());
             rb.synced_version_ = rb.object().transform_version();
             body.SetLinearVelocity(to_box2d(rb.velocity_));
-            rb.velocity_ = {};
+            rb.velocity_exact_ = true;
         }
     }
     if (rb.constraints_ == Constraints::all_frozen) {
@@ -175,6 +176,7 @@ void PhysicsWorld::Impl::sync_bodies() {
     for (RigidBody* rb : bodies) {
         b2Body& body = *rb->body_;
         Object& o = rb->object();
+        rb->velocity_exact_ = false;  // from this step on, Box2D has the velocity
         const Vec2 force = rb->pending_force_;
         rb->pending_force_ = {};
         const bool active = o.active();

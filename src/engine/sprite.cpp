@@ -28,6 +28,7 @@ bool SpriteLibrary::load_manifest(const std::string& asset_dir, const std::strin
                 const auto& pivot = entry.at("pivot");
                 asset->pivot = {pivot.at(0).get<float>(), pivot.at(1).get<float>()};
             }
+            if (entry.contains("raster_scale")) asset->raster_scale = entry.at("raster_scale").get<float>();
             sprites_[name] = std::move(asset);
         }
     } catch (const nlohmann::json::exception& e) {

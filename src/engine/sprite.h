@@ -14,6 +14,9 @@ struct SpriteAsset {
     std::string file;  // relative to the asset folder
     Vec2 size;         // natural size: world units for world sprites, reference pixels for UI
     Vec2 pivot{0.5f, 0.5f};  // the image point at the object's origin, from the left/bottom
+    // Rasterize at this fraction of the drawn size: soft, huge pictures (far backdrops, star
+    // fields) stay cheap to rasterize and small in texture memory.
+    float raster_scale = 1.0f;
 };
 
 // Sprites are compared and stored by pointer; null means no sprite.

@@ -66,8 +66,8 @@ protected:
     void run(int frames) {
         for (int i = 0; i < frames; ++i) scene.frame(kFrame);
     }
-    // Box2D keeps polygons a skin apart: this much gap between resting boxes, in world units.
-    static constexpr float kRestTolerance = 0.5f;
+    // Resting boxes sink into each other by Box2D's slop, a tenth of a world unit.
+    static constexpr float kRestTolerance = 0.15f;
 };
 
 Recorder& events(Object& o) { return *o.get<Recorder>(); }
@@ -139,6 +139,27 @@ TEST_F(Physics, ImpulseChangesVelocityByImpulseOverMass) {
         EXPECT_NEAR(rb.velocity().x, impulse.x / c.mass, 1e-4f);
         EXPECT_NEAR(rb.velocity().y, impulse.y / c.mass, 1e-4f);
         EXPECT_NEAR(o.position().x, impulse.x / c.mass * kFrame, 1e-4f);
+        scene.destroy(o);
+    }
+}
+
+TEST_F(Physics, VelocityReadsBackAsSetUntilTheNextStep) {
+    // The game ends a flight on an exactly zero velocity: a tiny one must not read as zero.
+    for (Vec2 v : {Vec2{1e-45f, 0}, Vec2{0.3f, -0.7f}, Vec2{1234.567f, 1e-30f}}) {
+        SCOPED_TRACE(testing::Message() << v.x << "," << v.y);
+        Object& o = box({0, 0});
+        body(o).gravity_scale = 0;
+        scene.set_time_scale(0);
+        body(o).set_velocity(v);
+        EXPECT_EQ(body(o).velocity(), v);
+        run(3);
+        EXPECT_EQ(body(o).velocity(), v);
+        body(o).add_impulse({2, 0});
+        EXPECT_EQ(body(o).velocity(), (Vec2{v.x + 2, v.y}));
+        scene.set_time_scale(1);
+        run(1);
+        EXPECT_NEAR(body(o).velocity().x, v.x + 2, 1e-3f);
+        EXPECT_NEAR(body(o).velocity().y, v.y, 1e-3f);
         scene.destroy(o);
     }
 }
@@ -234,7 +255,7 @@ TEST_F(Physics, FrozenAndKinematicBodiesCarryWhatRestsOnThem) {
             fresh.frame(kFrame);
         }
         EXPECT_NEAR(deck.position().y, 5, 1e-4f);
-        EXPECT_NEAR(b.position().y, 7, kRestTolerance);
+        EXPECT_NEAR(b.position().y, 7, 0.3f);  // a deck that is moved, not driven, sinks in a little
     }
 }
 
@@ -258,6 +279,29 @@ TEST_F(Physics, RotationTurnsUnlessFrozen) {
             EXPECT_EQ(b.rotation(), 0);
             EXPECT_EQ(rb.angular_velocity(), 0);
         }
+    }
+}
+
+TEST_F(Physics, ImpactsFasterThanTwoUnitsPerSecondBounce) {
+    struct Case {
+        float speed;
+        float rebound;  // upward speed after the impact
+    };
+    for (Case c : {Case{1.5f, 0}, Case{3, 1.5f}, Case{15, 7.5f}}) {
+        SCOPED_TRACE(c.speed);
+        Scene fresh;
+        Object& g = fresh.create("ground");
+        g.set_local_position({0, -5});
+        g.add<BoxCollider>().size = {100, 10};
+        Object& b = fresh.create("ball");
+        b.set_local_position({0, 1.5f});
+        auto& rb = b.add<RigidBody>();
+        rb.gravity_scale = 0;
+        rb.set_velocity({0, -c.speed});
+        b.add<BoxCollider>().restitution = 0.5f;
+        b.get<BoxCollider>()->size = {2, 2};
+        for (int i = 0; i < 40; ++i) fresh.frame(kFrame);
+        EXPECT_NEAR(rb.velocity().y, c.rebound, 0.05f + c.rebound * 0.02f);
     }
 }
 

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,9 +61,14 @@ engine::Vec2 next_aim(engine::Vec2 facing, engine::Vec2 barrel, engine::Vec2 poi
         y /= l;
     };
     unit(cx, cy);
-    if (cy < min_y) cy = min_y, unit(cx, cy);
-    else if (cy > max_y) cy = max_y, unit(cx, cy);
-    if (cx < 0.1) cx = 0.1, unit(cx, cy);
+    if (cy < min_y || cy > max_y) {
+        cy = cy < min_y ? min_y : max_y;
+        unit(cx, cy);
+    }
+    if (cx < 0.1) {
+        cx = 0.1;
+        unit(cx, cy);
+    }
     return {static_cast<float>(cx), static_cast<float>(cy)};
 }
 
@@ -233,7 +236,7 @@ TEST_F(Launch, TheLaunchFreesTheHeroIntoThePlayField) {
     expect_near(velocity(), {0.6f * 28, 0.8f * 28}, 1e-3f);
     EXPECT_LE(std::fabs(hero()->r), hero()->r_random);
 
-    // The hero now flies and turns only by its own spin.
+    // It flies off; its body keeps its turn (only the face child spins).
     frames(30);
     EXPECT_GT(h.position().y, seat_position.y);
     EXPECT_NEAR(h.rotation(), seat_rotation, 1e-3f);
@@ -484,13 +487,25 @@ TEST_F(LaunchFuseBarrel, APressLightsTheFuseWhichBurnsDownAndFiresTheBarrelOnce)
     EXPECT_EQ(c->zasvet_time, 0);
 }
 
-TEST_F(LaunchFuseBarrel, ABarrelFiresWhereverItStands) {
-    for (const engine::Vec3 at : {engine::Vec3{0, 0, 0}, engine::Vec3{0.3f, 0.7f, 0}, engine::Vec3{-13.37f, 2.11f, 1}}) {
-        SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+TEST_F(LaunchFuseBarrel, ABarrelFiresWhereverAndHoweverItStands) {
+    // Off the origin, tilted or scaled, the fuse end's world position comes back from its local
+    // one a rounding away from the hole's: it still counts as there.
+    struct Case {
+        engine::Vec3 at;
+        float tilt;  // degrees
+        float scale;
+    };
+    const Case cases[] = {{{0, 0, 0}, 0, 1},   {{0.3f, 0.7f, 0}, 0, 1}, {{-13.37f, 2.11f, 1}, 0, 1},
+                          {{0, 0, 0}, 10, 1},  {{0, 3, 0}, 0, 2},       {{0.3f, 0.7f, 0}, -10, 1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.at.x << ", " << k.at.y << " tilted " << k.tilt << " scaled " << k.scale);
         c->game_off();
         c->rebut_canv();
         frames(1);
-        launcher()->object().set_local_position(at);
+        engine::Object& keg = launcher()->object();
+        keg.set_local_position(k.at);
+        keg.set_local_rotation(k.tilt);
+        keg.set_local_scale({k.scale, k.scale, 1});
         tap_barrel();
         EXPECT_LT(run_until([&] { return launcher()->ip == -4; }, 600), 600);
     }
@@ -525,11 +540,14 @@ TEST_F(LaunchFuseBarrel, ThePowerAndDirectionDrawsCoverTheirWholeRanges) {
         ASSERT_TRUE(power >= 0 && power <= 399) << power;
         ASSERT_TRUE(v.x >= -0.1f && v.x <= 1) << v.x;
         ASSERT_TRUE(v.y >= 0 && v.y <= 1) << v.y;
-        low_power = std::min(low_power, power), high_power = std::max(high_power, power);
-        low_x = std::min(low_x, v.x), high_x = std::max(high_x, v.x);
-        low_y = std::min(low_y, v.y), high_y = std::max(high_y, v.y);
+        low_power = std::min(low_power, power);
+        high_power = std::max(high_power, power);
+        low_x = std::min(low_x, v.x);
+        high_x = std::max(high_x, v.x);
+        low_y = std::min(low_y, v.y);
+        high_y = std::max(high_y, v.y);
     }
-    // Throws range from none to full power, from slightly backwards to straight ahead.
+    // Throws range from no power to full, from slightly backwards to forwards, flat to steep.
     EXPECT_LT(low_power, 4);
     EXPECT_GT(high_power, 395);
     EXPECT_LT(low_x, -0.09f);

@@ -58,10 +58,8 @@ TextureRegion Atlas::add_solid(Uint32 argb) {
     SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
     if (!block) return {};
     SDL_FillRect(block.get(), nullptr, argb);
-    TextureRegion r = add(block.get());
-    // Sample the middle only: no filtering at its edges.
-    const float mid_u = (r.u0 + r.u1) * 0.5f, mid_v = (r.v0 + r.v1) * 0.5f;
-    return {r.texture, mid_u, mid_v, mid_u, mid_v};
+    // Its extruded border is the same colour, so filtering anywhere in it gives that colour.
+    return add(block.get());
 }
 
 void Atlas::clear() {

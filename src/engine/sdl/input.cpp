@@ -19,6 +19,7 @@ Events Input::poll(SDL_Window* window, SDL_Renderer* renderer) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
+            case SDL_APP_TERMINATING:
                 events.quit = true;
                 break;
             case SDL_APP_WILLENTERBACKGROUND:

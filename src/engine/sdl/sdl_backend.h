@@ -36,10 +36,12 @@ public:
     const std::string& error() const;
 
     Events poll();
-    // Draws world sprites and lines (far to near, off-screen ones skipped) then the UI.
+    // Draws world sprites and lines (far to near, off-screen ones skipped) then the UI, and
+    // shows the frame.
     void render(const Scene& scene);
     // Waits so that frames come at a steady 60 per second.
     void pace();
+    // Draws the scene last rendered once more and saves it as a PNG; that scene must still exist.
     bool save_screenshot(const std::string& png_path);
 
     // SDL's persistent data folder for this app (created if missing); empty on failure.

@@ -15,6 +15,7 @@ namespace {
 constexpr std::uint64_t kKeepFrames = 600;
 constexpr int kPageSize = 2048;
 constexpr int kMaxPages = 3;
+constexpr std::uint64_t kClearEvery = 600;  // frames at least between two clears of the atlas
 
 bool ends_with_svg(const std::string& file) {
     if (file.size() < 4) return false;
@@ -50,7 +51,8 @@ TextureRegion TextureCache::get(Sprite sprite, Vec2 pixels) {
         const float aspect = source.aspect > 0 ? source.aspect
                              : sprite->size.y > 0 ? sprite->size.x / sprite->size.y
                                                   : 1.0f;
-        const int width = pick_raster_width(source.widths, std::max(pixels.x, pixels.y * aspect), max_width_);
+        const float need = std::max(pixels.x, pixels.y * aspect) * sprite->raster_scale;
+        const int width = pick_raster_width(source.widths, need, max_width_);
         const auto it = std::find(source.widths.begin(), source.widths.end(), width);
         raster = it != source.widths.end() ? &source.rasters[static_cast<std::size_t>(it - source.widths.begin())]
                                            : rasterize(source, width, sprite->file);
@@ -106,16 +108,17 @@ TextureCache::Raster* TextureCache::rasterize(Source& source, int width, const s
     source.aspect = static_cast<float>(picture->w) / static_cast<float>(picture->h);
     SDL_FreeSurface(picture);
     source.widths.push_back(width);
-    source.rasters.push_back({width, region, own, frame_});
+    source.rasters.push_back({region, own, frame_});
     return &source.rasters.back();
 }
 
 TextureRegion TextureCache::place(SDL_Surface* picture, SDL_Texture*& own) {
     if (atlas_.fits(picture->w, picture->h)) {
         TextureRegion region = atlas_.add(picture);
-        // Full: start the pages afresh, at most once a frame so a frame that needs more than
-        // the pages hold does not clear them over and over.
-        if (!region.texture && atlas_cleared_ != frame_) {
+        // Full, mostly of rasters that sharper or smaller ones replaced: start the pages afresh.
+        // Not often though: when the pictures in use need more than the pages hold, clearing
+        // would rasterize them all again every frame; they get textures of their own instead.
+        if (!region.texture && (!atlas_cleared_ || *atlas_cleared_ + kClearEvery <= frame_)) {
             atlas_cleared_ = frame_;
             if (before_atlas_clear_) before_atlas_clear_();
             forget_atlas_rasters();

@@ -4,6 +4,7 @@
 // once. A file that can't be read logs one error and draws as a magenta placeholder.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,7 +36,6 @@ public:
 
 private:
     struct Raster {
-        int width;
         TextureRegion region;
         SDL_Texture* own;         // a texture of its own when too large for the atlas, else null
         std::uint64_t last_used;  // frame number
@@ -64,7 +64,7 @@ private:
     std::unordered_map<std::string, Source> by_file_;  // node-based: Source pointers stay valid
     std::unordered_map<Sprite, Source*> by_sprite_;
     std::uint64_t frame_ = 0;
-    std::uint64_t atlas_cleared_ = ~std::uint64_t{0};  // the frame it last happened in
+    std::optional<std::uint64_t> atlas_cleared_;  // the frame it last happened in
 };
 
 }  // namespace engine::sdl

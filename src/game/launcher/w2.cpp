@@ -25,7 +25,9 @@ void w2::update() {
         if (!end || !start_ob) return;
         const engine::Vec3 target = start_ob->position();
         end->set_position(engine::move_towards(end->position(), target, spd * scene().time().delta));
-        if (end->position() == start_ob->position()) {
+        // Near enough counts: the world position read back through the launcher's transform
+        // can stay a rounding away from the target.
+        if (engine::nearly_equal(end->position(), start_ob->position())) {
             bochka();
             ip = -4;
         }

@@ -1,0 +1,104 @@
+// The real game in a window: start-up to the first drawn frame, and the frames of a whole flight
+// of the big cannon at full power (sky, ground, backdrop and space) drawn and shown.
+// Under CI: xvfb-run -a -s "-screen 0 1920x1080x24" window_bench
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "content/game_scene.h"
+#include "engine/log.h"
+#include "engine/sdl/sdl_backend.h"
+#include "game/core/ff.h"
+#include "game/core/save_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+fs::path fresh_data_dir(int starter) {
+    const fs::path dir = fs::temp_directory_path() / ("flight-window-bench-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto account = ff_records::default_account();
+    for (auto& s : account.all_canon) s.eqp = s.id == starter ? ff_records::equiping::eqip : ff_records::equiping::not_eqip;
+    save_account(dir.string(), account);
+    return dir;
+}
+
+engine::sdl::WindowOptions window() {
+    engine::sdl::WindowOptions w;
+    w.hidden = true;
+    return w;
+}
+
+void BM_GameStartToFirstFrame(benchmark::State& state) {
+    engine::set_log_quiet(true);
+    const fs::path data = fresh_data_dir(0);
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        engine::SpriteLibrary sprites;
+        sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
+        engine::sdl::SdlBackend backend(window(), sprites);
+        engine::Scene scene;
+        scene.set_screen_size({1280, 720});
+        content::build_game(scene, sprites, data.string());
+        scene.frame(1.0f / 60);
+        backend.render(scene);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+    fs::remove_all(data);
+}
+BENCHMARK(BM_GameStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Each iteration is one whole flight; the counters give the mean and the worst frame.
+void BM_BigCannonFlightFrames(benchmark::State& state) {
+    engine::set_log_quiet(true);
+    const fs::path data = fresh_data_dir(5);
+    engine::SpriteLibrary sprites;
+    sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
+    engine::sdl::SdlBackend backend(window(), sprites);
+    double worst = 0, total = 0;
+    long worst_at = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        engine::Scene scene;
+        scene.set_screen_size({1280, 720});
+        content::build_game(scene, sprites, data.string());
+        scene.frame(1.0f / 60);
+        backend.render(scene);  // the start-up's own drawing is measured above
+        ff& c = *scene.each<ff>().front();
+        c.to = 0;
+        c.paw_ind->set_fill(1);
+        c.prc_canv();
+        scene.frame(1.0f / 60);  // one frame of aiming sets the launch direction
+        c.boom();
+        bool flying = false;
+        for (int i = 0; i < 60 * 120; ++i) {
+            const auto t0 = Clock::now();
+            scene.frame(1.0f / 60);
+            backend.render(scene);
+            const double dt = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            if (dt > worst) {
+                worst = dt;
+                worst_at = frames;
+            }
+            total += dt;
+            ++frames;
+            flying |= c.game;
+            if (flying && !c.game) break;
+        }
+    }
+    state.counters["mean_frame_ms"] = total / static_cast<double>(frames);
+    state.counters["worst_frame_ms"] = worst;
+    state.counters["worst_frame_index"] = static_cast<double>(worst_at);
+    state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    fs::remove_all(data);
+}
+BENCHMARK(BM_BigCannonFlightFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
