@@ -12,8 +12,8 @@ const engine::OperationTable<MainMenu>& MainMenu::operations() {
 void MainMenu::play() { object().set_active(false); }
 
 void MainMenu::update() {
-    // The title also leaves by itself once the first flight is under way.
-    if (const ff* c = controller.get(); c && c->game) play();
+    // The title also leaves by itself once the player starts aiming or the hero is thrown.
+    if (const ff* c = controller.get(); c && (c->game || c->prc)) play();
 }
 
 void build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller) {
@@ -21,12 +21,12 @@ void build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engin
     engine::Object& menu = scene.create("main_menu", &canvas);
     menu.add<MainMenu>().controller = &controller;
     // The title leaves presses outside its button to the launcher behind it.
-    auto& panel = ui_image(scene, &menu, "title_panel", sprites.get("panel"), {0.5f, 0}, {0.5f, 0}, {0, 40}, {560, 300});
+    auto& panel = ui_image(scene, &menu, "title_panel", sprites.get("panel"), {0.5f, 0}, {0.5f, 0}, {0, 24}, {520, 250});
     engine::Object* p = &panel.object();
-    ui_label(scene, p, "title", "FLIGHT", 96, {0.5f, 0}, {0.5f, 0}, {0, 26}, {600, 110}).color = {230, 90, 40, 255};
-    ui_label(scene, p, "tagline", "Launch the hero as far as you can!", 26, {0.5f, 0}, {0.5f, 0}, {0, 136}, {520, 40})
+    ui_label(scene, p, "title", "FLIGHT", 80, {0.5f, 0}, {0.5f, 0}, {0, 18}, {480, 92}).color = {230, 90, 40, 255};
+    ui_label(scene, p, "tagline", "Launch the hero as far as you can!", 24, {0.5f, 0}, {0.5f, 0}, {0, 110}, {480, 36})
         .color = {40, 36, 64, 255};
-    ui_button(scene, p, "play", sprites.get("btn_play"), {0.5f, 1}, {0.5f, 1}, {0, -24}, {110, 110}, menu, "play");
+    ui_button(scene, p, "play", sprites.get("btn_play"), {0.5f, 1}, {0.5f, 1}, {0, -22}, {84, 84}, menu, "play");
 }
 
 }  // namespace content

@@ -1,19 +1,8 @@
 // The end of a flight: save, the 3-second wait, the record and the reward; pause and quitting.
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
+#include "game/core/view_helpers.h"
 #include "game/core/hud_text.h"
-
-namespace {
-
-void show(const engine::ObjRef& o, bool visible) {
-    if (engine::Object* obj = o.get()) obj->set_active(visible);
-}
-
-void set_text(const engine::Ref<engine::Text>& label, std::string text) {
-    if (auto* l = label.get()) l->set_text(std::move(text));
-}
-
-}  // namespace
 
 void ff::game_over_show() {
     save();

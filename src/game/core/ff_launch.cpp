@@ -1,6 +1,7 @@
 // The launch, the impulse with a random spin, the freeze of game time and the white flash.
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
+#include "game/core/view_helpers.h"
 #include "game/hero/gg.h"
 
 namespace {
@@ -8,10 +9,6 @@ namespace {
 void play_firing(const engine::ObjRef& launcher) {
     if (engine::Object* l = launcher.get())
         if (auto* anim = l->find_in_children<engine::Animator>()) anim->set_bool("act", true);
-}
-
-void show(const engine::ObjRef& o, bool visible) {
-    if (engine::Object* obj = o.get()) obj->set_active(visible);
 }
 
 }  // namespace

@@ -1,19 +1,8 @@
 // Flight reset: a fresh play field with the equipped launcher and the hero seated in it.
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
+#include "game/core/view_helpers.h"
 #include "game/launcher/w2.h"
-
-namespace {
-
-void show(const engine::ObjRef& o, bool visible) {
-    if (engine::Object* obj = o.get()) obj->set_active(visible);
-}
-
-void set_text(const engine::Ref<engine::Text>& label, std::string text) {
-    if (auto* l = label.get()) l->set_text(std::move(text));
-}
-
-}  // namespace
 
 void ff::rebut_canv() {
     engine::Scene& s = scene();
