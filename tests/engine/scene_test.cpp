@@ -4,6 +4,7 @@
 #include <functional>
 #include <thread>
 
+#include "engine/animation.h"
 #include "engine/scene.h"
 #include "probe.h"
 
@@ -237,4 +238,59 @@ TEST(SceneTime, AWaitStartedInAnUpdateCountsFromTheNextFrame) {
     };
     for (int i = 0; i < 100; ++i) scene.frame(kFrame);
     EXPECT_EQ(resumed_at, 60);  // started in frame 0, one second is frames 1 to 60
+}
+
+namespace {
+// Notes what part of the frame it is called from, in order.
+struct FrameOrder : engine::ComponentOf<FrameOrder> {
+    std::vector<std::string>* journal = nullptr;
+    void start() override { journal->push_back("start"); }
+    void contact_begin(Object&) override { journal->push_back("contact"); }
+    void update() override {
+        if (journal->empty() || journal->back() != "update") journal->push_back("update");
+    }
+    static const engine::OperationTable<FrameOrder>& operations() {
+        static const engine::OperationTable<FrameOrder> ops{
+            {"anim", [](FrameOrder& f, int) { f.journal->push_back("animation"); }}};
+        return ops;
+    }
+};
+struct NotesRemoval : engine::ComponentOf<NotesRemoval> {
+    std::vector<std::string>* journal = nullptr;
+    void destroyed() override { journal->push_back("removal"); }
+};
+}  // namespace
+
+TEST(SceneFrame, StartPhysicsUpdateRoutinesAnimationsRemovalInThatOrder) {
+    std::vector<std::string> j;
+    Scene scene;
+    Object& ground = scene.create("ground");
+    ground.add<engine::BoxCollider>().size = {10, 1};
+    Object& box = scene.create("box");
+    box.set_local_position({0, 1.01f, 0});
+    box.add<engine::RigidBody>();
+    box.add<engine::BoxCollider>();
+    box.add<FrameOrder>().journal = &j;
+    auto& anim = box.add<engine::Animator>();
+    anim.idle.length = 10;
+    anim.idle.events = {{0.0f, "anim", 0}};
+    auto routine = [](std::vector<std::string>& jj) -> engine::Routine {
+        co_await engine::wait_seconds(0);
+        jj.push_back("routine");
+    };
+    scene.start_routine(box, routine(j));
+    Object& doomed = scene.create("doomed");
+    doomed.add<NotesRemoval>().journal = &j;
+    scene.destroy_later(doomed);
+    j.clear();
+    for (int i = 0; i < 30 && std::find(j.begin(), j.end(), "contact") == j.end(); ++i) scene.frame(kFrame);
+    ASSERT_GE(j.size(), 5u);
+    EXPECT_EQ((std::vector<std::string>(j.begin(), j.begin() + 5)),
+              (std::vector<std::string>{"start", "update", "routine", "animation", "removal"}));
+    // The landing is dispatched after the physics step and before that frame's updates.
+    const auto contact = std::find(j.begin(), j.end(), "contact");
+    ASSERT_NE(contact, j.end());
+    EXPECT_EQ(*(contact - 1), "update");  // the previous frame's
+    ASSERT_EQ(contact + 2, j.end());
+    EXPECT_EQ(*(contact + 1), "update");  // this frame's
 }
