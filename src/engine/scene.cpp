@@ -91,7 +91,7 @@ Object& Scene::create_template(std::string name) {
     return o;
 }
 
-Object& Scene::copy_tree(const Object& source, Object* parent, CopyMap& map) {
+Object& Scene::copy_tree(const Object& source, Object* parent, CopyMap& map, std::vector<ObjRef*>& refs) {
     Object& o = allocate(source.name());
     o.active_ = source.active_;
     o.local_position_ = source.local_position_;
@@ -105,13 +105,17 @@ Object& Scene::copy_tree(const Object& source, Object* parent, CopyMap& map) {
     }
     map.emplace(source.id().index, std::pair{source.id(), o.ref()});
     for (const auto& c : source.components_) {
+        // Only the references copied into the new component are recorded, none of the
+        // scene's own bookkeeping copies.
+        copied_refs = &refs;
         auto copy = c->clone();
+        copied_refs = nullptr;
         copy->object_ = &o;
         copy->started_ = false;
         o.components_.push_back(std::move(copy));
     }
     for (const auto& child : source.children_)
-        if (Object* c = child.get()) copy_tree(*c, &o, map);
+        if (Object* c = child.get()) copy_tree(*c, &o, map, refs);
     return o;
 }
 
@@ -123,9 +127,7 @@ Object& Scene::instantiate(const Prefab& prefab, Object* parent) {
     }
     CopyMap map;
     std::vector<ObjRef*> refs;
-    copied_refs = &refs;
-    Object& copy = copy_tree(*source, parent, map);
-    copied_refs = nullptr;
+    Object& copy = copy_tree(*source, parent, map, refs);
 
     // Redirect references into the template (the source tree) to their copies.
     for (ObjRef* r : refs) {

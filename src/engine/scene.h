@@ -150,7 +150,7 @@ private:
     void flush_removals();
     // Template object index -> (its id, its copy).
     using CopyMap = std::unordered_map<std::uint32_t, std::pair<ObjectId, ObjRef>>;
-    Object& copy_tree(const Object& source, Object* parent, CopyMap& map);
+    Object& copy_tree(const Object& source, Object* parent, CopyMap& map, std::vector<ObjRef*>& refs);
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_slots_;
