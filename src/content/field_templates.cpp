@@ -13,17 +13,20 @@ constexpr float kGroundTileWidth = 82;
 // backwards (the fuse barrel can) still lands and comes to rest.
 constexpr float kBackFloorLength = 20000;
 constexpr float kFirstSteppedGround = 81.9f + kGroundSpacing + 7;  // where the first stepped tile lands
-constexpr float kSpaceScale = 163.84f / 480.0f;
+// Space tiles stand a third of a grid shift apart in their parent, so a shift of 480 there moves
+// the far row or column over to the other side; the parent's scale makes that 163.84 world units,
+// twice the distance at which the grid follows the camera.
+constexpr float kSpaceSpacing = 480.0f / 3;
+constexpr float kSpaceScale = 163.84f / kSpaceSpacing;
 
-// A ground tile: a solid box whose top is the ground line, and its picture stretched to fit.
-engine::Object& dress_ground_tile(engine::Scene& scene, engine::Object& tile, engine::Sprite sprite, float friction,
-                                  float width = kGroundTileWidth) {
+// A ground tile: a solid box whose top is the ground line, drawn by the tile itself (one object
+// per tile: a long flight leaves thousands of them behind).
+engine::Object& dress_ground_tile(engine::Object& tile, engine::Sprite sprite, float friction) {
     auto& box = tile.add<engine::BoxCollider>();
-    box.size = {width, 6};
+    box.size = {kGroundTileWidth, 6};
     box.offset = {0, kGroundTop + 5.4f - 3};
     box.friction = friction;
-    sprite_object(scene, &tile, "picture", sprite, {0, kGroundTop + 5.4f - 1.2f + 0.4f, 0})
-        .set_local_scale({width / kGroundTileWidth, 1, 1});
+    tile.add<engine::SpriteRenderer>().sprite = sprite;
     return tile;
 }
 
@@ -44,22 +47,22 @@ FieldTemplates make_field_templates(engine::Scene& scene, engine::SpriteLibrary&
     t.locs_list.push_back(locs);
 
     t.ground_tile = scene.make_prefab(
-        dress_ground_tile(scene, scene.create_template("gr"), earth.earth_spr_list[0], tuning.ground_friction));
+        dress_ground_tile(scene.create_template("gr"), earth.earth_spr_list[0], tuning.ground_friction));
     t.backdrop_tile = scene.make_prefab(dress_backdrop_tile(scene, scene.create_template("fon"), locs.loc_spr_list[0]));
 
     engine::Object& root = scene.create_template("play_field");
     auto& field = root.add<game>();
     // Three ground tiles, oldest first, spaced so the first stepped tile joins the last one.
     for (int k = 3; k >= 1; --k) {
-        engine::Object& tile = dress_ground_tile(scene, scene.create("gr", &root), earth.earth_spr_list[0], tuning.ground_friction);
+        engine::Object& tile = dress_ground_tile(scene.create("gr", &root), earth.earth_spr_list[0], tuning.ground_friction);
         tile.set_local_position({kFirstSteppedGround - kGroundSpacing * static_cast<float>(k), -5.4f, 0});
         field.ground.push_back(&tile);
     }
     // Not one of the listed tiles: it never moves on. It ends where the oldest one begins.
-    engine::Object& back = dress_ground_tile(scene, scene.create("gr", &root), earth.earth_spr_list[0],
-                                             tuning.ground_friction, kBackFloorLength);
+    engine::Object& back = dress_ground_tile(scene.create("gr", &root), earth.earth_spr_list[0], tuning.ground_friction);
     const float oldest_left = field.ground.front()->local_position().x - kGroundTileWidth / 2;
     back.set_local_position({oldest_left - kBackFloorLength / 2, -5.4f, 0});
+    back.set_local_scale({kBackFloorLength / kGroundTileWidth, 1, 1});
     engine::Object& allfons = scene.create("backdrop", &root);
     allfons.add<BackdropParallax>();
     field.allfons = &allfons;
@@ -78,7 +81,8 @@ FieldTemplates make_field_templates(engine::Scene& scene, engine::SpriteLibrary&
             const int index = row * 3 + col;
             engine::Object& tile = sprite_object(scene, &cosmos, "cosm" + std::to_string(index),
                                                  sprites.get("space_" + std::to_string(index % 3)),
-                                                 {480.0f * static_cast<float>(col - 1), 480.0f * static_cast<float>(1 - row), 0});
+                                                 {kSpaceSpacing * static_cast<float>(col - 1),
+                                                  kSpaceSpacing * static_cast<float>(1 - row), 0});
             tile.set_local_scale({1 / kSpaceScale, 1 / kSpaceScale, 1});
             field.allcosm.push_back(&tile);
         }

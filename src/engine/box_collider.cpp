@@ -125,13 +125,21 @@ void PhysicsWorld::Impl::rebuild(BoxCollider& c, const BoxCollider::Shape& shape
 void PhysicsWorld::Impl::sync_colliders() {
     for (BoxCollider* c : colliders) {
         Object& o = c->object();
+        // Most static colliders (the ground left behind) never move or change: skip them.
+        const std::uint64_t stamp = o.hierarchy_version();
         if (b2Body* own = c->own_body_) {
             const bool active = o.active();
             if (own->IsEnabled() != active) own->SetEnabled(active);
-            if (active) follow_object(*own, o);
+            if (active && stamp != c->followed_version_) {
+                follow_object(*own, o);
+                c->followed_version_ = stamp;
+            }
         }
+        if (!c->dirty_ && stamp == c->shaped_version_ && c->local_shape() == c->shaped_from_) continue;
         const BoxCollider::Shape shape = c->world_shape();
         if (c->dirty_ || !(shape == c->built_)) rebuild(*c, shape);
+        c->shaped_version_ = stamp;
+        c->shaped_from_ = c->local_shape();
     }
 }
 

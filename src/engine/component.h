@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
     bool started() const { return started_; }
     // A number per concrete class, so the scene can keep a list of each kind (see Scene::each).
     virtual std::uint32_t type_id() const = 0;
+    // Whether the class has an update() of its own; the scene only walks those each frame.
+    virtual bool has_update() const = 0;
 
 private:
     friend class Object;
@@ -73,6 +76,7 @@ public:
         return id;
     }
     std::uint32_t type_id() const override { return static_type_id(); }
+    bool has_update() const override { return !std::is_same_v<decltype(&T::update), void (Component::*)()>; }
     bool call(std::string_view operation, int argument) override {
         if constexpr (requires { T::operations(); }) {
             for (const auto& [name, op] : T::operations()) {

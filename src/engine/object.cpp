@@ -54,13 +54,24 @@ Affine local_affine(Vec3 p, float degrees, Vec3 s) {
 
 }  // namespace
 
+void Object::touch() {
+    static std::uint64_t clock = 0;
+    transform_version_ = ++clock;
+}
+
+std::uint64_t Object::hierarchy_version() const {
+    std::uint64_t v = transform_version_;
+    for (const Object* o = parent(); o; o = o->parent()) v = std::max(v, o->transform_version_);
+    return v;
+}
+
 std::string Object::path() const {
     std::string p = name_;
     for (Object* o = parent(); o; o = o->parent()) p = o->name() + "/" + p;
     return p;
 }
 
-Object* Object::parent() const { return parent_.get(); }
+Object* Object::parent() const { return parent_; }
 
 Object* Object::child(std::size_t index) const {
     return index < children_.size() ? children_[index].get() : nullptr;
@@ -80,7 +91,7 @@ void Object::set_parent(Object* new_parent, bool keep_world) {
     const float world_rot = rotation();
     auto& siblings = parent() ? parent()->children_ : scene_->roots_;
     std::erase(siblings, ref());
-    parent_ = new_parent ? new_parent->ref() : ObjRef();
+    parent_ = new_parent;
     (new_parent ? new_parent->children_ : scene_->roots_).push_back(ref());
     if (keep_world) {
         const Affine parent_world = new_parent ? new_parent->world_transform() : Affine{};
@@ -95,7 +106,7 @@ void Object::set_parent(Object* new_parent, bool keep_world) {
                         std::copysign(div(world_scale.y, std::fabs(parent_scale.y)), local_scale_.y),
                         div(world_scale.z, parent_scale.z)};
     }
-    ++transform_version_;
+    touch();
 }
 
 bool Object::active() const {

@@ -50,11 +50,11 @@ public:
 
     // Local transform (relative to the parent). Rotation is degrees about z, counter-clockwise.
     Vec3 local_position() const { return local_position_; }
-    void set_local_position(Vec3 p) { local_position_ = p; ++transform_version_; }
+    void set_local_position(Vec3 p) { local_position_ = p; touch(); }
     float local_rotation() const { return local_rotation_; }
-    void set_local_rotation(float degrees) { local_rotation_ = degrees; ++transform_version_; }
+    void set_local_rotation(float degrees) { local_rotation_ = degrees; touch(); }
     Vec3 local_scale() const { return local_scale_; }
-    void set_local_scale(Vec3 s) { local_scale_ = s; ++transform_version_; }
+    void set_local_scale(Vec3 s) { local_scale_ = s; touch(); }
 
     // World transform, derived from the parents.
     Affine world_transform() const;
@@ -67,7 +67,10 @@ public:
     Vec2 facing() const;
     // Turns the object so its x axis points along v taken as a unit vector (zero: no turn).
     void set_facing(Vec3 v);
+    // Stamps from one clock shared by all objects, so a later change always reads larger.
     std::uint64_t transform_version() const { return transform_version_; }
+    // The latest stamp of this object and its ancestors: unchanged means the world transform is.
+    std::uint64_t hierarchy_version() const;
 
     // Components.
     template <class T, class... Args>
@@ -107,11 +110,12 @@ private:
     friend class Scene;
     Object(Scene* scene, ObjectId id, std::string name) : scene_(scene), id_(id), name_(std::move(name)) {}
     void attach(std::unique_ptr<Component> component);
+    void touch();
 
     Scene* scene_;
     ObjectId id_;
     std::string name_;
-    ObjRef parent_;
+    Object* parent_ = nullptr;  // a parent outlives its children, so this never dangles
     std::vector<ObjRef> children_;
     bool active_ = true;
     bool template_ = false;

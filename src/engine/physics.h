@@ -94,12 +94,16 @@ private:
         friend bool operator==(const Shape&, const Shape&) = default;
     };
     Shape world_shape() const;
+    Shape local_shape() const { return {size, offset, trigger, friction, restitution}; }
 
     bool enabled_ = true;
     bool dirty_ = true;  // shape must be rebuilt (new, re-enabled, or its body changed)
     Shape built_;
     b2Fixture* fixture_ = nullptr;
     b2Body* own_body_ = nullptr;  // a static body when the object has no RigidBody
+    std::uint64_t followed_version_ = 0;  // the object's hierarchy version own_body_ was placed at
+    std::uint64_t shaped_version_ = 0;    // ... and the one the fixture was last checked at
+    Shape shaped_from_;                   // the fields the fixture was last checked against
     PhysicsWorld* world_ = nullptr;
     std::size_t slot_ = 0;  // place in the world's list of colliders
 };

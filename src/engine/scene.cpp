@@ -74,7 +74,7 @@ Object* Scene::get(ObjectId id) const {
 Object& Scene::create(std::string name, Object* parent) {
     Object& o = allocate(std::move(name));
     if (parent) {
-        o.parent_ = parent->ref();
+        o.parent_ = parent;
         o.template_ = parent->template_;
         parent->children_.push_back(o.ref());
     } else {
@@ -98,7 +98,7 @@ Object& Scene::copy_tree(const Object& source, Object* parent, CopyMap& map, std
     o.local_rotation_ = source.local_rotation_;
     o.local_scale_ = source.local_scale_;
     if (parent) {
-        o.parent_ = parent->ref();
+        o.parent_ = parent;
         parent->children_.push_back(o.ref());
     } else {
         roots_.push_back(o.ref());
@@ -152,7 +152,7 @@ Object& Scene::instantiate(const Prefab& prefab, Object* parent) {
 }
 
 void Scene::register_component(Component& c) {
-    live_components_.push_back(&c);
+    if (c.has_update()) updating_.push_back(&c);
     unstarted_.push_back(&c);
     by_type_[c.type_id()].push_back(&c);
     components_dirty_ = true;
@@ -165,7 +165,7 @@ void Scene::unregister_component(Component& c) {
         *it = list.back();
         list.pop_back();
     }
-    std::replace(live_components_.begin(), live_components_.end(), &c, static_cast<Component*>(nullptr));
+    if (c.has_update()) std::replace(updating_.begin(), updating_.end(), &c, static_cast<Component*>(nullptr));
     std::replace(unstarted_.begin(), unstarted_.end(), &c, static_cast<Component*>(nullptr));
     components_dirty_ = true;
 }
@@ -372,9 +372,9 @@ void Scene::start_components() {
 }
 
 void Scene::update_components() {
-    const std::size_t n = live_components_.size();
+    const std::size_t n = updating_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = live_components_[i];  // null when removed during the loop
+        Component* c = updating_[i];  // null when removed during the loop
         if (c && c->started_ && c->object().active()) c->update();
     }
 }
@@ -407,7 +407,7 @@ void Scene::frame(float unscaled_delta) {
     advance_animations();
     flush_removals();
     if (components_dirty_) {
-        std::erase(live_components_, nullptr);
+        std::erase(updating_, nullptr);
         std::erase(unstarted_, nullptr);
         components_dirty_ = false;
     }

@@ -156,7 +156,7 @@ private:
     std::vector<std::uint32_t> free_slots_;
     std::vector<ObjRef> roots_;
     std::vector<ObjRef> template_roots_;
-    std::vector<Component*> live_components_;  // in order of attachment
+    std::vector<Component*> updating_;  // components with an update(), in order of attachment
     std::vector<Component*> unstarted_;
     std::unordered_map<std::uint32_t, std::vector<Component*>> by_type_;
     std::vector<ObjRef> removal_queue_;

@@ -190,7 +190,7 @@ TEST(FlightTrace, EveryLineCarriesTheFlightHudTilesAndHeroCounters) {
     int lines = 0, in_flight = 0;
     for (std::string line; std::getline(in, line); ++lines) {
         SCOPED_TRACE(lines);
-        const auto s = nlohmann::json::parse(line);
+        auto s = nlohmann::json::parse(line);  // not const: a missing key reads as null
         for (const char* label : {"visota", "dlina", "rybl", "doll"}) EXPECT_TRUE(s["labels"][label].is_string()) << label;
         for (const char* row : {"ground", "fons"}) {
             EXPECT_EQ(s["tiles"][row]["count"], 3) << row;

@@ -16,7 +16,7 @@ public:
         float t = 0;             // gg's counter after its handler
         float r = 0;
         engine::Vec2 v;          // velocity after the handler
-        engine::Vec2 v_before;   // velocity at the last frame update
+        engine::Vec2 v_before;   // velocity after the last frame's updates
         float dy = 0;            // gg's last vertical velocity below 2
         bool frozen = false;
     };
@@ -157,6 +157,18 @@ TEST_F(Hero, StraightAlongTheGroundFasterThan1TheHeroHopsWithANewFaceAndAPuff) {
     }
 }
 
+TEST_F(Hero, AHopInTheAirComesBackDown) {
+    // The top of the hop must not read as level again, or the hero would climb hop after hop.
+    launch_held({20, 50}, {10, 0});
+    frames(1);
+    ASSERT_EQ(puffs().size(), 1u);
+    scene->set_time_scale(1);
+    frames(120);
+    EXPECT_EQ(puffs().size(), 1u);
+    EXPECT_LT(hero_object()->position().y, 50);
+    EXPECT_LT(velocity().y, 0);
+}
+
 TEST_F(Hero, TheVisualSpinsByRPerFrameNoFasterThanTheSpeed) {
     struct Case {
         float r;
@@ -290,18 +302,29 @@ TEST_F(Hero, OnlyTheGroundAndOtherObjectsMakeTheHeroReact) {
     }
 }
 
-TEST_F(Hero, BeforeTheLaunchNothingTheHeroTouchesCounts) {
+TEST_F(Hero, OutsideAFlightAContactChangesNothingButStillCounts) {
     place_block("crate", {50, 100}, {10, 1});
-    face_renderer()->sprite = nullptr;
-    engine::Object* seat = hero_object()->parent();
-    hero_object()->set_parent(c->game_go.get());
-    hero_object()->set_position({50, 101.7f, 0});
-    hero_object()->get<engine::BoxCollider>()->set_enabled(true);
-    field()->ggrg->set_constraints(engine::Constraints::rotation_frozen);
+    launch_watched({50, 101.7f}, {0.8f, -0.5f});
+    c->game = false;  // as after a game over
     frames(20);
-    EXPECT_EQ(face_renderer()->sprite, nullptr);  // contact begin waits for the flight
+    EXPECT_EQ(face_renderer()->sprite, nullptr);  // contact begin waits for a flight
     EXPECT_GT(hero()->contact_steps(), 0);        // the counter does not
-    (void)seat;
+}
+
+TEST_F(Hero, ACounterThatRanPast3ElsewhereNeverFreezesTheHeroOnTheGround) {
+    place_block("crate", {50, 100}, {10, 1});
+    HeroProbe& probe = launch_watched({50, 101.7f}, {0.8f, -0.5f});
+    run_until([&] { return hero()->contact_steps() > 3; }, 60);
+    ASSERT_GT(hero()->contact_steps(), 3);
+    // Slow enough not to hop: it slides to a stop and physics alone brings it to rest.
+    hero_object()->set_position({20, -3.2f, hero_object()->position().z});
+    field()->ggrg->set_velocity({0.8f, -0.5f});
+    run_until([&] { return !c->game; }, 60 * 20);
+    EXPECT_FALSE(c->game);
+    const auto stays = probe.with("gr", false);
+    ASSERT_FALSE(stays.empty());
+    for (const auto& s : stays) EXPECT_GT(s.t, 3);  // never reset, so never checked
+    EXPECT_EQ(stays.back().v, (engine::Vec2{0, 0}));
 }
 
 TEST_F(Hero, EveryThirdGroundStepOfAFlightBouncesOrFreezes) {
@@ -309,7 +332,6 @@ TEST_F(Hero, EveryThirdGroundStepOfAFlightBouncesOrFreezes) {
     run_until([&] { return !c->game; }, 60 * 120);
     ASSERT_FALSE(c->game);
     int bounces = 0, freezes = 0;
-    for (const auto& s : probe.contacts) printf("%s %d t=%g v=%g,%g vb=%g,%g dy=%g fr=%d\n", s.other.c_str(), s.begin, s.t, s.v.x, s.v.y, s.v_before.x, s.v_before.y, s.dy, s.frozen);
     for (const auto& s : probe.with("gr", false)) {
         if (s.t != 0) continue;  // gg's check runs only at its counter's third step
         if (s.frozen) {

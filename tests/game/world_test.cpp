@@ -2,6 +2,7 @@
 // 3 x 3 space grid re-centred under it. The camera is placed by hand before each frame; the world
 // triggers read it before the camera follow moves it.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -44,6 +45,16 @@ protected:
     }
     engine::Vec3 centre() const { return field()->centr_cosm->position(); }
     std::vector<engine::Object*> grid() const { return objects(field()->allcosm); }
+    // Wherever the grid has moved, its nine tiles stand edge to edge around the centre in grid order.
+    void expect_a_whole_grid_around_the_centre() const {
+        const engine::Vec3 middle = centre();
+        const auto tiles = grid();
+        for (int k = 0; k < 9; ++k) {
+            const engine::Vec3 p = tiles[static_cast<std::size_t>(k)]->position();
+            EXPECT_NEAR(p.x, middle.x + 163.84f * static_cast<float>(k % 3 - 1), 1e-2) << "tile " << k;
+            EXPECT_NEAR(p.y, middle.y + 163.84f * static_cast<float>(1 - k / 3), 1e-2) << "tile " << k;
+        }
+    }
     std::vector<engine::Vec3> grid_local() const {
         std::vector<engine::Vec3> out;
         for (engine::Object* o : grid()) out.push_back(o->local_position());
@@ -123,6 +134,19 @@ TEST_F(World, ABackdropStepNeedsTheCameraPastTheRootPlusItsOffset) {
     EXPECT_NE(field()->fons.back().get(), tile);
 }
 
+TEST_F(World, AHeroThrownBackwardsStillLandsAndComesToRest) {
+    // No ground step ever adds a tile to the left of the start.
+    for (float x : {-150.0f, -3000.0f, -15000.0f}) {
+        SCOPED_TRACE(x);
+        start_game();
+        launch_at({x, 0}, {-3, -1});
+        run_until([&] { return !c->game; }, 60 * 30);
+        EXPECT_FALSE(c->game);
+        EXPECT_NEAR(hero_object()->position().x, x, 10);
+        EXPECT_NEAR(hero_object()->position().y, -3.5f, 1e-4);
+    }
+}
+
 TEST_F(World, SteppedTilesNeverShowTheFirstSpriteOfTheirList) {
     start_flight();
     const auto& ground_list = c->earth_list[0].earth_spr_list;
@@ -180,6 +204,7 @@ TEST_F(World, EachShiftRecentresTheGridAndJumpsTheFarRowOver) {
                     EXPECT_EQ(old[k]->local_position(), moved ? old_local[k] + s->move : old_local[k]) << k;
                 }
                 EXPECT_EQ(c->to_cosm, s->direction);
+                expect_a_whole_grid_around_the_centre();
             }
         }
 }
@@ -283,6 +308,7 @@ TEST_F(World, WithoutAFlightOnlyTheSpaceGridFollowsTheCamera) {
     frames(10);
     EXPECT_LE(std::fabs(camera().x - centre().x), 81.92f);
     EXPECT_LE(std::fabs(camera().y - centre().y), 81.92f);
+    expect_a_whole_grid_around_the_centre();
     EXPECT_EQ(objects(field()->ground), ground);
     EXPECT_EQ(objects(field()->fons), fons);
     EXPECT_EQ(c->tile_threshold(), ex);

@@ -3,17 +3,10 @@
 
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
+#include "game/core/view_helpers.h"
 #include "game/core/hud_text.h"
 #include "game/hero/gg.h"
 #include "game/launcher/aiming.h"
-
-namespace {
-
-void set_text(const engine::Ref<engine::Text>& label, std::string text) {
-    if (auto* l = label.get()) l->set_text(std::move(text));
-}
-
-}  // namespace
 
 gg* ff::hero() const {
     const ::game* g = game_cmp.get();

@@ -52,6 +52,9 @@ void gg::update() {
     const engine::Vec2 dir = v().normalized();
     if (engine::nearly_equal(dir, kUp) || engine::nearly_equal(dir, kDown)) body->add_impulse({dx, 0});
 
+    // The top of any arc can read as exactly level too. A hop's own top lands on a physics step
+    // when 5 is a whole number of steps of gravity (300 / gravity whole), and then the hero hops
+    // again at every top and never comes down: tuning.json keeps 300 / gravity at a half.
     const engine::Vec2 dir2 = v().normalized();
     if ((engine::nearly_equal(dir2, kRight) || engine::nearly_equal(dir2, kLeft)) && v().length() > 1) {
         if (ff_->alien) ff_->alien_drop();

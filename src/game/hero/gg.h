@@ -23,7 +23,6 @@ public:
 
     float contact_steps() const { return t; }
     float last_low_vy() const { return dy; }   // the last vertical velocity seen below 2
-    float last_fast_vx() const { return dx; }  // the last horizontal velocity seen above 5
     engine::RigidBody* body() const { return rg.get(); }
 
 private:

@@ -1,0 +1,115 @@
+// A whole headless flight of the strongest starter at full power, from the launch to the rest,
+// timed as a whole. Counters: how many times faster than real time the flight is simulated, the
+// frames it took, and the share of a frame that goes to the physics step (measured on a second,
+// identical flight: at every tenth frame one frame and one extra physics step are timed on the
+// same state, so the extra steps never disturb the timed flight).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include "content/game_scene.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
+#include "game/core/ff.h"
+#include "game/core/save_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using clock_type = std::chrono::steady_clock;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kStarter = 5;
+constexpr int kFrameCap = 200000;  // an hour of play: a flight that has not ended by then is a fault
+constexpr int kSampleEvery = 10;
+
+double seconds_since(clock_type::time_point start) {
+    return std::chrono::duration<double>(clock_type::now() - start).count();
+}
+
+// The real game scene with starter 5 equipped, thrown at full power and ready to fly.
+class LaunchedGame {
+public:
+    explicit LaunchedGame(const fs::path& data_dir) {
+        auto account = ff_records::default_account();
+        for (auto& s : account.all_canon)
+            s.eqp = s.id == kStarter ? ff_records::equiping::eqip : ff_records::equiping::not_eqip;
+        fs::create_directories(data_dir);
+        save_account(data_dir.string(), account);
+
+        scene.random().reseed(1);
+        sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
+        content::build_game(scene, sprites, data_dir.string());
+        c = scene.each<ff>().front();
+        scene.frame(kFrame);  // start-up
+        c->prc_canv();
+        c->paw_ind->set_fill(1);
+        c->to = 0;  // the swing holds at full
+        scene.frame(kFrame);
+        c->boom();
+        for (int i = 0; i < 600 && !c->game; ++i) scene.frame(kFrame);  // the firing animation throws
+    }
+    bool flying() const { return c->game; }
+
+    engine::Scene scene;
+    engine::SpriteLibrary sprites;
+    ff* c = nullptr;
+};
+
+void BM_FullPowerFlight(benchmark::State& state) {
+    engine::set_log_quiet(true);
+    const fs::path dir = fs::temp_directory_path() / ("flight-bench-" + std::to_string(::getpid()));
+    double simulated = 0, wall = 0, frame_time = 0, physics_time = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        fs::remove_all(dir);
+        LaunchedGame timed(dir / "timed");
+        if (!timed.flying()) {
+            state.SkipWithError("the hero was not launched");
+            break;
+        }
+        frames = 0;
+        const auto start = clock_type::now();
+        while (timed.flying() && frames < kFrameCap) {
+            timed.scene.frame(kFrame);
+            ++frames;
+        }
+        const double elapsed = seconds_since(start);
+        state.SetIterationTime(elapsed);
+        if (timed.flying()) {
+            state.SkipWithError("the flight did not come to rest");
+            break;
+        }
+        simulated += frames * static_cast<double>(kFrame);
+        wall += elapsed;
+
+        LaunchedGame sampled(dir / "sampled");
+        for (int i = 0; sampled.flying() && i < kFrameCap; ++i) {
+            if (i % kSampleEvery != 0) {
+                sampled.scene.frame(kFrame);
+                continue;
+            }
+            const auto frame_start = clock_type::now();
+            sampled.scene.frame(kFrame);
+            frame_time += seconds_since(frame_start);
+            const auto step_start = clock_type::now();
+            sampled.scene.physics().step(kFrame);
+            physics_time += seconds_since(step_start);
+        }
+    }
+    fs::remove_all(dir);
+    state.counters["frames"] = frames;
+    state.counters["x_real_time"] = wall > 0 ? simulated / wall : 0;
+    state.counters["physics_share"] = frame_time > 0 ? physics_time / frame_time : 0;
+}
+
+BENCHMARK(BM_FullPowerFlight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
