@@ -38,31 +38,50 @@ void muzzle_smoke(Build& b, engine::Object& parent, engine::Vec3 local, float si
     }
 }
 
-engine::Prefab fixed_cannon(Build& b, const char* name, const char* sprite, float size, engine::Vec3 seat) {
-    w2& launcher = launcher_root(b, name);
+// A cannon whose barrel points up and right at 45 degrees. `art` is the picture's size and
+// `muzzle` the mouth of its barrel from the picture's pivot, both before `scale`.
+struct FixedCannon {
+    const char* name;
+    const char* sprite;
+    engine::Vec2 art;
+    engine::Vec2 muzzle;
+    float scale;
+};
+
+engine::Prefab fixed_cannon(Build& b, const FixedCannon& k) {
+    w2& launcher = launcher_root(b, k.name);
     engine::Object& root = launcher.object();
-    // The seat and the smoke come first, so the firing animation is the first one found.
-    muzzle_smoke(b, root, {seat.x + 0.9f * size, seat.y + 0.9f * size, -1}, size, true);
+    // The pivot is 30% up the picture; the wheels stand on the ground.
+    const engine::Vec3 pivot{0, kGroundTop + 0.3f * k.art.y * k.scale, 0};
+    const engine::Vec2 mouth = pivot.xy() + k.muzzle * k.scale;
+    // The smoke comes first, so the firing animation is the first one found in the launcher.
+    muzzle_smoke(b, root, {mouth.x + 0.4f * k.scale, mouth.y + 0.4f * k.scale, -1}, k.scale, true);
+    // The hero sits down in the barrel, behind its picture.
     engine::Object& p = b.scene.create("p", &root);
-    p.set_local_position(seat);
+    p.set_local_position({mouth.x - 0.55f * k.scale, mouth.y - 0.55f * k.scale, 1});
     launcher.p = &p;
-    engine::Object& body = sprite_object(b.scene, &root, "body", b.sprites.get(sprite), {0, kGroundTop + 1.2f * size, 0});
-    (void)body;
+    sprite_object(b.scene, &root, "body", b.sprites.get(k.sprite), pivot).set_local_scale({k.scale, k.scale, 1});
     return b.scene.make_prefab(root);
 }
 
 engine::Prefab sighted_cannon(Build& b, const char* name, int id) {
+    constexpr float kScale = 1.3f;
     w2& launcher = launcher_root(b, name);
     engine::Object& root = launcher.object();
     const std::string n = std::to_string(id);
-    engine::Object& barrel = sprite_object(b.scene, &root, "barrel", b.sprites.get("cannon_barrel" + n), {0, kGroundTop + 2.6f, 0.2f});
+    // The barrel turns about its rear, which sits on the stand's hub (0.8 above the stand's centre).
+    const float stand_y = kGroundTop + 1.5f * kScale;
+    engine::Object& barrel =
+        sprite_object(b.scene, &root, "barrel", b.sprites.get("cannon_barrel" + n), {0, stand_y + 0.8f * kScale, 0.2f});
+    barrel.set_local_scale({kScale, kScale, 1});
     barrel.set_local_rotation(35);
     launcher.gun_rot = &barrel;
-    muzzle_smoke(b, barrel, {5.4f, 0, -1}, 1.2f, false);
+    muzzle_smoke(b, barrel, {5.3f, 0, -1}, 1, false);
     engine::Object& p = b.scene.create("p", &barrel);
-    p.set_local_position({2.6f, 0, 0.5f});
+    p.set_local_position({3.6f, 0, 0.5f});
+    p.set_local_scale({1 / kScale, 1 / kScale, 1});  // the hero keeps its own size
     launcher.p = &p;
-    sprite_object(b.scene, &root, "stand", b.sprites.get("cannon_base" + n), {0, kGroundTop + 1.5f, 0});
+    sprite_object(b.scene, &root, "stand", b.sprites.get("cannon_base" + n), {0, stand_y, 0}).set_local_scale({kScale, kScale, 1});
     return b.scene.make_prefab(root);
 }
 
@@ -85,21 +104,26 @@ engine::Prefab slingshot(Build& b) {
     engine::Object& b2 = b.scene.create("b2", &root);
     b2.set_local_position({2.5f + 1.16f, 3.27f + kGroundTop + 5.85f, -3});
 
+    // The pouch's +x axis points along the pull, toward the fork; it is drawn half as big again.
+    constexpr float kPouchScale = 1.5f;
     engine::Object& pouch = sprite_object(b.scene, &root, "pouch", b.sprites.get("pouch"), {2.5f, 4.77f, -2});
+    pouch.set_local_scale({kPouchScale, kPouchScale, 1});
     auto& grip = pouch.add<engine::BoxCollider>();
-    grip.size = {3.2f, 3.2f};
+    grip.size = {2.4f, 2.4f};
     grip.trigger = true;  // only for the pointer: it must not push the hero
     auto& pull = pouch.add<w1_2>();
     pull.alt = b.sprites.get("pouch_empty");
-    // Child 0 goes at the release (the pouch's front flap); child 1 is the hero's seat.
-    sprite_object(b.scene, &pouch, "flap", b.sprites.get("pouch"), {0, -0.2f, -1}).set_local_scale({1, 0.6f, 1});
+    // Child 0 goes at the release: the cup's front, drawn over the seated hero. Child 1 is the seat.
+    sprite_object(b.scene, &pouch, "flap", b.sprites.get("pouch"), {0.08f, 0, -1}).set_local_scale({0.8f, 0.8f, 1});
     engine::Object& p = b.scene.create("p", &pouch);
-    p.set_local_position({0, 0.9f, 1});
+    p.set_local_position({-0.15f, 0, -0.5f});
+    p.set_local_scale({1 / kPouchScale, 1 / kPouchScale, 1});
     launcher.p = &p;
+    // The eyelets the bands are tied to: a behind the hero, b in front of it.
     engine::Object& a1 = b.scene.create("a1", &pouch);
-    a1.set_local_position({-0.66f, 0.14f, 1});
+    a1.set_local_position({0.35f, 0.6f, 1});
     engine::Object& b1 = b.scene.create("b1", &pouch);
-    b1.set_local_position({0.66f, 0.14f, -1});
+    b1.set_local_position({0.35f, -0.6f, -1});
 
     engine::Object& band_a = b.scene.create("band_a", &root);
     band_a.set_local_position({0, 0, 3});
@@ -124,12 +148,12 @@ engine::Prefab fuse_barrel(Build& b) {
     engine::Object& keg = sprite_object(b.scene, &root, "keg", b.sprites.get("keg"), {0, kGroundTop + 2.25f, 0});
     launcher.gun_rot = &keg;
     engine::Object& p = b.scene.create("p", &root);
-    p.set_local_position({0, kGroundTop + 5.2f, 0.5f});
+    p.set_local_position({0, kGroundTop + 5.9f, 0.5f});  // sitting on the lid
     launcher.p = &p;
 
     engine::Object& hole = b.scene.create("fuse_hole", &root);
-    hole.set_local_position({1.5f, kGroundTop + 3.9f, -0.5f});
-    engine::Object& spark = sprite_object(b.scene, &root, "spark", b.sprites.get("spark_0"), {4.2f, kGroundTop + 0.6f, -1});
+    hole.set_local_position({0.85f, kGroundTop + 2.25f + 2.09f, -0.5f});  // where the picture's fuse ends
+    engine::Object& spark = sprite_object(b.scene, &root, "spark", b.sprites.get("spark_0"), {3.6f, kGroundTop + 0.5f, -1});
     auto& burn = spark.add<engine::Animator>();
     burn.idle = frames_clip(b.sprites, "spark_", 3, 0.24f, true);
     burn.enabled = false;  // lit by the press
@@ -156,12 +180,12 @@ std::vector<engine::Prefab> make_launcher_templates(engine::Scene& scene, engine
     for (int id = 0; id < 6; ++id) {
         Build b{scene, sprites, tuning.launchers[static_cast<std::size_t>(id)]};
         switch (id) {
-            case 0: out.push_back(fixed_cannon(b, "cannon_small", "cannon0", 1.0f, {1.0f, kGroundTop + 2.9f, 1})); break;
+            case 0: out.push_back(fixed_cannon(b, {"cannon_small", "cannon0", {5, 4}, {1.6f, 2.0f}, 1.35f})); break;
             case 1: out.push_back(slingshot(b)); break;
             case 2:
             case 3: out.push_back(sighted_cannon(b, id == 2 ? "cannon_wood" : "cannon_steel", id)); break;
             case 4: out.push_back(fuse_barrel(b)); break;
-            default: out.push_back(fixed_cannon(b, "cannon_big", "cannon5", 1.5f, {1.5f, kGroundTop + 4.3f, 1})); break;
+            default: out.push_back(fixed_cannon(b, {"cannon_big", "cannon5", {7.5f, 6}, {2.0f, 2.9f}, 1.3f})); break;
         }
     }
     return out;

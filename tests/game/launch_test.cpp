@@ -316,8 +316,10 @@ TEST_F(LaunchSlingshot, ThePouchFollowsTheDragWithinItsBounds) {
 
         // The pouch turned along the bands as they were before the turn.
         const engine::Vec2 a2 = launcher()->a2_ob->position().xy(), b2 = launcher()->b2_ob->position().xy();
-        const engine::Vec2 ua = a2 - (p.position().xy() + a1_local.xy());
-        const engine::Vec2 ub = b2 - (p.position().xy() + b1_local.xy());
+        // Before the turn the pouch is upright, so its eyelets sit at their local place, scaled.
+        const float scale = p.lossy_scale().x;
+        const engine::Vec2 ua = a2 - (p.position().xy() + a1_local.xy() * scale);
+        const engine::Vec2 ub = b2 - (p.position().xy() + b1_local.xy() * scale);
         const engine::Vec2 before_turn = ua / ua.length() + ub / ub.length();
         expect_near(p.facing(), before_turn.normalized(), 1e-4f);
         // The launch direction is measured after the turn.
