@@ -59,8 +59,10 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
 
     make_camera(scene, sprites, tuning, c);
     engine::Object& canvas = scene.create("canvas");
-    build_hud(scene, sprites, canvas, c);
-    build_menus(scene, sprites, canvas, c);
+    engine::Object& wiring = scene.create("menu_actions", &canvas);
+    wiring.add<MenuActions>().controller = &c;
+    build_hud(scene, sprites, canvas, c, wiring);
+    build_menus(scene, sprites, canvas, c, wiring);
     build_main_menu(scene, sprites, canvas, c);
 
     GameScene out;

@@ -58,10 +58,10 @@ void power_ups(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canv
     }
 }
 
-void launch_controls(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c) {
+void launch_controls(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c, engine::Object& wiring) {
     engine::Object& controls = ui_object(s, &canvas, "panel_pricel", bottomright, bottomright, {-16, -16}, {340, 170}).object();
     c.panel_pricel = &controls;
-    ui_button(s, &controls, "aim", sp.get("btn_aim"), {0, 1}, {0, 1}, {0, -8}, {140, 140}, c.object(), "prc_canv");
+    ui_button(s, &controls, "aim", sp.get("btn_aim"), {0, 1}, {0, 1}, {0, -8}, {140, 140}, wiring, "aim");
     ui_button(s, &controls, "fire", sp.get("btn_fire"), bottomright, bottomright, {0, 0}, {170, 170}, c.object(), "boom");
 
     auto& bar = ui_object(s, &canvas, "paw", bottomright, bottomright, {-24, -200}, {400, 48});
@@ -74,12 +74,13 @@ void launch_controls(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object
 
 }  // namespace
 
-void build_hud(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller) {
+void build_hud(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller,
+               engine::Object& wiring) {
     account_panel(scene, sprites, canvas, controller);
     flight_readout(scene, sprites, canvas, controller);
     weapon_strip(scene, sprites, canvas, controller);
     power_ups(scene, sprites, canvas, controller);
-    launch_controls(scene, sprites, canvas, controller);
+    launch_controls(scene, sprites, canvas, controller, wiring);
     auto& pause = ui_object(scene, &canvas, "pause", topright, topright, {-16, 16}, {96, 96});
     controller.pause = &pause.object();
     ui_button(scene, &pause.object(), "pause_button", sprites.get("btn_pause"), centre, centre, {0, 0}, {96, 96},

@@ -12,8 +12,9 @@ const engine::OperationTable<MainMenu>& MainMenu::operations() {
 void MainMenu::play() { object().set_active(false); }
 
 void MainMenu::update() {
-    // The title also leaves by itself once the player starts aiming or the hero is thrown.
-    if (const ff* c = controller.get(); c && (c->game || c->prc)) play();
+    // The title also leaves by itself at the player's first press, aiming or throw.
+    const ff* c = controller.get();
+    if (scene().pointer().down || (c && (c->game || c->prc))) play();
 }
 
 void build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller) {

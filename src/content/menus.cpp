@@ -27,7 +27,7 @@ void pause_menu(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& can
 }
 
 void game_over_panel(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c, engine::Object& actions) {
-    auto& panel = ui_image(s, &canvas, "game_over_canv", sp.get("panel"), kCentre, kCentre, {0, 0}, {1040, 500});
+    auto& panel = ui_image(s, &canvas, "game_over_canv", sp.get("panel"), kCentre, kCentre, {0, 0}, {980, 480});
     engine::Object& p = panel.object();
     c.game_over_canv = &p;
     ui_label(s, &p, "title", "Flight over!", 48, {0.5f, 0}, {0.5f, 0}, {0, 22}, {700, 60}).color = kInk;
@@ -54,6 +54,7 @@ const engine::OperationTable<MenuActions>& MenuActions::operations() {
     static const engine::OperationTable<MenuActions> ops{
         {"play_again", [](MenuActions& m, int) { m.play_again(); }},
         {"restart_from_pause", [](MenuActions& m, int) { m.restart_from_pause(); }},
+        {"aim", [](MenuActions& m, int) { m.aim(); }},
     };
     return ops;
 }
@@ -73,9 +74,17 @@ void MenuActions::restart_from_pause() {
     c->rebut_canv();
 }
 
-void build_menus(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller) {
-    engine::Object& wiring = scene.create("menu_actions", &canvas);
-    wiring.add<MenuActions>().controller = &controller;
+void MenuActions::aim() {
+    ff* c = controller.get();
+    if (!c) return;
+    c->prc_canv();
+    // Start-up leaves the indicator hidden even for a cannon; a player aiming needs to see it.
+    if (c->panel_pricel && c->panel_pricel->active_self())
+        if (engine::Object* indicator = c->paw.get()) indicator->set_active(true);
+}
+
+void build_menus(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller,
+                 engine::Object& wiring) {
     pause_menu(scene, sprites, canvas, controller, wiring);
     game_over_panel(scene, sprites, canvas, controller, wiring);
 }

@@ -81,7 +81,7 @@ protected:
         EXPECT_NE(b, nullptr) << operation;
         return *b;
     }
-    void aim_on() { tap(button(c->panel_pricel, "prc_canv")); }
+    void aim_on() { tap(button(c->panel_pricel, "aim")); }  // the aim button: prc_canv and the indicator
     void fire() { tap(button(c->panel_pricel, "boom")); }
     engine::Vec2 velocity() const { return field()->ggrg->velocity(); }
     engine::Vec2 gravity() const { return scene->physics().settings().gravity; }

@@ -125,3 +125,17 @@ TEST_F(Startup, AResetReplacesTheWholePlayField) {
     for (engine::Object* o : scene->all_objects()) fields += o->get<game>() != nullptr;
     EXPECT_EQ(fields, 1);
 }
+
+TEST_F(Startup, TheAimButtonBringsTheHiddenIndicatorIntoViewForCannonsOnly) {
+    start_game();
+    ASSERT_FALSE(shown(c->paw));
+    tap(*button_for(*c->panel_pricel.get(), "aim"));
+    EXPECT_TRUE(c->prc);
+    EXPECT_TRUE(shown(c->paw));
+
+    equip_starter_in_save(1);
+    start_game();
+    ASSERT_TRUE(scene->find("canvas/menu_actions")->call("aim"));  // its button is hidden with the slingshot
+    EXPECT_TRUE(c->prc);
+    EXPECT_FALSE(shown(c->paw));
+}
