@@ -69,6 +69,7 @@ void BM_BigCannonFlightFrames(benchmark::State& state) {
         content::build_game(scene, sprites, data.string());
         scene.frame(1.0f / 60);
         backend.render(scene);  // the start-up's own drawing is measured above
+        backend.prewarm(scene);
         ff& c = *scene.each<ff>().front();
         c.to = 0;
         c.paw_ind->set_fill(1);

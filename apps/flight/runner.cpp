@@ -102,6 +102,8 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window)
         if (trace_.is_open()) trace_ << state().dump() << '\n';
         if (window) {
             window->render(scene_);
+            // After the first frame is on screen: the title shows while the rest gets ready.
+            if (scene_.time().frame == 1) window->prewarm(scene_);
             window->pace();
         }
     }

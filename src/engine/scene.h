@@ -75,6 +75,7 @@ public:
 
     // Templates.
     Object& create_template(std::string name);  // a root kept out of play
+    const std::vector<ObjRef>& template_roots() const { return template_roots_; }
     Prefab make_prefab(Object& template_root) { return Prefab{template_root.ref()}; }
     // A copy of the template at the scene root (then parented as asked, keeping its local
     // transform). References inside the copy that pointed into the template point into the copy.

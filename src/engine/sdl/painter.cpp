@@ -1,5 +1,9 @@
 #include "engine/sdl/painter.h"
 
+#include <cmath>
+
+#include "engine/animation.h"
+
 namespace engine::sdl {
 
 Painter::Painter(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width)
@@ -24,6 +28,32 @@ void Painter::paint(const Scene& scene) {
     batch_.flush();
     textures_.end_frame();
     texts_.sweep();
+}
+
+void Painter::prewarm(const Scene& scene) {
+    const Camera* camera = scene.main_camera();
+    if (!camera || camera->world_per_pixel() <= 0) return;
+    const float pixels_per_unit = 1.0f / camera->world_per_pixel();
+    std::vector<const Object*> stack;
+    for (const ObjRef& root : scene.template_roots())
+        if (const Object* o = root.get()) stack.push_back(o);
+    while (!stack.empty()) {
+        const Object* o = stack.back();
+        stack.pop_back();
+        for (const ObjRef& child : o->children())
+            if (const Object* c = child.get()) stack.push_back(c);
+        const auto* drawer = o->get<SpriteRenderer>();
+        if (!drawer) continue;
+        const Vec3 scale = o->lossy_scale();
+        auto warm = [&](Sprite s) {
+            if (s) textures_.get(s, {s->size.x * std::fabs(scale.x) * pixels_per_unit, s->size.y * std::fabs(scale.y) * pixels_per_unit});
+        };
+        warm(drawer->sprite);
+        if (const auto* anim = o->get<Animator>())
+            for (const AnimClip* clip : {&anim->idle, &anim->active})
+                for (const auto& key : clip->sprites) warm(key.value);
+    }
+    batch_.flush();
 }
 
 }  // namespace engine::sdl

@@ -21,6 +21,9 @@ public:
 
     // Leaves the frame unpresented, so it can be read back.
     void paint(const Scene& scene);
+    // Rasterizes the sprites of the scene's templates (and their animation frames) at the size
+    // they are drawn at now, so that effects appearing mid-flight do not stall their frame.
+    void prewarm(const Scene& scene);
 
 private:
     struct WorldItem {

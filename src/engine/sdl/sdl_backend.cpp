@@ -110,6 +110,10 @@ void SdlBackend::render(const Scene& scene) {
     SDL_RenderPresent(impl_->renderer);
 }
 
+void SdlBackend::prewarm(const Scene& scene) {
+    if (impl_->painter) impl_->painter->prewarm(scene);
+}
+
 void SdlBackend::pace() {
     if (!ok()) return;
     const double sleep = impl_->pacer.wait(seconds_now());

@@ -39,6 +39,8 @@ public:
     // Draws world sprites and lines (far to near, off-screen ones skipped) then the UI, and
     // shows the frame.
     void render(const Scene& scene);
+    // Gets the pictures of the scene's templates ready, so none stalls a frame when it first shows.
+    void prewarm(const Scene& scene);
     // Waits so that frames come at a steady 60 per second.
     void pace();
     // Draws the scene last rendered once more and saves it as a PNG; that scene must still exist.
