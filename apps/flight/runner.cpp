@@ -87,7 +87,8 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window)
         if (window) {
             const engine::sdl::Events ev = window->poll();
             scene_.set_screen_size(ev.screen_size);
-            pointer = ev.pointer;
+            // A script owns the pointer for its whole run, so a replay is not undone by the mouse.
+            if (script_.empty()) pointer = ev.pointer;
             if (ev.back) call_anywhere("app_back", 0);
             if (ev.background) call_anywhere("app_background", 0);
             if (ev.quit) {
