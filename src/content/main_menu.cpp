@@ -18,7 +18,6 @@ void MainMenu::update() {
 }
 
 void build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller) {
-    const engine::Vec2 centre{0.5f, 0.5f};
     engine::Object& menu = scene.create("main_menu", &canvas);
     menu.add<MainMenu>().controller = &controller;
     // The title leaves presses outside its button to the launcher behind it.

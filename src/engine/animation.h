@@ -43,7 +43,6 @@ public:
 
     void set_bool(const std::string& name, bool value);
     bool get_bool(const std::string& name) const;
-    float clip_time() const { return time_; }
     bool playing_active() const { return in_active_; }
 
     // Advances by game seconds; called by the scene after the frame's updates.

@@ -18,7 +18,6 @@
 #include "game/world/world_records.h"
 
 class game;
-class gg;
 
 class ff : public engine::ComponentOf<ff>, public ff_records, public world_records {
 public:
@@ -115,8 +114,6 @@ public:
     // Read by the state dump and the tests.
     bool camera_follows() const { return to_cam; }
     float tile_threshold() const { return ex; }
-    std::int32_t spawn_interval() const { return max_ts; }
-    gg* hero() const;
 
 private:
     void equip_lookup();

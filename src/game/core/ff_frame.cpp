@@ -1,18 +1,10 @@
 // The controller's frame: the eleven steps, in this order, every frame.
-#include <cmath>
-
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
 #include "game/core/view_helpers.h"
 #include "game/core/hud_text.h"
 #include "game/hero/gg.h"
 #include "game/launcher/aiming.h"
-
-gg* ff::hero() const {
-    const ::game* g = game_cmp.get();
-    engine::Object* h = g ? g->gg.get() : nullptr;
-    return h ? h->get<::gg>() : nullptr;
-}
 
 void ff::update() {
     ::game* g = game_cmp.get();

@@ -23,7 +23,6 @@ public:
 
     float contact_steps() const { return t; }
     float last_low_vy() const { return dy; }   // the last vertical velocity seen below 2
-    engine::RigidBody* body() const { return rg.get(); }
 
 private:
     void kakish();
