@@ -16,9 +16,14 @@ bool SpriteLibrary::load_manifest(const std::string& asset_dir, const std::strin
         log_error("sprites: cannot open " + path);
         return false;
     }
+    std::vector<std::string> includes;
     try {
         const auto doc = nlohmann::json::parse(in);
         for (const auto& [name, entry] : doc.items()) {
+            if (name == "include") {
+                includes = entry.get<std::vector<std::string>>();
+                continue;
+            }
             auto asset = std::make_unique<SpriteAsset>();
             asset->name = name;
             asset->file = entry.at("file").get<std::string>();
@@ -35,19 +40,24 @@ bool SpriteLibrary::load_manifest(const std::string& asset_dir, const std::strin
         log_error("sprites: " + path + " is malformed: " + e.what());
         return false;
     }
-    return true;
+    bool ok = true;
+    for (const auto& file : includes) ok = load_manifest(asset_dir, file) && ok;
+    return ok;
 }
 
 Sprite SpriteLibrary::get(std::string_view name) {
     auto it = sprites_.find(std::string(name));
     if (it != sprites_.end()) return it->second.get();
+    if (auto p = placeholders_.find(std::string(name)); p != placeholders_.end()) return p->second.get();
     log_error("sprites: no sprite named \"" + std::string(name) + "\"");
     auto asset = std::make_unique<SpriteAsset>();
     asset->name = std::string(name);
     asset->size = {1, 1};
     Sprite s = asset.get();
-    sprites_[std::string(name)] = std::move(asset);
+    placeholders_[std::string(name)] = std::move(asset);
     return s;
 }
+
+bool SpriteLibrary::has(std::string_view name) const { return sprites_.count(std::string(name)) != 0; }
 
 }  // namespace engine

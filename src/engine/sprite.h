@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/math.h"
 
@@ -24,16 +25,22 @@ using Sprite = const SpriteAsset*;
 
 class SpriteLibrary {
 public:
-    // Reads a manifest {"name": {"file": ..., "size": [w, h], "pivot": [x, y]}, ...}.
-    // Returns false (with an error line in the log) when the file is missing or malformed.
+    // Reads a manifest {"name": {"file": ..., "size": [w, h], "pivot": [x, y]}, ...}. A member
+    // "include": ["other.json", ...] reads further manifests of the same folder, so each art set
+    // keeps a manifest of its own. Returns false (with an error line in the log) when a file is
+    // missing or malformed.
     bool load_manifest(const std::string& asset_dir, const std::string& manifest_file);
     // A sprite by name; a missing name logs an error once and yields a placeholder sprite.
     Sprite get(std::string_view name);
     const std::string& asset_dir() const { return asset_dir_; }
 
+    // Whether the manifests name this sprite (a placeholder made by get() does not count).
+    bool has(std::string_view name) const;
+
 private:
     std::string asset_dir_;
     std::unordered_map<std::string, std::unique_ptr<SpriteAsset>> sprites_;
+    std::unordered_map<std::string, std::unique_ptr<SpriteAsset>> placeholders_;  // names no manifest has
 };
 
 }  // namespace engine
