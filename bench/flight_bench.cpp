@@ -16,7 +16,7 @@
 #include "engine/sprite.h"
 #include "engine/ui.h"
 #include "game/core/ff.h"
-#include "game/core/save_file.h"
+#include "game/core/save/save_file.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "engine/log.h"
 #include "game/core/account.h"
-#include "game/core/save_file.h"
+#include "game/core/save/save_file.h"
 
 namespace {
 

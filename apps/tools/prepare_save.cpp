@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "game/core/save_file.h"
+#include "game/core/save/save_file.h"
 
 namespace {
 

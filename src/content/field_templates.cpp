@@ -2,22 +2,23 @@
 #include "content/builders.h"
 #include "content/templates.h"
 #include "content/scenery.h"
+#include "game/world/world_layout.h"
 #include "game/core/game_field.h"
 
 namespace content {
 namespace {
 
-constexpr float kGroundSpacing = 80.60286f;
+using namespace world_layout;
 constexpr float kGroundTileWidth = 82;
 // Ground far back to the left, where no ground step ever adds a tile, so that a flight thrown
 // backwards (the fuse barrel can) still lands and comes to rest.
 constexpr float kBackFloorLength = 20000;
-constexpr float kFirstSteppedGround = 81.9f + kGroundSpacing + 7;  // where the first stepped tile lands
-// Space tiles stand a third of a grid shift apart in their parent, so a shift of 480 there moves
+constexpr float kFirstSteppedGround = kFirstGroundStep + kGroundStep + kGroundLead;  // where the first stepped tile lands
+// Space tiles stand a third of a grid shift apart in their parent, so a shift there moves
 // the far row or column over to the other side; the parent's scale makes that 163.84 world units,
 // twice the distance at which the grid follows the camera.
-constexpr float kSpaceSpacing = 480.0f / 3;
-constexpr float kSpaceScale = 163.84f / kSpaceSpacing;
+constexpr float kSpaceSpacing = kSpaceShift / 3;
+constexpr float kSpaceScale = 2 * kSpaceFollow / kSpaceSpacing;
 
 // A ground tile: a solid box whose top is the ground line, drawn by the tile itself (one object
 // per tile: a long flight leaves thousands of them behind).
@@ -26,7 +27,7 @@ engine::Object& dress_ground_tile(engine::Scene& scene, engine::Object& tile, en
                                   float friction) {
     auto& box = tile.add<engine::BoxCollider>();
     box.size = {kGroundTileWidth, 6};
-    box.offset = {0, kGroundTop + 5.4f - 3};
+    box.offset = {0, kGroundTop - kGroundTileY - 3};
     box.friction = friction;
     tile.add<engine::SpriteRenderer>().sprite = sprite;
     sprite_object(scene, &tile, "earth", earth, {0, -3.95f, 0.1f});
@@ -60,14 +61,14 @@ FieldTemplates make_field_templates(engine::Scene& scene, engine::SpriteLibrary&
     for (int k = 3; k >= 1; --k) {
         engine::Object& tile = dress_ground_tile(scene, scene.create("gr", &root), earth.earth_spr_list[0], earth_fill,
                                                   tuning.ground_friction);
-        tile.set_local_position({kFirstSteppedGround - kGroundSpacing * static_cast<float>(k), -5.4f, 0});
+        tile.set_local_position({kFirstSteppedGround - kGroundStep * static_cast<float>(k), kGroundTileY, 0});
         field.ground.push_back(&tile);
     }
     // Not one of the listed tiles: it never moves on. It ends where the oldest one begins.
     engine::Object& back = dress_ground_tile(scene, scene.create("gr", &root), earth.earth_spr_list[0], earth_fill,
                                                   tuning.ground_friction);
     const float oldest_left = field.ground.front()->local_position().x - kGroundTileWidth / 2;
-    back.set_local_position({oldest_left - kBackFloorLength / 2, -5.4f, 0});
+    back.set_local_position({oldest_left - kBackFloorLength / 2, kGroundTileY, 0});
     back.set_local_scale({kBackFloorLength / kGroundTileWidth, 1, 1});
     engine::Object& allfons = scene.create("backdrop", &root);
     allfons.add<BackdropParallax>();
@@ -75,7 +76,7 @@ FieldTemplates make_field_templates(engine::Scene& scene, engine::SpriteLibrary&
     for (int k = -1; k <= 1; ++k) {
         engine::Object& tile =
             dress_backdrop_tile(scene, scene.create("fon", &allfons), locs.loc_spr_list[static_cast<std::size_t>(k + 1)]);
-        tile.set_local_position({163.8f * static_cast<float>(k), -5, 100});
+        tile.set_local_position({kBackdropSpacing * static_cast<float>(k), kBackdropTileY, kBackdropTileZ});
         field.fons.push_back(&tile);
     }
     engine::Object& cosmos = scene.create("space", &root);

@@ -7,6 +7,7 @@
 #include "content/ui.h"
 #include "game/core/ff.h"
 #include "game/core/ff_state.h"
+#include "game/core/menu_flow.h"
 
 namespace content {
 namespace {
@@ -60,10 +61,10 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     make_camera(scene, sprites, tuning, c);
     engine::Object& canvas = scene.create("canvas");
     engine::Object& wiring = scene.create("menu_actions", &canvas);
-    wiring.add<MenuActions>().controller = &c;
+    wiring.add<menu_flow>();
     build_hud(scene, sprites, canvas, c, wiring);
     build_menus(scene, sprites, canvas, c, wiring);
-    build_main_menu(scene, sprites, canvas, c);
+    build_main_menu(scene, sprites, canvas);
 
     GameScene out;
     engine::Ref<ff> controller = &c;

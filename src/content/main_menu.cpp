@@ -1,25 +1,13 @@
 #include "content/main_menu.h"
 
 #include "content/builders.h"
+#include "game/core/menu_flow.h"
 
 namespace content {
 
-const engine::OperationTable<MainMenu>& MainMenu::operations() {
-    static const engine::OperationTable<MainMenu> ops{{"play", [](MainMenu& m, int) { m.play(); }}};
-    return ops;
-}
-
-void MainMenu::play() { object().set_active(false); }
-
-void MainMenu::update() {
-    // The title also leaves by itself at the player's first press, aiming or throw.
-    const ff* c = controller.get();
-    if (scene().pointer().down || (c && (c->game || c->prc))) play();
-}
-
-void build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller) {
+void build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas) {
     engine::Object& menu = scene.create("main_menu", &canvas);
-    menu.add<MainMenu>().controller = &controller;
+    menu.add<title_screen>();
     // The title leaves presses outside its button to the launcher behind it.
     auto& panel = ui_image(scene, &menu, "title_panel", sprites.get("panel"), {0.5f, 0}, {0.5f, 0}, {0, 24}, {520, 250});
     engine::Object* p = &panel.object();

@@ -18,7 +18,7 @@ void menu_button(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& pa
 void pause_menu(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c, engine::Object& actions) {
     auto& panel = ui_image(s, &canvas, "pause_menu", sp.get("panel"), kCentre, kCentre, {0, 0}, {620, 360});
     engine::Object& p = panel.object();
-    c.pause_menu = &p;
+    c.paus_menu = &p;
     ui_label(s, &p, "title", "Paused", 48, {0.5f, 0}, {0.5f, 0}, {0, 28}, {500, 60}).color = kInk;
     menu_button(s, sp, p, "resume", "btn_play", "Resume", {0.2f, 0.62f}, c.object(), "paused_canv");
     menu_button(s, sp, p, "restart", "btn_restart", "Restart", {0.5f, 0.62f}, actions, "restart_from_pause");
@@ -49,39 +49,6 @@ void game_over_panel(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object
 }
 
 }  // namespace
-
-const engine::OperationTable<MenuActions>& MenuActions::operations() {
-    static const engine::OperationTable<MenuActions> ops{
-        {"play_again", [](MenuActions& m, int) { m.play_again(); }},
-        {"restart_from_pause", [](MenuActions& m, int) { m.restart_from_pause(); }},
-        {"aim", [](MenuActions& m, int) { m.aim(); }},
-    };
-    return ops;
-}
-
-void MenuActions::play_again() {
-    ff* c = controller.get();
-    if (!c) return;
-    if (engine::Object* panel = c->game_over_canv.get()) panel->set_active(false);
-    c->rebut_canv();
-}
-
-void MenuActions::restart_from_pause() {
-    ff* c = controller.get();
-    if (!c) return;
-    if (c->paus_bool) c->paused_canv();
-    c->game_off();
-    c->rebut_canv();
-}
-
-void MenuActions::aim() {
-    ff* c = controller.get();
-    if (!c) return;
-    c->prc_canv();
-    // Start-up leaves the indicator hidden even for a cannon; a player aiming needs to see it.
-    if (c->panel_pricel && c->panel_pricel->active_self())
-        if (engine::Object* indicator = c->paw.get()) indicator->set_active(true);
-}
 
 void build_menus(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller,
                  engine::Object& wiring) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/render.h"
 #include "engine/ui.h"
@@ -75,7 +76,8 @@ void Animator::apply(const AnimClip& clip, float from, float to) {
     fresh_ = false;
     for (const auto& e : clip.events) {
         if (e.time <= to && (e.time > from || (include_from && e.time >= from)))
-            object().call(e.operation, e.argument);
+            if (!object().call(e.operation, e.argument))
+                log_error_once("animation of \"" + object().path() + "\": no operation \"" + e.operation + "\"");
     }
     auto* drawer = object().get<SpriteRenderer>();
     auto* image = object().get<Image>();

@@ -45,6 +45,7 @@ public:
 
     // Calls a named operation; false when this component has none of that name.
     virtual bool call(std::string_view /*operation*/, int /*argument*/) { return false; }
+    virtual bool has_operation(std::string_view /*operation*/) const { return false; }
 
     virtual std::unique_ptr<Component> clone() const = 0;
 
@@ -85,6 +86,13 @@ public:
                     return true;
                 }
             }
+        }
+        return false;
+    }
+    bool has_operation(std::string_view operation) const override {
+        if constexpr (requires { T::operations(); }) {
+            for (const auto& entry : T::operations())
+                if (entry.first == operation) return true;
         }
         return false;
     }

@@ -18,6 +18,8 @@ struct LogLine {
 
 void log_info(std::string_view text);
 void log_error(std::string_view text);
+// Logs an error the first time this exact text comes, so a fault met every frame says so once.
+void log_error_once(std::string_view text);
 
 // Everything logged so far in this process, oldest first.
 const std::vector<LogLine>& log_lines();

@@ -34,7 +34,8 @@ struct Vec3 {
     float length() const { return std::sqrt(x * x + y * y + z * z); }
 };
 
-// Vector equality as the game compares directions and positions.
+// Vector equality as the game compares directions and positions: the squared distance below
+// 1e-10 as a float (9.99999944e-11), so a direction read back from a rotation still matches.
 inline bool nearly_equal(Vec2 a, Vec2 b) { return (a - b).sqr_length() < 9.99999944e-11f; }
 inline bool nearly_equal(Vec3 a, Vec3 b) {
     Vec3 d = a - b;

@@ -182,6 +182,12 @@ bool Object::call(std::string_view operation, int argument) {
     return false;
 }
 
+bool Object::has_operation(std::string_view operation) const {
+    for (const auto& c : components_)
+        if (c->has_operation(operation)) return true;
+    return false;
+}
+
 void Object::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& c = *component;

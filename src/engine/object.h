@@ -1,5 +1,6 @@
 #pragma once
 // Scene objects: a named node of the tree with a transform, an active flag and components.
+#include <cassert>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -105,6 +106,7 @@ public:
 
     // Calls the named operation on the first component that has it; false when none has.
     bool call(std::string_view operation, int argument = 0);
+    bool has_operation(std::string_view operation) const;
 
 private:
     friend class Scene;
@@ -137,7 +139,11 @@ Ref<T>::Ref(T* component) {
 template <class T>
 T* Ref<T>::get() const {
     Object* o = object_.get();
-    return o ? static_cast<T*>(o->component_at(slot_)) : nullptr;
+    if (!o) return nullptr;
+    Component* c = o->component_at(slot_);
+    // A Ref is only ever made from a T*, and copies keep the component order, so the slot holds a T.
+    assert(!c || dynamic_cast<T*>(c));
+    return static_cast<T*>(c);
 }
 
 }  // namespace engine

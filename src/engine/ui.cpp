@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/scene.h"
 
@@ -95,7 +96,10 @@ std::vector<TextRun> parse_markup(const std::string& text, Color base) {
 
 void Button::press() {
     if (!interactable) return;
-    if (Object* t = target.get()) t->call(operation, argument);
+    Object* t = target.get();
+    if (!t || !t->call(operation, argument))
+        log_error_once("button \"" + object().path() + "\": " + (t ? "\"" + t->path() + "\" has no operation \"" : "its target is gone, operation \"") +
+                       operation + "\"");
 }
 
 }  // namespace engine

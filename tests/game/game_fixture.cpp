@@ -1,6 +1,6 @@
 #include "game_fixture.h"
 
-#include "game/core/save_file.h"
+#include "game/core/save/save_file.h"
 
 void GameFixture::equip_starter_in_save(int id) {
     auto account = std::make_shared<ff_records::acc>(ff_records::default_account());

@@ -11,8 +11,9 @@
 
 #include "content/ui.h"
 #include "game/core/ff_state.h"
+#include "game/core/menu_flow.h"
 #include "game/core/hud_text.h"
-#include "game/core/save_file.h"
+#include "game/core/save/save_file.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
         auto def = std::make_shared<ff_records::acc>(ff_records::default_account());
         return *load_account(data_dir.string(), def);
     }
-    content::MenuActions& menu_actions() const { return *scene->each<content::MenuActions>().front(); }
+    menu_flow& menu_actions() const { return *scene->each<menu_flow>().front(); }
     engine::Object& button(const engine::ObjRef& panel, const char* name) const {
         engine::Object* b = panel->find_child(name);
         EXPECT_NE(b, nullptr) << name;
@@ -227,7 +228,7 @@ TEST_F(GameOver, QuittingFromThePauseMenuKeepsTheCoinsOfTheFlight) {
     c->account->coin += 8;  // a pickup credits the account at once
     c->stat_coin += 8;
     tap(button(c->pause, "pause_button"));
-    tap(button(c->pause_menu, "quit"));
+    tap(button(c->paus_menu, "quit"));
     EXPECT_TRUE(scene->quit_requested());
     EXPECT_EQ(saved().coin, c->account->coin);
 }
@@ -238,7 +239,7 @@ TEST_F(GameOver, PausingTwiceReturnsToTheRunningFlight) {
         std::function<void()> first, second;
     };
     auto pause_button = [this] { tap(button(c->pause, "pause_button")); };
-    auto resume_button = [this] { tap(button(c->pause_menu, "resume")); };
+    auto resume_button = [this] { tap(button(c->paus_menu, "resume")); };
     auto back = [this] { c->object().call("app_back"); };
     const Case cases[] = {
         {"the pause button twice", pause_button, pause_button},
@@ -249,11 +250,11 @@ TEST_F(GameOver, PausingTwiceReturnsToTheRunningFlight) {
         SCOPED_TRACE(k.name);
         start_game();
         fly();
-        EXPECT_FALSE(shown(c->pause_menu));
+        EXPECT_FALSE(shown(c->paus_menu));
         k.first();
         EXPECT_TRUE(c->paus_bool);
         EXPECT_EQ(scene->time_scale(), 0);
-        EXPECT_TRUE(shown(c->pause_menu));
+        EXPECT_TRUE(shown(c->paus_menu));
         const engine::Vec3 held = hero_object()->position();
         const std::string distance = text(c->dlina);
         frames(30);
@@ -264,7 +265,7 @@ TEST_F(GameOver, PausingTwiceReturnsToTheRunningFlight) {
 
         k.second();
         EXPECT_FALSE(c->paus_bool);
-        EXPECT_FALSE(shown(c->pause_menu));
+        EXPECT_FALSE(shown(c->paus_menu));
         frames(5);
         EXPECT_EQ(scene->time_scale(), 1);
         EXPECT_TRUE(c->game);
@@ -290,7 +291,7 @@ TEST_F(GameOver, TheBackButtonDoesNothingOutsideAFlight) {
     game_over_at(40);
     c->object().call("app_back");
     EXPECT_FALSE(c->paus_bool);
-    EXPECT_FALSE(shown(c->pause_menu));
+    EXPECT_FALSE(shown(c->paus_menu));
 }
 
 TEST_F(GameOver, RestartFromThePauseMenuLeavesThePauseAndTheFlight) {
@@ -299,7 +300,7 @@ TEST_F(GameOver, RestartFromThePauseMenuLeavesThePauseAndTheFlight) {
         std::function<void()> restart;
     };
     const Case cases[] = {
-        {"its button", [this] { tap(button(c->pause_menu, "restart")); }},
+        {"its button", [this] { tap(button(c->paus_menu, "restart")); }},
         {"its operation", [this] { menu_actions().object().call("restart_from_pause"); }},
     };
     for (const Case& k : cases) {
@@ -313,7 +314,7 @@ TEST_F(GameOver, RestartFromThePauseMenuLeavesThePauseAndTheFlight) {
         EXPECT_FALSE(c->paus_bool);
         EXPECT_EQ(scene->time_scale(), 1);
         EXPECT_FALSE(c->game);
-        EXPECT_FALSE(shown(c->pause_menu));
+        EXPECT_FALSE(shown(c->paus_menu));
         EXPECT_FALSE(shown(c->pause));
         EXPECT_EQ(hero_object()->parent(), launcher()->p.get());
         EXPECT_EQ(camera(), (engine::Vec3{0, 0, -200}));
@@ -344,7 +345,7 @@ TEST_F(GameOver, EveryFlightResetEndsACarry) {
              fly();
              tap(button(c->pause, "pause_button"));
          },
-         [this] { tap(button(c->pause_menu, "restart")); }},
+         [this] { tap(button(c->paus_menu, "restart")); }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/save_file.h"
+#include "game/core/save/save_file.h"
 #include "game/launcher/w1_2.h"
 
 namespace {
@@ -162,7 +162,7 @@ TEST_F(Launch, PauseHoldsTheFreezeCountdownAndResumingRestoresTimeAtOnce) {
     EXPECT_EQ(c->slow_time, 7);
     EXPECT_EQ(scene->time_scale(), 0);
 
-    tap(button(c->pause_menu, "paused_canv"));
+    tap(button(c->paus_menu, "paused_canv"));
     ASSERT_FALSE(c->paus_bool);
     // Time runs again at once; the tap's release frame ran one more countdown step.
     EXPECT_EQ(scene->time_scale(), 1);

@@ -19,8 +19,8 @@
 #include "account_print.h"
 #include "engine/log.h"
 #include "game/core/account.h"
-#include "game/core/account_json.h"
-#include "game/core/save_file.h"
+#include "game/core/save/account_json.h"
+#include "game/core/save/save_file.h"
 
 namespace {
 

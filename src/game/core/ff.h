@@ -1,7 +1,14 @@
 #pragma once
 // The game's one controller: the account, the flight's state and the operations every other
-// component calls. Fields marked "scene" are set by the content when the scene is built; the
-// rest is game state.
+// component calls. Each subsystem keeps its own fields in a records struct that `ff` mixes in
+// (world_records, launcher_records, ...); what is left here belongs to the game's control.
+// Fields marked "scene" are set by the content when the scene is built; the rest is game state.
+//
+// Errors in the game layer: what the scene must provide (templates, lists, their lengths) is
+// checked once at start-up by check_scene(), which logs every problem; code then skips a missing
+// optional object (a null handle) rather than crash. What a loaded account or a catalogue file
+// may hold is repaired or refused where it is read. Assertions are kept for what only a bug in
+// our own code can break.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,73 +21,77 @@
 #include "engine/routine.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "game/ads/ads_records.h"
 #include "game/core/account.h"
+#include "game/hero/hero_records.h"
+#include "game/launcher/launcher_records.h"
+#include "game/obstacles/obstacle_records.h"
+#include "game/shop/power_up_records.h"
+#include "game/shop/shop_records.h"
 #include "game/world/world_records.h"
 
 class game;
 
-class ff : public engine::ComponentOf<ff>, public ff_records, public world_records {
+class ff : public engine::ComponentOf<ff>,
+           public ff_records,
+           public world_records,
+           public launcher_records,
+           public hero_records,
+           public obstacle_records,
+           public power_up_records,
+           public shop_records,
+           public ads_records {
 public:
-    // The faces of one character.
-    struct list_huev {
-        std::vector<engine::Sprite> pod_hui;
-    };
-
     ff();
 
     // --- Account (the working account is the default account itself for a new player) ---
     std::shared_ptr<acc> account;
-    all_so* eq_cannon = nullptr;  // entries of account's lists, not copies
-    all_so* eq_weap = nullptr;
-    all_so* eq_pers = nullptr;
+    all_so* eq_cannon = nullptr;  // the equipped starter: an entry of account's list, not a copy
+    all_so* eq_weap = nullptr;    // the equipped gun
+    all_so* eq_pers = nullptr;    // the equipped character
     const std::shared_ptr<acc>& default_account() const { return account_def; }
 
-    // --- Play field and its contents (scene) ---
-    engine::Prefab game_pref;
-    engine::ObjRef game_go;
-    engine::Ref<::game> game_cmp;
-    std::vector<engine::Prefab> cannons_pref;  // by starter id
-    engine::Prefab pers_pref;
-    std::vector<list_huev> mnogo_huev;  // by character id
-    std::vector<engine::Prefab> effects;  // 0 new record, 1 kaki puff
-    engine::Prefab gr_pref, fon_pref;
-    std::vector<earth_class> earth_list;
-    std::vector<loc_class> locs_list;
-    engine::ObjRef go;  // kept at the hero's position
+    // --- Play field (scene) ---
+    engine::Prefab game_pref;                // the play field template, carrying `game`
+    engine::ObjRef game_go;                  // the current play field
+    engine::Ref<::game> game_cmp;            // its `game` record
+    std::vector<engine::Prefab> effects;     // effect templates by fixed index (see catalogue_ids.h)
 
-    // --- HUD (scene) ---
-    std::vector<engine::Ref<engine::Image>> puls_ref;  // ammunition icons, one per shot
-    std::vector<engine::Sprite> bulet;                 // ammunition icon per gun id
-    engine::Ref<engine::Image> weap_ref;
-    std::vector<engine::Sprite> weap_pic;  // gun picture per gun id
-    std::vector<engine::ObjRef> stuf_ref;  // power-up buttons
-    std::vector<engine::Ref<engine::Text>> stuf_in_game_text;  // their count labels
-    engine::ObjRef paw;
-    engine::Ref<engine::Image> paw_ind;  // the power indicator
-    engine::ObjRef panel_pricel, pause, stuff_canv, u;
-    engine::Ref<engine::Text> visota, dlina, rybl, doll, n_coin, n_diam;
+    // --- Flight HUD and panels (scene) ---
+    engine::ObjRef pause;       // the pause button, shown only during a flight
+    engine::ObjRef stuff_canv;  // the power-up panel, shown only during a flight
+    engine::ObjRef u;           // the altitude and distance readout, shown from the launch on
+    engine::Ref<engine::Text> visota;  // altitude of the flight
+    engine::Ref<engine::Text> dlina;   // distance of the flight
+    engine::Ref<engine::Text> rybl;    // coins picked up in this flight
+    engine::Ref<engine::Text> doll;    // diamonds picked up in this flight
+    engine::Ref<engine::Text> n_coin;  // the account's coins
+    engine::Ref<engine::Text> n_diam;  // the account's diamonds
     engine::Ref<engine::SpriteRenderer> wt;  // the white flash over the view
-    engine::ObjRef game_over_canv, pause_menu;
-    engine::Ref<engine::Text> record_text, n_dist, n_rub_pls, n_dol_pls;
-    engine::Ref<engine::Button> AD_but;
+    engine::ObjRef game_over_canv;           // the game-over panel
+    engine::Ref<engine::Text> record_text;   // record and reward message (colour markup)
+    engine::Ref<engine::Text> n_dist;        // distance of the ended flight
+    engine::Ref<engine::Text> n_rub_pls;     // coins of the ended flight
+    engine::Ref<engine::Text> n_dol_pls;     // diamonds of the ended flight
+    engine::Ref<engine::Button> AD_but;      // the rewarded advert's button
 
     // --- Flight state ---
-    std::int32_t stat_coin = 0, stat_diamond = 0;
-    bool game = false;
-    bool spam = false;
-    bool prc = false;
-    bool paus_bool = false;
-    bool rebut_bool = false;
-    bool ship = false;
-    bool alien = false;
-    std::vector<bool> stuf_rez = std::vector<bool>(6, false);
-    float zasvet_time = 0, zasvet_full = 0, slow_time = 0;
-    std::int32_t to = 10;  // scene: power swing step in thousandths of a fill, sign flips at bounces
-    storona to_cosm = storona::верх;
+    std::int32_t stat_coin = 0;     // coins picked up in this flight
+    std::int32_t stat_diamond = 0;  // diamonds picked up in this flight
+    bool game = false;        // a flight is in progress
+    bool spam = false;        // the spawn cadence and the flight HUD are on
+    bool paus_bool = false;   // paused
+    bool rebut_bool = false;  // a game over is showing, until the next flight reset
+    bool ship = false;        // the hero is held by a catching obstacle
+    bool alien = false;       // an alien carries the hero
+    float zasvet_time = 0;    // frames of flash left
+    float zasvet_full = 0;    // length of the current flash in frames
+    float slow_time = 0;      // freeze countdown in frames; 0 when no freeze runs
 
-    // --- Operations (bound to buttons and called by other components) ---
+    // --- Save file ---
     void save();
     void load_();
+    // --- Flight reset, launch and effects ---
     void rebut_canv();
     void prc_canv();
     void boom();
@@ -88,13 +99,16 @@ public:
     void addforce(float f, engine::Vec3 p);
     void slow_motion(float time);
     void zasvet(float time);
+    // --- Hero ---
     void change_gg();
     void alien_drop();
+    // --- Game over and pause ---
     void game_over_show();
     engine::Routine game_over_show_karut();
     void paused_canv();
     void game_off();
     void quite();
+    // --- World ---
     void ch_gr();
     void ch_fr();
     void ch_cosm(std::int32_t i);
@@ -130,8 +144,6 @@ private:
     };
     std::string record_(game_over_values& v);
 
-    std::shared_ptr<acc> account_def;
-    bool to_cam = false;
-    float ex = 81.9f, ef = 0, eff = 49;
-    std::int32_t max_ts = 10, timer_spawn = 0;
+    std::shared_ptr<acc> account_def;  // the default account built at construction
+    bool to_cam = false;               // the camera follows the hero
 };

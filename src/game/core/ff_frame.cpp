@@ -1,4 +1,5 @@
 // The controller's frame: the eleven steps, in this order, every frame.
+#include "game/core/catalogue_ids.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
 #include "game/core/view_helpers.h"
@@ -61,7 +62,7 @@ void ff::detect_rest() {
         if (gg* h = hero_object.get<::gg>())
             if (engine::Object* visual = h->gs.get()) visual->set_local_rotation(0);
         if (auto* face = hero_object.find_in_children<engine::SpriteRenderer>())
-            face->sprite = mnogo_huev.at(static_cast<std::size_t>(eq_pers->id)).pod_hui.at(7);
+            face->sprite = mnogo_huev.at(static_cast<std::size_t>(eq_pers->id)).pod_hui.at(face::resting);
         if (auto* c = hero_object.get<engine::BoxCollider>()) c->set_size({2, 0.7f});
         const engine::Vec3 lp = hero_object.local_position();
         hero_object.set_local_position({lp.x, -3.5f, lp.z});

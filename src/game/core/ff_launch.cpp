@@ -1,4 +1,5 @@
-// The launch, the impulse with a random spin, the freeze of game time and the white flash.
+// The aiming switch, the fire button and the launch.
+#include "game/core/catalogue_ids.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
 #include "game/core/view_helpers.h"
@@ -19,8 +20,9 @@ void ff::boom() {
     prc = !prc;
     const int id = eq_cannon->id;
     ::game* g = game_cmp.get();
-    if (g && (id == 0 || id == 5 || id == 2)) play_firing(g->pushka);
-    if (id == 2 || id == 3) boom_after();
+    if (g && (id == starter::cannon || id == starter::big_cannon || id == starter::sighted_cannon)) play_firing(g->pushka);
+    // The other cannons launch from their firing animation's event.
+    if (id == starter::sighted_cannon || id == starter::big_sighted_cannon) boom_after();
 }
 
 void ff::boom_after() {
@@ -52,48 +54,10 @@ void ff::boom_after() {
     }
     timer_spawn = 0;
     max_ts = 10;
-    if (eq_cannon->id == 0 || eq_cannon->id == 5) play_firing(g->pushka);
+    if (eq_cannon->id == starter::cannon || eq_cannon->id == starter::big_cannon) play_firing(g->pushka);
+    // Set once more after the re-parenting and the firing animation, which may touch the body.
     if (body) {
         body->set_constraints(engine::Constraints::none);
         body->set_constraints(engine::Constraints::rotation_frozen);
     }
-}
-
-void ff::addforce(float f, engine::Vec3 p) {
-    ::game* g = game_cmp.get();
-    if (!g) return;
-    if (engine::RigidBody* body = g->ggrg.get()) body->add_impulse({p.x * f, p.y * f});
-    if (engine::Object* hero = g->gg.get())
-        if (auto* h = hero->get<::gg>()) h->r = scene().random().range(-h->r_random, h->r_random);
-}
-
-void ff::slow_motion(float time) {
-    slow_time = time;
-    scene().set_time_scale(0);
-}
-
-void ff::zasvet(float time) {
-    zasvet_time = time;
-    zasvet_full = time;
-    if (auto* w = wt.get()) w->color = engine::Color::white(255);
-}
-
-void ff::flash_fade() {
-    if (!(zasvet_time > 0)) return;
-    zasvet_time -= 1;
-    const auto alpha = static_cast<std::uint8_t>(static_cast<int>(255 * zasvet_time / zasvet_full));
-    if (auto* w = wt.get()) w->color = engine::Color::white(alpha);
-}
-
-void ff::freeze_countdown() {
-    if (game) {
-        if (paus_bool) return;
-        if (slow_time > 1) {
-            slow_time -= 1;
-            return;
-        }
-        if (slow_time != 1) return;
-    }
-    slow_time = 0;
-    scene().set_time_scale(1);
 }

@@ -1,4 +1,6 @@
 // Flight reset: a fresh play field with the equipped launcher and the hero seated in it.
+#include "game/core/catalogue_ids.h"
+#include "game/world/world_layout.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
 #include "game/core/view_helpers.h"
@@ -31,14 +33,14 @@ void ff::rebut_canv() {
     g->ggrg = hero.get<engine::RigidBody>();
 
     if (auto* face = hero.find_in_children<engine::SpriteRenderer>())
-        face->sprite = mnogo_huev.at(static_cast<std::size_t>(eq_pers->id)).pod_hui.at(0);
+        face->sprite = mnogo_huev.at(static_cast<std::size_t>(eq_pers->id)).pod_hui.at(face::start);
 
     to_cam = false;
     if (engine::Camera* cam = s.main_camera()) cam->object().set_position({0, 0, -200});
 
-    ex = 81.9f;
+    ex = world_layout::kFirstGroundStep;
     ef = 0;
-    eff = 163.83f;
+    eff = world_layout::kFirstBackdropStep;
 
     eq_weap->to_pul = eq_weap->max_pul;
     stat_coin = 0;
@@ -72,7 +74,7 @@ void ff::rebut_canv() {
         if (item.max_pul >= 1) show(stuf_ref[c], true);
     }
 
-    if (eq_cannon->id == 1 || eq_cannon->id == 4) {
+    if (eq_cannon->id == starter::slingshot || eq_cannon->id == starter::fuse_barrel) {
         if (auto* fill = paw_ind.get()) fill->set_fill(1);
         show(paw, false);
         show(panel_pricel, false);
@@ -82,8 +84,8 @@ void ff::rebut_canv() {
     }
 
     if (engine::Object* visual = hero.child(0)) {
-        if (eq_cannon->id == 2) visual->set_local_rotation(-101.6f);
-        else if (eq_cannon->id == 0) visual->set_local_rotation(-60);
+        if (eq_cannon->id == starter::sighted_cannon) visual->set_local_rotation(-101.6f);
+        else if (eq_cannon->id == starter::cannon) visual->set_local_rotation(-60);
     }
 
     show(u, false);

@@ -2,13 +2,9 @@
 #include "engine/log.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
-#include "game/core/save_file.h"
+#include "game/core/scene_check.h"
 
 ff::ff() : account(std::make_shared<acc>()), account_def(std::make_shared<acc>(ff_records::default_account())) {}
-
-void ff::save() { save_account(scene().data_dir(), *account); }
-
-void ff::load_() { account = load_account(scene().data_dir(), account_def); }
 
 void ff::equip_lookup() {
     auto first_equipped = [](std::vector<all_so>& list) -> all_so* {
@@ -27,6 +23,7 @@ void ff::created() {
 }
 
 void ff::start() {
+    report_scene_problems(*this);
     save();
     if (engine::Object* field = game_go.get()) game_cmp = field->get<::game>();
     rebut_canv();

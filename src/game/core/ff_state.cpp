@@ -1,7 +1,7 @@
 #include "game/core/ff_state.h"
 
 #include "engine/state_dump.h"
-#include "game/core/account_json.h"
+#include "game/core/save/account_json.h"
 #include "game/core/game_field.h"
 #include "game/hero/gg.h"
 #include "game/launcher/w1_2.h"
@@ -77,7 +77,7 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
 
     json visible{{"paw", shown(c.paw)},       {"panel_pricel", shown(c.panel_pricel)}, {"pause", shown(c.pause)},
                  {"stuff_canv", shown(c.stuff_canv)}, {"u", shown(c.u)},            {"game_over_canv", shown(c.game_over_canv)},
-                 {"pause_menu", shown(c.pause_menu)}};
+                 {"pause_menu", shown(c.paus_menu)}};
     json slots = json::array();
     for (const auto& s : c.stuf_ref) slots.push_back(shown(s));
     visible["stuf_ref"] = std::move(slots);

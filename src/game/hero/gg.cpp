@@ -1,3 +1,4 @@
+#include "game/core/catalogue_ids.h"
 #include "game/hero/gg.h"
 
 #include <cmath>
@@ -44,7 +45,7 @@ void gg::update() {
 
     paus_int = (!ff_->paus_bool && !(ff_->slow_time > 0)) ? 1 : 0;
 
-    if (ff_->stuf_rez[4]) body->add_force({40, 0});
+    if (ff_->stuf_rez[slot::blue_fire]) body->add_force({40, 0});
 
     if (v().y < 2) dy = v().y;
     if (v().x > 5) dx = v().x;
@@ -65,7 +66,7 @@ void gg::update() {
 
     if (ff_->game) {
         engine::Object* visual = gs.get();
-        if (ff_->stuf_rez[4]) {
+        if (ff_->stuf_rez[slot::blue_fire]) {
             if (visual) visual->set_local_rotation(0);
         } else {
             const float s = v().length();
@@ -113,8 +114,8 @@ void gg::contact_stay(engine::Object& other) {
 }
 
 void gg::kakish() {
-    if (!ff_ || ff_->effects.size() < 2) return;
-    engine::Object& copy = scene().instantiate(ff_->effects[1], &object());
+    if (!ff_ || ff_->effects.size() <= effect::kaki) return;
+    engine::Object& copy = scene().instantiate(ff_->effects[effect::kaki], &object());
     copy.set_local_position({-0.47f, -1.33f, -4});
     scene().start_routine(object(), remove_after(&copy, 3));
 }

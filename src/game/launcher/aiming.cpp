@@ -30,6 +30,7 @@ void aim_barrel(ff& c, engine::Object& barrel, engine::Vec2 pointer) {
 void swing_power(ff& c) {
     engine::Image* ind = c.paw_ind.get();
     if (!ind) return;
+    // Three steps a frame between the ends, one at a bounce: the swing's speed players know.
     const float s = static_cast<float>(c.to) * 0.001f;
     float f = ind->fill() + s;
     ind->set_fill(f);

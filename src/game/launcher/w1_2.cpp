@@ -44,6 +44,7 @@ void w1_2::pointer_up(const engine::PointerEvent&) {
     if (a1) a1->set_local_position({-0.27f, 1.88f, 10});
     if (b1) b1->set_local_position({0.37f, 1.73f, -10});
     act = true;
+    // The divisor is the float just below 7.5, so a pull of exactly 10.9 reads as a full fill.
     if (auto* fill = ff_->paw_ind.get()) fill->set_fill((d - 3.4f) / 7.4999995f);
     if (auto* c = object().get<engine::BoxCollider>()) c->set_enabled(false);
     ff_->boom_after();

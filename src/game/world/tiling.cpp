@@ -2,6 +2,7 @@
 // grid re-centred under it.
 #include <array>
 
+#include "game/world/world_layout.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
 
@@ -25,10 +26,11 @@ struct Shift {
 
 const Shift* shift_for(std::int32_t i) {
     using S = world_records::storona;
-    static const Shift up{{6, 7, 8, 0, 1, 2, 3, 4, 5}, {6, 7, 8}, {0, 480, 0}, S::верх};
-    static const Shift left{{2, 0, 1, 5, 3, 4, 8, 6, 7}, {2, 5, 8}, {-480, 0, 0}, S::лево};
-    static const Shift right{{1, 2, 0, 4, 5, 3, 7, 8, 6}, {0, 3, 6}, {480, 0, 0}, S::право};
-    static const Shift down{{3, 4, 5, 6, 7, 8, 0, 1, 2}, {0, 1, 2}, {0, -480, 0}, S::вниз};
+    constexpr float d = world_layout::kSpaceShift;
+    static const Shift up{{6, 7, 8, 0, 1, 2, 3, 4, 5}, {6, 7, 8}, {0, d, 0}, S::верх};
+    static const Shift left{{2, 0, 1, 5, 3, 4, 8, 6, 7}, {2, 5, 8}, {-d, 0, 0}, S::лево};
+    static const Shift right{{1, 2, 0, 4, 5, 3, 7, 8, 6}, {0, 3, 6}, {d, 0, 0}, S::право};
+    static const Shift down{{3, 4, 5, 6, 7, 8, 0, 1, 2}, {0, 1, 2}, {0, -d, 0}, S::вниз};
     switch (i) {
         case 1: return &up;
         case 3: return &left;
@@ -47,12 +49,12 @@ void ff::world_triggers() {
     auto camera = [&] { return cam->object().position(); };
 
     if (game && camera().x > ex) {
-        ex += 80.60286f;
+        ex += world_layout::kGroundStep;
         ch_gr();
     }
     if (engine::Object* root = g->allfons.get()) ef = root->position().x;
     if (game && camera().x > eff + ef) {
-        eff += 81;
+        eff += world_layout::kBackdropStep;
         ch_fr();
     }
     auto centre = [&] {
@@ -60,10 +62,11 @@ void ff::world_triggers() {
         return c ? c->position() : engine::Vec3{};
     };
     if (!g->centr_cosm) return;
-    if (camera().y > centre().y + 81.92f && to_cosm != storona::вниз) ch_cosm(1);
-    if (camera().y < centre().y - 81.92f && to_cosm != storona::верх) ch_cosm(7);
-    if (camera().x < centre().x - 81.92f && to_cosm != storona::право) ch_cosm(3);
-    if (camera().x > centre().x + 81.92f && to_cosm != storona::лево) ch_cosm(5);
+    constexpr float reach = world_layout::kSpaceFollow;
+    if (camera().y > centre().y + reach && to_cosm != storona::вниз) ch_cosm(1);
+    if (camera().y < centre().y - reach && to_cosm != storona::верх) ch_cosm(7);
+    if (camera().x < centre().x - reach && to_cosm != storona::право) ch_cosm(3);
+    if (camera().x > centre().x + reach && to_cosm != storona::лево) ch_cosm(5);
 }
 
 void ff::ch_gr() {
@@ -74,7 +77,7 @@ void ff::ch_gr() {
     engine::Object& tile = scene().instantiate(gr_pref);
     tile.set_name("gr");
     g->ground.push_back(&tile);
-    tile.set_position({ex + 7, -5.4f, 0});
+    tile.set_position({ex + world_layout::kGroundLead, world_layout::kGroundTileY, 0});
     tile.set_parent(field, true);
     if (!earth_list.empty()) give_sprite(tile, random_tile_sprite(scene().random(), earth_list[0].earth_spr_list));
 }
@@ -88,7 +91,7 @@ void ff::ch_fr() {
     g->fons.erase(g->fons.begin());
     engine::Object& tile = scene().instantiate(fon_pref);
     g->fons.push_back(&tile);
-    tile.set_position({x + 163.8f, -5, 100});
+    tile.set_position({x + world_layout::kBackdropSpacing, world_layout::kBackdropTileY, world_layout::kBackdropTileZ});
     tile.set_parent(root, true);
     if (!locs_list.empty()) give_sprite(tile, random_tile_sprite(scene().random(), locs_list[0].loc_spr_list));
 }

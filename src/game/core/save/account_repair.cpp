@@ -1,4 +1,4 @@
-#include "game/core/account_repair.h"
+#include "game/core/save/account_repair.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/core/durable_file.h"
+#include "game/core/save/durable_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "game/core/save_file.h"
+#include "game/core/save/save_file.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "engine/log.h"
-#include "game/core/account_json.h"
-#include "game/core/durable_file.h"
+#include "game/core/save/account_json.h"
+#include "game/core/save/durable_file.h"
 
 namespace fs = std::filesystem;
 using acc = ff_records::acc;

@@ -1,0 +1,4 @@
+#pragma once
+// The adverts' fields of `ff`.
+
+struct ads_records {};

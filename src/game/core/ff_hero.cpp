@@ -1,0 +1,16 @@
+// The controller's operations on the hero: a random face, and the end of a carry.
+#include "game/core/ff.h"
+#include "game/core/game_field.h"
+
+void ff::change_gg() {
+    if (alien) return;
+    ::game* g = game_cmp.get();
+    engine::Object* hero = g ? g->gg.get() : nullptr;
+    if (!hero || !eq_pers) return;
+    const auto& faces = mnogo_huev.at(static_cast<std::size_t>(eq_pers->id)).pod_hui;
+    if (faces.empty()) return;
+    const int i = scene().random().range(0, static_cast<int>(faces.size()));
+    if (auto* face = hero->find_in_children<engine::SpriteRenderer>()) face->sprite = faces[static_cast<std::size_t>(i)];
+}
+
+void ff::alien_drop() { alien = false; }

@@ -1,0 +1,32 @@
+// Pause, switching the flight off, quitting, and the platform's back, close and background events.
+#include "game/core/ff.h"
+#include "game/core/view_helpers.h"
+
+void ff::paused_canv() {
+    if (!paus_bool) {
+        paus_bool = true;
+        scene().set_time_scale(0);
+    } else {
+        paus_bool = false;
+        scene().set_time_scale(1);
+        game = true;
+    }
+    show(paus_menu, paus_bool);
+}
+
+void ff::game_off() { game = false; }
+
+void ff::quite() {
+    // Whatever was earned since the last save (coins picked up, a paid reward) is kept.
+    save();
+    scene().request_quit();
+}
+
+void ff::app_back() {
+    // The back button opens or closes the pause menu during a flight; elsewhere it does nothing.
+    if (spam || paus_bool) paused_canv();
+}
+
+void ff::app_close() { save(); }
+
+void ff::app_background() { save(); }

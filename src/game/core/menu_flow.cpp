@@ -1,0 +1,54 @@
+#include "game/core/menu_flow.h"
+
+#include "game/core/find_controller.h"
+#include "game/core/view_helpers.h"
+
+const engine::OperationTable<menu_flow>& menu_flow::operations() {
+    static const engine::OperationTable<menu_flow> ops{
+        {"play_again", [](menu_flow& m, int) { m.play_again(); }},
+        {"restart_from_pause", [](menu_flow& m, int) { m.restart_from_pause(); }},
+        {"aim", [](menu_flow& m, int) { m.aim(); }},
+    };
+    return ops;
+}
+
+void menu_flow::start() { ff_ = find_controller(scene()); }
+
+// A button may be pressed in the frame the screen was made, before its start().
+ff* menu_flow::controller() {
+    if (!ff_) ff_ = find_controller(scene());
+    return ff_;
+}
+
+void menu_flow::play_again() {
+    if (!controller()) return;
+    show(ff_->game_over_canv, false);
+    ff_->rebut_canv();
+}
+
+void menu_flow::restart_from_pause() {
+    if (!controller()) return;
+    if (ff_->paus_bool) ff_->paused_canv();
+    ff_->game_off();
+    ff_->rebut_canv();
+}
+
+void menu_flow::aim() {
+    if (!controller()) return;
+    ff_->prc_canv();
+    // Start-up leaves the indicator hidden even for a cannon; a player aiming needs to see it.
+    if (ff_->panel_pricel && ff_->panel_pricel->active_self()) show(ff_->paw, true);
+}
+
+const engine::OperationTable<title_screen>& title_screen::operations() {
+    static const engine::OperationTable<title_screen> ops{{"play", [](title_screen& t, int) { t.play(); }}};
+    return ops;
+}
+
+void title_screen::start() { ff_ = find_controller(scene()); }
+
+void title_screen::play() { object().set_active(false); }
+
+void title_screen::update() {
+    if (scene().pointer().down || (ff_ && (ff_->game || ff_->prc))) play();
+}

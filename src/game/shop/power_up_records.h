@@ -1,0 +1,17 @@
+#pragma once
+// The gun's and the power-ups' fields of `ff`: the flight HUD's slots, icons and timers.
+#include <vector>
+
+#include "engine/handle.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
+
+struct power_up_records {
+    std::vector<engine::Ref<engine::Image>> puls_ref;  // scene: ammunition icons, one per shot
+    std::vector<engine::Sprite> bulet;                 // scene: shot and icon sprite by gun id
+    engine::Ref<engine::Image> weap_ref;               // scene: the equipped gun's picture
+    std::vector<engine::Sprite> weap_pic;              // scene: gun picture by gun id
+    std::vector<engine::ObjRef> stuf_ref;              // scene: slot buttons, by slot
+    std::vector<engine::Ref<engine::Text>> stuf_in_game_text;  // scene: slot count labels, children of the buttons
+    std::vector<bool> stuf_rez = std::vector<bool>(6, false);  // a timed slot is running
+};
