@@ -108,6 +108,11 @@ public:
     void paused_canv();
     void game_off();
     void quite();
+    // --- Power-ups and the gun ---
+    void stuf_activ(std::int32_t id);
+    void puff();
+    void bullet_fly();
+    void expl();
     // --- World ---
     void ch_gr();
     void ch_fr();
@@ -131,6 +136,7 @@ public:
 
 private:
     void equip_lookup();
+    void power_up_timers();
     void flash_fade();
     void world_triggers();
     void camera_follow();

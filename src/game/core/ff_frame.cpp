@@ -24,7 +24,8 @@ void ff::update() {
         const all_so& item = account->all_stuf[i];
         set_text(stuf_in_game_text[i], std::to_string(i <= 1 ? item.to_pul : item.max_pul));
     }
-    // 4. Power-up timers: none of the timed power-ups exists yet.
+    // 4. Power-up timers: on every frame, paused or frozen too.
+    power_up_timers();
     // 5. Flash fade.
     flash_fade();
     // 6. World triggers.

@@ -26,6 +26,10 @@ const engine::OperationTable<ff>& ff::operations() {
         // Shop.
 
         // Power-ups and the gun.
+        {"stuf_activ", [](ff& c, int slot) { c.stuf_activ(slot); }},
+        {"puff", [](ff& c, int) { c.puff(); }},
+        {"bullet_fly", [](ff& c, int) { c.bullet_fly(); }},
+        {"expl", [](ff& c, int) { c.expl(); }},
 
         // Adverts.
 

@@ -63,7 +63,11 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
                       {"ship", c.ship},       {"alien", c.alien}};
     state["account"] = account_to_json(*c.account);
     auto id = [](const ff::all_so* e) { return e ? json(e->id) : json(nullptr); };
-    state["equipped"] = {{"cannon", id(c.eq_cannon)}, {"weap", id(c.eq_weap)}, {"pers", id(c.eq_pers)}};
+    state["equipped"] = {{"cannon", id(c.eq_cannon)},
+                         {"weap", id(c.eq_weap)},
+                         {"pers", id(c.eq_pers)},
+                         {"weap_shots", c.eq_weap ? json(c.eq_weap->to_pul) : json(nullptr)}};
+    state["stuf"] = {{"rez", c.stuf_rez}, {"timers", c.stuf_timers}};
 
     json labels{{"visota", label(c.visota)},         {"dlina", label(c.dlina)},         {"rybl", label(c.rybl)},
                 {"doll", label(c.doll)},             {"n_coin", label(c.n_coin)},       {"n_diam", label(c.n_diam)},
@@ -84,6 +88,9 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
     json icons = json::array();
     for (const auto& i : c.puls_ref) icons.push_back(i ? json(i->object().active_self()) : json(nullptr));
     visible["puls_ref"] = std::move(icons);
+    json icon_colours = json::array();
+    for (const auto& i : c.puls_ref) icon_colours.push_back(i ? colour(i->color) : json(nullptr));
+    state["colours"] = {{"puls_ref", std::move(icon_colours)}};
     state["visible"] = std::move(visible);
 
     const game* g = c.game_cmp.get();
