@@ -1,4 +1,4 @@
-// The controller's operations on the hero: a random face, and the end of a carry.
+// The controller's operations on the hero: a random face, and the end of a carry by an alien.
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
 
@@ -13,4 +13,14 @@ void ff::change_gg() {
     if (auto* face = hero->find_in_children<engine::SpriteRenderer>()) face->sprite = faces[static_cast<std::size_t>(i)];
 }
 
-void ff::alien_drop() { alien = false; }
+void ff::alien_drop() {
+    alien = false;
+    ::game* g = game_cmp.get();
+    engine::Object* hero = g ? g->gg.get() : nullptr;
+    engine::Object* part = hero ? hero->find_child("pr") : nullptr;
+    if (!part) return;
+    // The part that held the hero stays in the play field, knocked up and away, until reset.
+    part->set_parent(game_go.get(), true);
+    if (part->get<engine::RigidBody>()) return;
+    part->add<engine::RigidBody>().add_impulse({5, 20});
+}
