@@ -31,6 +31,8 @@
 #include "game/world/world_records.h"
 
 class game;
+// The play field's root record `game`, named apart from the controller's flag `game`.
+using play_field = game;
 
 class ff : public engine::ComponentOf<ff>,
            public ff_records,
@@ -54,7 +56,10 @@ public:
     // --- Play field (scene) ---
     engine::Prefab game_pref;                // the play field template, carrying `game`
     engine::ObjRef game_go;                  // the current play field
-    engine::Ref<::game> game_cmp;            // its `game` record
+    engine::Ref<play_field> game_cmp;        // its `game` record
+    // The current play field's record and its hero; null when there is none.
+    play_field* field() const;
+    engine::Object* hero() const;
     std::vector<engine::Prefab> effects;     // effect templates by fixed index (see catalogue_ids.h)
 
     // --- Flight HUD and panels (scene) ---

@@ -8,8 +8,7 @@
 #include "game/launcher/aiming.h"
 
 void ff::update() {
-    ::game* g = game_cmp.get();
-    engine::Object* hero_object = g ? g->gg.get() : nullptr;
+    engine::Object* hero_object = hero();
 
     // 1. Follower.
     if (engine::Object* follower = go.get(); follower && hero_object) {
@@ -44,8 +43,7 @@ void ff::update() {
 
 void ff::camera_follow() {
     engine::Camera* cam = scene().main_camera();
-    ::game* g = game_cmp.get();
-    engine::Object* hero_object = g ? g->gg.get() : nullptr;
+    engine::Object* hero_object = hero();
     if (!cam || !to_cam || !hero_object) return;
     const engine::Vec3 p = hero_object->position();
     cam->object().set_position({p.x + 3, p.y, -200});
@@ -54,7 +52,7 @@ void ff::camera_follow() {
 }
 
 void ff::detect_rest() {
-    ::game* g = game_cmp.get();
+    play_field* g = field();
     engine::RigidBody* body = g ? g->ggrg.get() : nullptr;
     // Only an exact zero ends the flight: the length of a tiny velocity could round to 0.
     if (!game || !body || !(body->velocity() == engine::Vec2{})) return;

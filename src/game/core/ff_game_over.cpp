@@ -23,8 +23,7 @@ engine::Routine ff::game_over_show_karut() {
     v.rec = false;
     if (v.dst > account->record) {
         account->record = v.dst;
-        ::game* g = game_cmp.get();
-        if (engine::Object* hero = g ? g->gg.get() : nullptr; hero && effects.size() > effect::new_record) {
+        if (engine::Object* hero = this->hero(); hero && effects.size() > effect::new_record) {
             engine::Object& fx = scene().instantiate(effects[effect::new_record], hero);
             fx.set_local_position({-2.05f, 4.3f, 10});
             if (engine::Object* first = fx.child(0)) first->set_local_scale({2, 2, 2});

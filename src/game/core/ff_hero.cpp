@@ -2,10 +2,16 @@
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
 
+play_field* ff::field() const { return game_cmp.get(); }
+
+engine::Object* ff::hero() const {
+    const play_field* g = field();
+    return g ? g->gg.get() : nullptr;
+}
+
 void ff::change_gg() {
     if (alien) return;
-    ::game* g = game_cmp.get();
-    engine::Object* hero = g ? g->gg.get() : nullptr;
+    engine::Object* hero = this->hero();
     if (!hero || !eq_pers) return;
     const auto& faces = mnogo_huev.at(static_cast<std::size_t>(eq_pers->id)).pod_hui;
     if (faces.empty()) return;
@@ -15,9 +21,7 @@ void ff::change_gg() {
 
 void ff::alien_drop() {
     alien = false;
-    ::game* g = game_cmp.get();
-    engine::Object* hero = g ? g->gg.get() : nullptr;
-    engine::Object* part = hero ? hero->find_child("pr") : nullptr;
+    engine::Object* part = hero() ? hero()->find_child("pr") : nullptr;
     if (!part) return;
     // The part that held the hero stays in the play field, knocked up and away, until reset.
     part->set_parent(game_go.get(), true);

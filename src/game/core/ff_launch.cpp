@@ -19,14 +19,14 @@ void ff::prc_canv() { prc = !prc; }
 void ff::boom() {
     prc = !prc;
     const int id = eq_cannon->id;
-    ::game* g = game_cmp.get();
+    play_field* g = field();
     if (g && (id == starter::cannon || id == starter::big_cannon || id == starter::sighted_cannon)) play_firing(g->pushka);
     // The other cannons launch from their firing animation's event.
     if (id == starter::sighted_cannon || id == starter::big_sighted_cannon) boom_after();
 }
 
 void ff::boom_after() {
-    ::game* g = game_cmp.get();
+    play_field* g = field();
     if (!g) return;
     const float fill = paw_ind ? paw_ind->fill() : 1.0f;
     addforce(eq_cannon->power * fill, eq_cannon->vec);

@@ -6,7 +6,7 @@
 
 void st::start() {
     ff_ = find_controller(scene());
-    const ::game* g = ff_ ? ff_->game_cmp.get() : nullptr;
+    const play_field* g = ff_ ? ff_->field() : nullptr;
     if (!g) return;
     gg = g->gg;
     if (engine::Object* hero = gg.get()) ggg = hero->get<::gg>();

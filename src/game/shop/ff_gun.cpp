@@ -4,15 +4,6 @@
 #include "game/core/game_field.h"
 #include "game/core/view_helpers.h"
 
-namespace {
-
-engine::Object* hero_of(const ff& c) {
-    const ::game* g = c.game_cmp.get();
-    return g ? g->gg.get() : nullptr;
-}
-
-}  // namespace
-
 void ff::puff() {
     all_so& spare = account->all_stuf.at(static_cast<std::size_t>(slot::spare_shot));
     if (game && eq_weap->to_pul >= 1) {
@@ -39,7 +30,7 @@ void ff::puff() {
 }
 
 void ff::expl() {
-    engine::Object* hero = hero_of(*this);
+    engine::Object* hero = this->hero();
     if (!hero || effects.size() <= effect::explosion) return;
     engine::Object& fx = scene().instantiate(effects[effect::explosion], hero);
     fx.set_local_position({-0.6f, -0.6f, -10});
@@ -48,7 +39,7 @@ void ff::expl() {
 }
 
 void ff::bullet_fly() {
-    engine::Object* hero = hero_of(*this);
+    engine::Object* hero = this->hero();
     if (!hero || effects.size() <= effect::shot) return;
     engine::Object& shot = scene().instantiate(effects[effect::shot], hero);
     shot.set_name("DDDD");

@@ -11,14 +11,9 @@ namespace {
 
 const std::array<std::int32_t, 3> kTimedSlots{slot::shield, slot::magnet, slot::blue_fire};
 
-engine::Object* hero_of(const ff& c) {
-    const ::game* g = c.game_cmp.get();
-    return g ? g->gg.get() : nullptr;
-}
-
 // A copy of an effect template under the hero, at a local position; null without a hero.
 engine::Object* effect_on_hero(ff& c, std::size_t index, engine::Vec3 local) {
-    engine::Object* hero = hero_of(c);
+    engine::Object* hero = c.hero();
     if (!hero || index >= c.effects.size() || !c.effects[index]) return nullptr;
     engine::Object& copy = c.scene().instantiate(c.effects[index], hero);
     copy.set_local_position(local);
@@ -26,7 +21,7 @@ engine::Object* effect_on_hero(ff& c, std::size_t index, engine::Vec3 local) {
 }
 
 void destroy_hero_child(ff& c, std::string_view name) {
-    if (engine::Object* hero = hero_of(c))
+    if (engine::Object* hero = c.hero())
         if (engine::Object* child = hero->find_child(name)) c.scene().destroy(*child);
 }
 
@@ -65,7 +60,7 @@ void ff::stuf_activ(std::int32_t id) {
             item.max_pul -= 1;
             stuf_rez[slot::magnet] = true;
             stuf_timers[slot::magnet] = 200;
-            if (engine::Object* hero = hero_of(*this))
+            if (engine::Object* hero = this->hero())
                 if (gg* h = hero->get<gg>())
                     if (engine::SpriteRenderer* overlay = h->stuf_st.get()) {
                         overlay->flip_x = true;
