@@ -174,9 +174,10 @@ def beam():
     """The saucer's tractor beam: a see-through cone of light with rings running down it."""
     s = Svg(250, 400, 125, 200)
     glow = s.gradient("glow", "linear", [(0, "#f4ffb0", 0.8), (0.6, "#c8ff7a", 0.4), (1, "#a8ff9a", 0.12)],
-                      x1=0, y1=0, x2=0, y2=1)
+                      x1=0, y1=0, x2=0, y2=400, gradientUnits="userSpaceOnUse")
     s.path("M95,0 L155,0 L245,400 L5,400Z", fill=glow)
-    core = s.gradient("core", "linear", [(0, "#ffffff", 0.7), (1, "#ffffff", 0.0)], x1=0, y1=0, x2=0, y2=1)
+    core = s.gradient("core", "linear", [(0, "#ffffff", 0.7), (1, "#ffffff", 0.0)],
+                      x1=0, y1=0, x2=0, y2=400, gradientUnits="userSpaceOnUse")
     s.path("M112,0 L138,0 L175,400 L75,400Z", fill=core)
     for y, op in ((70, 0.6), (160, 0.5), (250, 0.4), (340, 0.28)):
         half = 30 + (y / 400) * 90

@@ -181,3 +181,46 @@ def snowflake(svg, cx, cy, r, turn=0.0, opacity=None):
     w = max(r * 0.16, 2.0)
     svg.path(d, fill="none", opacity=opacity, **stroke(w * 2.3))
     svg.path(d, fill="none", opacity=opacity, **stroke(w, "#ffffff"))
+
+
+def circle_poly(cx, cy, r, n=40):
+    return [(cx + r * math.cos(2 * math.pi * i / n), cy + r * math.sin(2 * math.pi * i / n)) for i in range(n)]
+
+
+def rounded_rect_poly(x, y, w, h, r, per_corner=8):
+    """The outline of a rounded rectangle as a convex polygon, clockwise on screen."""
+    pts = []
+    for cx, cy, a0 in ((x + w - r, y + r, -90), (x + w - r, y + h - r, 0), (x + r, y + h - r, 90), (x + r, y + r, 180)):
+        for i in range(per_corner + 1):
+            a = math.radians(a0 + 90 * i / per_corner)
+            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def clip(points, window):
+    """The part of a polygon inside a convex window (both clockwise on screen)."""
+    out = list(points)
+    for i in range(len(window)):
+        ax, ay = window[i]
+        bx, by = window[(i + 1) % len(window)]
+        inside = lambda p: (bx - ax) * (p[1] - ay) - (by - ay) * (p[0] - ax) >= 0
+        src, out = out, []
+        for j in range(len(src)):
+            p, q = src[j], src[(j + 1) % len(src)]
+            if inside(q):
+                if not inside(p):
+                    out.append(_cross(p, q, (ax, ay), (bx, by)))
+                out.append(q)
+            elif inside(p):
+                out.append(_cross(p, q, (ax, ay), (bx, by)))
+        if not out:
+            break
+    return out
+
+
+def _cross(p, q, a, b):
+    x1, y1, x2, y2 = p[0], p[1], q[0], q[1]
+    x3, y3, x4, y4 = a[0], a[1], b[0], b[1]
+    den = (x1 - x2) * (y3 - y4) - (y1 - y2) * (x3 - x4)
+    t = ((x1 - x3) * (y3 - y4) - (y1 - y3) * (x3 - x4)) / den
+    return (x1 + t * (x2 - x1), y1 + t * (y2 - y1))
