@@ -20,7 +20,7 @@ bool equip(std::vector<ff_records::all_so>& list, std::string_view value) {
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc % 2 != 0) {
-        std::fprintf(stderr, "usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N]\n");
+        std::fprintf(stderr, "usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N] [--units N]\n");
         return 2;
     }
     auto account = ff_records::default_account();
@@ -33,6 +33,13 @@ int main(int argc, char** argv) {
         else if (option == "--coins") {
             auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), account.coin);
             ok = ec == std::errc() && p == value.data() + value.size();
+        }
+        else if (option == "--units") {
+            // Owned units of each used-up power-up: magnet, spare shot, blue fire, big boost.
+            std::int32_t units = 0;
+            auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), units);
+            ok = ec == std::errc() && p == value.data() + value.size() && units >= 0;
+            for (std::size_t i = 2; ok && i < account.all_stuf.size(); ++i) account.all_stuf[i].max_pul = units;
         }
         if (!ok) {
             std::fprintf(stderr, "prepare_save: bad %s %s\n", argv[i], argv[i + 1]);

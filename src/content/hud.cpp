@@ -52,7 +52,7 @@ void power_ups(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canv
         b->set_active(false);  // shown by a flight reset once the player owns some
         c.stuf_ref.push_back(b);
         auto& count = ui_label(s, b, "count", "0", 26, bottomright, bottomright, {4, 4}, {44, 32});
-        count.color = kInk;
+        count.color = engine::Color::white();
         c.stuf_in_game_text.push_back(&count);
     }
 }
