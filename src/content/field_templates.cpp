@@ -39,6 +39,21 @@ engine::Object& dress_backdrop_tile(engine::Scene& scene, engine::Object& tile, 
     return tile;
 }
 
+// Far things on some space tiles, so the sky high up is not the same field of stars everywhere.
+void dress_space_tile(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& tile, int index) {
+    switch (index) {
+        case 2: sprite_object(scene, &tile, "planet", sprites.get("space_planet"), {-30, 20, -1}); break;
+        case 1:
+        case 3:
+        case 8: {
+            engine::Object& n = sprite_object(scene, &tile, "nebula", sprites.get("space_nebula"), {20.0f * static_cast<float>(index % 3) - 20, -25, -0.5f});
+            n.set_local_rotation(static_cast<float>(index) * 40);
+            break;
+        }
+        default: break;
+    }
+}
+
 }  // namespace
 
 FieldTemplates make_field_templates(engine::Scene& scene, engine::SpriteLibrary& sprites, const Tuning& tuning) {
@@ -87,10 +102,11 @@ FieldTemplates make_field_templates(engine::Scene& scene, engine::SpriteLibrary&
         for (int col = 0; col < 3; ++col) {
             const int index = row * 3 + col;
             engine::Object& tile = sprite_object(scene, &cosmos, "cosm" + std::to_string(index),
-                                                 sprites.get("space_" + std::to_string(index % 3)),
+                                                 sprites.get("space_stars_" + std::to_string(index % 3)),
                                                  {kSpaceSpacing * static_cast<float>(col - 1),
                                                   kSpaceSpacing * static_cast<float>(1 - row), 0});
             tile.set_local_scale({1 / kSpaceScale, 1 / kSpaceScale, 1});
+            dress_space_tile(scene, sprites, tile, index);
             field.allcosm.push_back(&tile);
         }
     field.centr_cosm = field.allcosm[4];
