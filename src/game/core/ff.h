@@ -130,6 +130,7 @@ public:
     float tile_threshold() const { return ex; }
 
 private:
+    bool launched() const;
     void equip_lookup();
     void flash_fade();
     void world_triggers();
