@@ -86,8 +86,8 @@ acc account_with_every_field_set() {
             e.rot = -1.25f * k;
             e.vec = {0.7f / k, -0.7f / k, 3.0f * k};
             e.pow = 3.3f * k;
-            e.max_pul = 100 + k;
-            e.to_pul = k;
+            e.max_pul = k;  // at most 16 for a gun: the HUD's icons
+            e.to_pul = 50 + k;
             e.tip_Item = static_cast<ff_records::tip_item>(k % 4);
         }
     }
