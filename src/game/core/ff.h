@@ -140,6 +140,7 @@ public:
     float tile_threshold() const { return ex; }
 
 private:
+    bool launched() const;
     void equip_lookup();
     void power_up_timers();
     void flash_fade();

@@ -14,9 +14,17 @@ void play_firing(const engine::ObjRef& launcher) {
 
 }  // namespace
 
-void ff::prc_canv() { prc = !prc; }
+// Once the hero has left the launcher (and until the next flight reset) the aiming switch and the
+// fire button do nothing: a second fire would throw the hero again with a full launch impulse.
+bool ff::launched() const { return spam || rebut_bool; }
+
+void ff::prc_canv() {
+    if (launched()) return;
+    prc = !prc;
+}
 
 void ff::boom() {
+    if (launched()) return;
     prc = !prc;
     const int id = eq_cannon->id;
     play_field* g = field();
@@ -45,6 +53,9 @@ void ff::boom_after() {
     spam = true;
     show(pause, true);
     show(stuff_canv, true);
+    // The aim and fire buttons and the power indicator come back at the next flight reset.
+    show(panel_pricel, false);
+    show(paw, false);
     for (std::size_t i = 0; i < account->all_stuf.size() && i < stuf_in_game_text.size(); ++i) {
         const all_so& item = account->all_stuf[i];
         const std::int32_t count = i <= 1 ? item.to_pul : item.max_pul;
