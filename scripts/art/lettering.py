@@ -1,5 +1,5 @@
 """Block capitals drawn as strokes, since the game's SVG reader draws no text."""
-from svgkit import INK, num, stroke
+from svgkit import num, stroke
 
 # each letter: strokes on a grid 4 wide and 6 high, and its width
 GLYPHS = {

@@ -1,4 +1,5 @@
 """Shop icons for the launchers and the characters, framed from the game's own launcher and hero art."""
+import math
 from pathlib import Path
 
 from svgkit import INK, Svg, embed, stroke
@@ -46,9 +47,16 @@ def sighted(n):
     hub_x, hub_y = bw / 2, bh / 2 - 0.8 * unit
     scene.group(f"translate({hub_x:.1f} {hub_y:.1f}) rotate(-35) scale({k:.4f}) translate({-0.15 * rw:.1f} {-0.5 * rh:.1f})", barrel)
     scene.body.extend(base.body)
-    # bounds of stand and turned barrel, in stand units (from the geometry above)
-    left, top = 0.0, hub_y - 0.85 * 6 * unit * 0.574 - unit * 0.9
-    right, bottom = max(bw, hub_x + 0.85 * 6 * unit * 0.819 + unit * 0.6), bh
+    # the corners of the turned barrel, to frame stand and barrel together
+    a = math.radians(-35)
+    corners = []
+    for px, py in ((0, 0), (rw, 0), (rw, rh), (0, rh)):
+        x, y = (px - 0.15 * rw) * k, (py - 0.5 * rh) * k
+        corners.append((hub_x + x * math.cos(a) - y * math.sin(a), hub_y + x * math.sin(a) + y * math.cos(a)))
+    left = min(0.0, *(x for x, _ in corners))
+    top = min(0.0, *(y for _, y in corners))
+    right = max(bw, *(x for x, _ in corners))
+    bottom = bh
     icon = Svg(ICON, ICON, 256, 256)
     ground_shadow(icon, 64, 118, 40)
     framed = Svg(0, 0)

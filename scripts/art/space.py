@@ -41,24 +41,23 @@ def star_field(seed):
                 return x, y
 
     stars = []
-    for _ in range(3200):  # faint dust
+    for _ in range(3400):  # faint dust, at the smallest size that stays sharp in the raster
         x, y = place(4)
-        stars.append((x, y, rnd.choice((2, 2, 2.5)), rnd.choice(STAR_COLOURS), rnd.choice((0.35, 0.5, 0.65))))
-    for _ in range(700):  # ordinary stars
+        stars.append((x, y, 2, rnd.choice(STAR_COLOURS), rnd.choice((0.45, 0.6, 0.75))))
+    for _ in range(800):  # ordinary stars
         x, y = place(6)
-        stars.append((x, y, rnd.choice((3, 3, 3.5, 4)), rnd.choice(STAR_COLOURS), rnd.choice((0.75, 0.9))))
+        stars.append((x, y, rnd.choice((2.5, 2.5, 3)), rnd.choice(STAR_COLOURS), rnd.choice((0.85, 1))))
     bright = []
     for _ in range(70):
         x, y = place(24)
-        r = rnd.choice((5, 5.5, 6.5))
+        r = rnd.choice((3.5, 4, 4.5))
         colour = rnd.choice(STAR_COLOURS)
-        stars.append((x, y, r * 3, colour, 0.07))  # soft glow, brighter towards the star
-        stars.append((x, y, r * 1.8, colour, 0.12))
+        stars.append((x, y, r * 1.6, colour, 0.14))  # a faint glow
         bright.append((x, y, r, colour, 1))
     dots(s, stars + bright)
     for _ in range(26):  # twinkles
         x, y = place(40)
-        r = rnd.uniform(10, 22)
+        r = rnd.uniform(9, 18)
         colour = rnd.choice(STAR_COLOURS[:5])
         s.circle(x, y, r * 0.5, fill=colour, opacity=0.18)
         s.path(sparkle(x, y, r, thin=0.16), fill=colour)
