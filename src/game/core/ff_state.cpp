@@ -42,6 +42,14 @@ json hero(const game* g) {
         out["r"] = hero->r;
         out["t"] = hero->contact_steps();
     }
+    const auto* face = h->find_in_children<engine::SpriteRenderer>();
+    out["face"] = face && face->sprite ? json(face->sprite->name) : json(nullptr);
+    const auto* box = h->get<engine::BoxCollider>();
+    out["collider"] = box ? json(box->enabled()) : json(nullptr);
+    json children = json::array();
+    for (const auto& child : h->children())
+        if (const engine::Object* o = child.get()) children.push_back(o->name());
+    out["children"] = std::move(children);
     return out;
 }
 
