@@ -5,6 +5,7 @@ import json
 import pathlib
 
 import obstacles_ground  # noqa: F401  (each module registers its sprites)
+import obstacles_sky  # noqa: F401
 from catalog import SPRITES
 
 ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
