@@ -6,6 +6,7 @@ import pathlib
 
 import obstacles_ground  # noqa: F401  (each module registers its sprites)
 import obstacles_sky  # noqa: F401
+import obstacles_space  # noqa: F401
 from catalog import SPRITES
 
 ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
