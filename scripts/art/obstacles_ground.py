@@ -3,8 +3,8 @@ a dark wheel well marks where each wheel goes (centres are listed in WHEELS)."""
 import math
 
 from catalog import GROUND, sprite
-from svgkit import (BLUE, GOLD, GREEN, HAY, INK, OLIVE, RED, SILVER, STEEL, TYRE, WOOD, DARK_WOOD, YELLOW,
-                    Pic, arc_d, blob_path, num, poly_path, star_points)
+from svgkit import (BLUE, HAY, INK, OLIVE, RED, SILVER, STEEL, TYRE, WOOD, DARK_WOOD, YELLOW, Pic, arc_d,
+                    blob_path, num, poly_path, star_points)
 
 # Where the game puts each wheel: centre in picture units (100 per world unit, y down from the top).
 WHEELS = {

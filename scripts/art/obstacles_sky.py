@@ -3,8 +3,8 @@ separate sprites the game spins or flickers (their places are listed in MOUNTS).
 import math
 
 from catalog import CENTRE, sprite
-from svgkit import (BLUE, CANVAS, CLOUD, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, STEEL, STORM,
-                    WOOD, DARK_WOOD, YELLOW, Pic, arc_d, blob_path, num, poly_path, star_points)
+from svgkit import (BLUE, CANVAS, GOLD, INK, ORANGE, PURPLE, RED, SILVER, STEEL, STORM, WOOD, DARK_WOOD,
+                    YELLOW, Pic, num, poly_path, star_points)
 
 # Where the game puts each moving part: centre in picture units (100 per world unit, y down).
 MOUNTS = {
@@ -128,7 +128,8 @@ def plane():
     p.toon("path", {"d": body}, CREAM, k=0.9, box=(40, 100, 684, 212),
            inside=lambda: p.el("path", d="M120,178 L380,178 Q520,176 676,156 L680,166 Q520,194 380,196 "
                                            "L120,198Z", fill="#e8413c"))
-    glass(p, "path", {"d": "M190,104 Q210,60 260,56 L330,58 Q350,62 352,100Z"}, glint="M214,96 Q228,70 250,66 L242,96Z")
+    glass(p, "path", {"d": "M190,104 Q210,60 260,56 L330,58 Q350,62 352,100Z"},
+          glint="M214,96 Q228,70 250,66 L242,96Z")
     p.toon("path", {"d": "M40,136 Q42,110 80,108 L110,108 L110,212 L80,212 Q42,210 40,186Z"}, RED, k=0.85)
     p.toon("rect", {"x": 14, "y": 136, "width": 34, "height": 48, "rx": 12}, STEEL, k=0.8, width=7)
     for x in (140, 160, 440, 470):

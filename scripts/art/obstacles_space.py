@@ -1,9 +1,7 @@
 """Things met in space. The satellite's blinking light is a separate sprite (its place is in MOUNTS)."""
-import math
 
 from catalog import CENTRE, sprite
-from svgkit import (BLUE, GOLD, INK, PINK, PURPLE, ROCK, SILVER, STEEL, Pic, blob_path, num, poly_path,
-                    star_points)
+from svgkit import (BLUE, GOLD, PINK, PURPLE, ROCK, SILVER, STEEL, Pic, blob_path, num)
 
 # Where the game puts each blinking light: centre in picture units (100 per world unit, y down).
 MOUNTS = {
@@ -105,12 +103,9 @@ def comet():
         p.el("circle", cx=x, cy=y, r=r, fill="#ffffff", opacity=0.8)
     head = blob_path(100, 100, 62, 58, [0.3, 0.7, 0.1, 0.5, 0.9, 0.2, 0.6, 0.0], 0.1)
     p.toon("path", {"d": head}, BLUE, k=0.88, shine=(78, 76, 16, 9, -40),
-           inside=lambda: [crater_ice(p, x, y, r) for x, y, r in ((118, 120, 12), (86, 118, 7), (126, 84, 6))])
+           inside=lambda: [p.el("circle", cx=x, cy=y, r=r, fill=BLUE[0], opacity=0.8)
+                           for x, y, r in ((118, 120, 12), (86, 118, 7), (126, 84, 6))])
     return p
-
-
-def crater_ice(p, cx, cy, r):
-    p.el("circle", cx=cx, cy=cy, r=r, fill=BLUE[0], opacity=0.8)
 
 
 @sprite("obst_space_station", (7, 4), CENTRE)

@@ -23,11 +23,9 @@ SILVER = ("#8f9ab8", "#c7cfe6", "#f4f6fb")
 WOOD = ("#8f5a30", "#c98a4b", "#e8b77c")
 DARK_WOOD = ("#6e3f22", "#9c6236", "#c98a4b")
 BLUE = ("#2a8ae0", "#4fd8ff", "#c8f6ff")
-GREEN = ("#4ea640", "#7ed957", "#a4ec6a")
 OLIVE = ("#4d5e2a", "#7a8f3c", "#a9bd63")
 PURPLE = ("#5f3dc4", "#8a5cf0", "#b4a6dc")
 PINK = ("#d94590", "#ff6fb0", "#ffb0d6")
-CLOUD = ("#8b9ccc", "#dbe7fa", "#ffffff")
 STORM = ("#3a3656", "#5e5a80", "#8a83a0")
 ROCK = ("#5a4e5e", "#8a7a86", "#b9a6b0")
 TYRE = ("#1c1828", "#3a3550", "#5d5878")
@@ -58,10 +56,6 @@ def bbox(tag, g):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-def pts(points):
-    return " ".join(f"{num(x)},{num(y)}" for x, y in points)
-
-
 def poly_path(points, close=True):
     d = "M" + " L".join(f"{num(x)},{num(y)}" for x, y in points)
     return d + ("Z" if close else "")
@@ -79,14 +73,15 @@ def star_points(cx, cy, r_out, r_in, n, turn=-90):
 def blob_path(cx, cy, rx, ry, bumps, wobble, phase=0.0):
     """A closed lumpy outline of quadratic curves, for rocks, clouds of smoke and shreds."""
     n = len(bumps)
-    pts_ = []
+    corners = []
     for i, b in enumerate(bumps):
         a = 2 * math.pi * i / n + phase
-        pts_.append((cx + rx * (1 + wobble * b) * math.cos(a), cy + ry * (1 + wobble * b) * math.sin(a)))
-    mids = [((pts_[i][0] + pts_[(i + 1) % n][0]) / 2, (pts_[i][1] + pts_[(i + 1) % n][1]) / 2) for i in range(n)]
+        corners.append((cx + rx * (1 + wobble * b) * math.cos(a), cy + ry * (1 + wobble * b) * math.sin(a)))
+    mids = [((corners[i][0] + corners[(i + 1) % n][0]) / 2, (corners[i][1] + corners[(i + 1) % n][1]) / 2)
+            for i in range(n)]
     d = f"M{num(mids[-1][0])},{num(mids[-1][1])}"
     for i in range(n):
-        d += f" Q{num(pts_[i][0])},{num(pts_[i][1])} {num(mids[i][0])},{num(mids[i][1])}"
+        d += f" Q{num(corners[i][0])},{num(corners[i][1])} {num(mids[i][0])},{num(mids[i][1])}"
     return d + "Z"
 
 
@@ -116,9 +111,6 @@ class Pic:
 
     def el(self, tag, **a):
         self.parts.append(f"<{tag} {attrs(a)}/>")
-
-    def raw(self, text):
-        self.parts.append(text)
 
     def group(self, transform):
         self.parts.append(f'<g transform="{transform}">')
