@@ -63,7 +63,8 @@ void ff::weap_buy_eq_canv(std::int32_t list_id) {
     // A miswired button must not spend or save anything.
     if (!family || static_cast<std::size_t>(n) >= family->size() || !row) {
         engine::log_error("shop: list_id " + std::to_string(list_id) + " names no row (" +
-                          (!family ? std::string("no such tab") : !row ? "no row there" : "no such entry") +
+                          (!family ? std::string("no such tab")
+                                   : static_cast<std::size_t>(n) >= family->size() ? "no such entry" : "no row there") +
                           "), nothing bought");
         return;
     }
