@@ -34,6 +34,12 @@ bool logged(const std::string& line) {
 
 bool shown(const engine::ObjRef& o) { return o && o->active(); }
 
+acc without_charges(acc a) {
+    for (auto* list : {&a.all_stuf, &a.all_weap, &a.all_canon, &a.all_pers})
+        for (auto& e : *list) e.to_pul = 0;
+    return a;
+}
+
 }  // namespace
 
 class Shop : public GameFixture {
@@ -403,7 +409,7 @@ TEST_F(Shop, AProcessKilledDuringThePurchasesSaveLeavesTheOldOrTheNewAccount) {
     constexpr std::int64_t kCoins = 1'000'000'000'000;
     constexpr int kRounds = 20;
     start_with([&](acc& a) { a.coin = kCoins; });
-    const acc start = *c->account;  // as every start-up leaves it, charges filled in
+    const acc start = without_charges(saved());
     scene.reset();
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -436,9 +442,10 @@ TEST_F(Shop, AProcessKilledDuringThePurchasesSaveLeavesTheOldOrTheNewAccount) {
         const acc loaded = saved();
         const std::int64_t units = loaded.all_stuf[slot::blue_fire].max_pul;
         EXPECT_EQ(loaded.coin + price * units, kCoins) << loaded;
-        acc rest = loaded;
+        // Apart from the purchases, only the charges a start-up fills in may differ.
+        acc rest = without_charges(loaded);
         rest.coin = start.coin;
-        rest.all_stuf[slot::blue_fire] = start.all_stuf[slot::blue_fire];
+        rest.all_stuf[slot::blue_fire].max_pul = start.all_stuf[slot::blue_fire].max_pul;
         EXPECT_EQ(rest, start);
     }
     EXPECT_GT(saved().all_stuf[slot::blue_fire].max_pul, 0) << "no purchase reached the file";
