@@ -332,7 +332,10 @@ TEST_F(Shop, ATabButtonShowsItsPanelAlone) {
     for (int t : {2, 3, 1, 0, 3}) {
         tap(*screen().object().find_child("tab_" + std::to_string(t)));
         const auto panels = state()["visible"]["shop"];
-        for (int other = 0; other < 4; ++other) EXPECT_EQ(panels[other], other == t) << "tab " << t << " panel " << other;
+        for (int other = 0; other < 4; ++other) {
+            EXPECT_EQ(panels[other], other == t) << "tab " << t << " panel " << other;
+            EXPECT_EQ(screen().tab_buttons[other]->color == engine::Color::white(), other == t) << "tab " << t;
+        }
         EXPECT_EQ(state()["shop"]["open"], t);
     }
 }

@@ -57,6 +57,8 @@ void shop_screen::keep_one_tab(ff& c) {
     for (std::size_t t = 0; t < panels.size(); ++t) {
         if (newest < panels.size() && t != newest && panels[t]) panels[t]->set_active(false);
         tab_was_shown_[t] = panels[t] && panels[t]->active_self();
+        if (engine::Image* button = t < tab_buttons.size() ? tab_buttons[t].get() : nullptr)
+            button->color = tab_was_shown_[t] ? engine::Color::white() : other_tab;
     }
 }
 

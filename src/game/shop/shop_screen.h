@@ -1,10 +1,12 @@
 #pragma once
 // The shop as one screen among the menus. Opening it hides the menu it was reached from and
 // opens a tab. While it is open it keeps one tab panel shown (the one shown last, as the tab
-// buttons show theirs without hiding the others), shows the player's coins and diamonds, and
+// buttons show theirs without hiding the others) with its tab button lit, shows the player's
+// coins and diamonds, and
 // closes as soon as a menu is shown again (the close button's exit_shop_canv shows one).
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/handle.h"
 #include "engine/object.h"
@@ -16,6 +18,8 @@ class shop_screen : public engine::ComponentOf<shop_screen> {
 public:
     engine::Ref<engine::Text> coins;     // scene: the coin readout
     engine::Ref<engine::Text> diamonds;  // scene: the diamond readout
+    std::vector<engine::Ref<engine::Image>> tab_buttons;  // scene: the tab buttons' images, by tab
+    engine::Color other_tab{150, 150, 170, 255};           // scene: the tint of the tabs not shown
 
     static const engine::OperationTable<shop_screen>& operations();
     void open_shop(std::int32_t tab);
