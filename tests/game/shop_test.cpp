@@ -326,6 +326,23 @@ TEST_F(Shop, LeavingReturnsToTheScreenTheShopWasReachedFrom) {
     }
 }
 
+// The back button leaves the shop for the screen it came from; a paused flight stays paused.
+TEST_F(Shop, TheBackButtonLeavesTheShop) {
+    start_game();
+    launch_at({20, 30}, {8, 3});
+    frames(2);
+    c->paused_canv();
+    open_from(c->paus_menu);
+    c->app_back();
+    frames(1);
+    EXPECT_FALSE(shop_open());
+    EXPECT_TRUE(shown(c->paus_menu));
+    EXPECT_TRUE(c->paus_bool);
+    EXPECT_EQ(scene->time_scale(), 0);
+    c->app_back();
+    EXPECT_FALSE(c->paus_bool);
+}
+
 TEST_F(Shop, ATabButtonShowsItsPanelAlone) {
     start_game();
     open_from(c->menu);
