@@ -130,6 +130,8 @@ void header(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& frame, 
 }  // namespace
 
 engine::Object& build_shop(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller) {
+    engine::Object& actions = scene.create("shop_actions", &canvas);
+    auto& screen = actions.add<shop_screen>();
     // Big enough for any screen shape; it keeps presses from the launcher and the HUD under the shop.
     auto& backdrop = ui_image(scene, &canvas, "fon", sprites.get("white"), kCentre, kCentre, {0, 0}, {6000, 3000});
     backdrop.color = {22, 18, 48, 210};
@@ -137,13 +139,12 @@ engine::Object& build_shop(engine::Scene& scene, engine::SpriteLibrary& sprites,
     backdrop.object().set_active(false);
     controller.fon = &backdrop.object();
 
-    auto& frame_image = ui_image(scene, &canvas, "shop", sprites.get("panel"), kCentre, kCentre, {0, 0}, {1240, 700});
-    engine::Object& frame = frame_image.object();
-    auto& screen = frame.add<shop_screen>();
+    engine::Object& frame = ui_image(scene, &canvas, "shop", sprites.get("panel"), kCentre, kCentre, {0, 0}, {1240, 700}).object();
+    screen.shop = &frame;
     header(scene, sprites, frame, screen, controller);
     for (const tab_content& t : tabs()) tab_panel(scene, sprites, frame, t, controller);
     frame.set_active(false);
-    return frame;
+    return actions;
 }
 
 }  // namespace content
