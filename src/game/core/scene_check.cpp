@@ -99,8 +99,9 @@ void shop(const ff& c, Problems& out) {
     need(out, c.stuff_shop && c.gun_shop && c.starter_shop && c.character_shop, "the shop needs its four tab panels");
     need(out, c.menu && c.paus_menu && c.rebut && c.fon,
          "the shop needs the main menu, the pause menu, the play-again panel and its backdrop");
-    need(out, c.but_magaz.size() == 4, "the shop lists " + std::to_string(c.but_magaz.size()) + " tabs' rows, not 4");
-    for (std::int32_t t = 0; t < 4 && static_cast<std::size_t>(t) < c.but_magaz.size(); ++t) {
+    need(out, c.but_magaz.size() == tab::count,
+         "the shop lists " + std::to_string(c.but_magaz.size()) + " tabs' rows, not " + std::to_string(tab::count));
+    for (std::int32_t t = 0; static_cast<std::size_t>(t) < std::min(tab::count, c.but_magaz.size()); ++t) {
         const std::string tab_name = "shop tab " + std::to_string(t);
         const child_find* list = c.but_magaz[static_cast<std::size_t>(t)].get();
         const std::size_t entries = shop_family(*c.account, t)->size();

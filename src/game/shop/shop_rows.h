@@ -16,7 +16,6 @@ inline constexpr std::size_t icon = 0;
 inline constexpr std::size_t count = 1;
 inline constexpr std::size_t action = 2;
 inline constexpr std::size_t price = 3;
-inline constexpr std::size_t parts = 4;
 
 inline constexpr engine::Color buy_colour{171, 241, 151, 255};       // not owned: the price to pay
 inline constexpr engine::Color equip_colour{255, 221, 160, 255};     // owned, press to equip

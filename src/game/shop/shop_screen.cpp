@@ -1,11 +1,12 @@
 #include "game/shop/shop_screen.h"
 
+#include "game/core/catalogue_ids.h"
 #include "game/core/find_controller.h"
 #include "game/core/view_helpers.h"
 
 namespace {
 
-std::array<engine::Object*, 4> tab_panels(const ff& c) {
+std::array<engine::Object*, tab::count> tab_panels(const ff& c) {
     return {c.stuff_shop.get(), c.gun_shop.get(), c.starter_shop.get(), c.character_shop.get()};
 }
 

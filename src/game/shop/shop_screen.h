@@ -12,6 +12,7 @@
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/ui.h"
+#include "game/core/catalogue_ids.h"
 
 class ff;
 
@@ -36,5 +37,5 @@ private:
     void show_shop(ff& c);
     void close(ff& c);
     ff* ff_ = nullptr;
-    std::array<bool, 4> tab_was_shown_{};
+    std::array<bool, tab::count> tab_was_shown_{};
 };
