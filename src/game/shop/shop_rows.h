@@ -24,7 +24,7 @@ inline constexpr engine::Color not_money_colour{255, 0, 0, 255};
 inline constexpr engine::Color owned_icon{255, 255, 255, 100};  // dimmed: owned, not in use
 inline constexpr engine::Color equipped_icon{255, 255, 255, 255};
 
-// The row's child at `part` carrying a T, or null.
+// The T on the row's child at `index`, or null.
 template <class T>
 T* part(const child_find& row, std::size_t index) {
     if (index >= row.child.size()) return nullptr;
