@@ -2,6 +2,8 @@
 
 #include "content/builders.h"
 #include "content/main_menu.h"
+#include "content/settings_menu.h"
+#include "content/sounds.h"
 #include "content/templates.h"
 #include "content/tuning.h"
 #include "content/ui.h"
@@ -28,7 +30,8 @@ engine::Camera& make_camera(engine::Scene& scene, engine::SpriteLibrary& sprites
 
 }  // namespace
 
-GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir) {
+GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,
+                     engine::audio::SoundPlayer* player) {
     scene.set_data_dir(data_dir);
     const Tuning tuning = load_tuning(sprites.asset_dir() + "/tuning.json");
     engine::PhysicsSettings physics = scene.physics().settings();
@@ -57,6 +60,7 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
         c.weap_pic.push_back(sprites.get("gun_" + std::to_string(i)));
     }
     c.go = &scene.create("go");
+    load_sounds(scene, c, sprites.asset_dir() + "/sounds.json", player);
 
     make_camera(scene, sprites, tuning, c);
     engine::Object& canvas = scene.create("canvas");
@@ -64,7 +68,8 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     wiring.add<menu_flow>();
     build_hud(scene, sprites, canvas, c, wiring);
     build_menus(scene, sprites, canvas, c, wiring);
-    build_main_menu(scene, sprites, canvas);
+    engine::Object& title_panel = build_main_menu(scene, sprites, canvas);
+    build_settings_menu(scene, sprites, canvas, c, title_panel);
 
     GameScene out;
     engine::Ref<ff> controller = &c;

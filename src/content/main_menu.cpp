@@ -5,7 +5,7 @@
 
 namespace content {
 
-void build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas) {
+engine::Object& build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas) {
     engine::Object& menu = scene.create("main_menu", &canvas);
     menu.add<title_screen>();
     // The title leaves presses outside its button to the launcher behind it.
@@ -15,6 +15,7 @@ void build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engin
     ui_label(scene, p, "tagline", "Launch the hero as far as you can!", 24, {0.5f, 0}, {0.5f, 0}, {0, 110}, {480, 36})
         .color = {40, 36, 64, 255};
     ui_button(scene, p, "play", sprites.get("btn_play"), {0.5f, 1}, {0.5f, 1}, {0, -22}, {84, 84}, menu, "play");
+    return *p;
 }
 
 }  // namespace content

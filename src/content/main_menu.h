@@ -5,6 +5,7 @@
 
 namespace content {
 
-void build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas);
+// Returns the title's panel, where other screens may add their buttons.
+engine::Object& build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas);
 
 }  // namespace content

@@ -28,6 +28,7 @@
 #include "game/obstacles/obstacle_records.h"
 #include "game/shop/power_up_records.h"
 #include "game/shop/shop_records.h"
+#include "game/sound/sound_records.h"
 #include "game/world/world_records.h"
 
 class game;
@@ -40,7 +41,8 @@ class ff : public engine::ComponentOf<ff>,
            public obstacle_records,
            public power_up_records,
            public shop_records,
-           public ads_records {
+           public ads_records,
+           public sound_records {
 public:
     ff();
 
@@ -113,11 +115,15 @@ public:
     void ch_fr();
     void ch_cosm(std::int32_t i);
 
+    // --- Sound and settings ---
+    void apply_settings();  // the sound and music switches of `prefs` act at once
+
     // Platform events the runner forwards: the back button, closing the window, going to the
-    // background. Closing and the background save, so nothing earned is lost.
+    // background and coming back. Closing and the background save, so nothing earned is lost.
     void app_back();
     void app_close();
     void app_background();
+    void app_foreground();
 
     static const engine::OperationTable<ff>& operations();
 

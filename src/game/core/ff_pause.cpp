@@ -12,6 +12,7 @@ void ff::paused_canv() {
         game = true;
     }
     show(paus_menu, paus_bool);
+    sound.hold(sound_hold::pause, paus_bool);
 }
 
 void ff::game_off() { game = false; }
@@ -29,4 +30,9 @@ void ff::app_back() {
 
 void ff::app_close() { save(); }
 
-void ff::app_background() { save(); }
+void ff::app_background() {
+    save();
+    sound.hold(sound_hold::background, true);
+}
+
+void ff::app_foreground() { sound.hold(sound_hold::background, false); }

@@ -49,6 +49,24 @@ void title_screen::start() { ff_ = find_controller(scene()); }
 
 void title_screen::play() { object().set_active(false); }
 
+namespace {
+
+// Whether the press at `at` lands on a button of `root` or its descendants.
+bool on_a_button(const engine::Object& root, engine::Vec2 at) {
+    if (!root.active()) return false;
+    if (root.get<engine::Button>())
+        if (const auto* r = root.get<engine::UiRect>(); r && r->screen_rect().contains(at)) return true;
+    for (const auto& child : root.children())
+        if (const engine::Object* c = child.get(); c && on_a_button(*c, at)) return true;
+    return false;
+}
+
+}  // namespace
+
 void title_screen::update() {
-    if (scene().pointer().down || (ff_ && (ff_->game || ff_->prc))) play();
+    // The title's own buttons and the settings panel over it keep it up; their presses are theirs.
+    const engine::PointerInput& p = scene().pointer();
+    const bool settings_open = ff_ && ff_->settings_canv && ff_->settings_canv->active_self();
+    if (settings_open) return;
+    if ((p.down && !on_a_button(object(), p.position)) || (ff_ && (ff_->game || ff_->prc))) play();
 }

@@ -10,6 +10,8 @@
 #include "game/core/game_field.h"
 #include "game/hero/gg.h"
 #include "game/launcher/w2.h"
+#include "game/sound/settings_panel.h"
+#include "game/sound/sound_names.h"
 
 namespace {
 
@@ -81,12 +83,21 @@ void lists(const ff& c, Problems& out) {
     need(out, c.stuf_rez.size() >= static_cast<std::size_t>(slot::count), "the power-up flags need six slots");
 }
 
+void sounds(const ff& c, Problems& out) {
+    for (std::string_view name : sfx::all)
+        need(out, c.sound.has_sound(name), "the sound data has no sound \"" + std::string(name) + "\"");
+    for (std::string_view name : tune::all)
+        need(out, c.sound.has_music(name), "the sound data has no music \"" + std::string(name) + "\"");
+    need(out, c.settings_canv && c.settings_canv->get<settings_panel>(), "the settings panel is missing");
+}
+
 }  // namespace
 
 std::vector<std::string> scene_problems(const ff& c) {
     Problems out;
     templates(c, out);
     lists(c, out);
+    sounds(c, out);
     const engine::Scene& s = c.scene();
     for (const auto& root : s.roots())
         if (const engine::Object* o = root.get()) bindings(*o, out);
