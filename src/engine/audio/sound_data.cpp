@@ -36,18 +36,17 @@ public:
     void number(const char* key, float& out, float low, float high) {
         const json* v = member(key);
         if (!v) return;
-        if (!v->is_number()) return problem("\"" + std::string(key) + "\" must be a number");
+        if (!v->is_number()) return about(key, "must be a number");
         const float f = v->get<float>();
         if (!(f >= low && f <= high))
-            return problem("\"" + std::string(key) + "\" must be between " + trim(low) + " and " + trim(high));
+            return about(key, "must be between " + trim(low) + " and " + trim(high));
         out = f;
     }
     void whole(const char* key, int& out, int low, int high) {
         const json* v = member(key);
         if (!v) return;
         if (!v->is_number_integer() || v->get<long long>() < low || v->get<long long>() > high)
-            return problem("\"" + std::string(key) + "\" must be a whole number from " + std::to_string(low) + " to " +
-                           std::to_string(high));
+            return about(key, "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high));
         out = v->get<int>();
     }
     template <class E>
@@ -59,9 +58,14 @@ public:
             if (v->is_string() && v->get<std::string>() == name) return void(out = value);
             list += (list.empty() ? "" : ", ") + std::string(name);
         }
-        problem("\"" + std::string(key) + "\" must be one of " + list);
+        about(key, "must be one of " + list);
     }
     void problem(const std::string& what) { problems_.push_back(where_ + " " + what); }
+    void about(const char* key, const std::string& what) {
+        std::string line = where_;
+        line.append(" \"").append(key).append("\" ").append(what);
+        problems_.push_back(std::move(line));
+    }
     const std::string& where() const { return where_; }
 
 private:
@@ -120,18 +124,26 @@ Layer read_layer(const json& doc, const std::string& where, std::vector<std::str
     return l;
 }
 
+// The list `key` of at least one `item`, each read by `read`.
+template <class T, class F>
+std::vector<T> read_list(Reader& r, const char* key, const std::string& item, F read, std::vector<std::string>& problems) {
+    std::vector<T> out;
+    const json* list = r.member(key);
+    if (!list || !list->is_array() || list->empty()) {
+        r.problem(std::string("needs \"").append(key).append("\": a list of at least one ").append(item));
+        return out;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i)
+        out.push_back(read((*list)[i], r.where() + " " + item + " " + std::to_string(i + 1), problems));
+    return out;
+}
+
 SoundDesc read_sound(const json& doc, const std::string& where, std::vector<std::string>& problems) {
     SoundDesc s;
     Reader r(doc, where, problems);
     r.number("length", s.length, 0.001f, kMaxSeconds);
     r.number("gain", s.gain, 0, 4);
-    const json* layers = r.member("layers");
-    if (!layers || !layers->is_array() || layers->empty()) {
-        r.problem("needs \"layers\": a list of at least one layer");
-        return s;
-    }
-    for (std::size_t i = 0; i < layers->size(); ++i)
-        s.layers.push_back(read_layer((*layers)[i], where + " layer " + std::to_string(i + 1), problems));
+    s.layers = read_list<Layer>(r, "layers", "layer", read_layer, problems);
     return s;
 }
 
@@ -159,13 +171,7 @@ MusicDesc read_music(const json& doc, const std::string& where, std::vector<std:
     r.number("tempo", m.tempo, 20, 400);
     r.whole("steps_per_beat", m.steps_per_beat, 1, 16);
     r.number("gain", m.gain, 0, 4);
-    const json* tracks = r.member("tracks");
-    if (!tracks || !tracks->is_array() || tracks->empty()) {
-        r.problem("needs \"tracks\": a list of at least one track");
-        return m;
-    }
-    for (std::size_t i = 0; i < tracks->size(); ++i)
-        m.tracks.push_back(read_track((*tracks)[i], where + " track " + std::to_string(i + 1), problems));
+    m.tracks = read_list<Track>(r, "tracks", "track", read_track, problems);
     return m;
 }
 
@@ -174,7 +180,7 @@ void read_named(Reader& top, const char* key, const std::string& kind, std::map<
                 std::vector<std::string>& problems) {
     const json* group = top.member(key);
     if (!group) return;
-    if (!group->is_object()) return top.problem("\"" + std::string(key) + "\" must be an object of named entries");
+    if (!group->is_object()) return top.about(key, "must be an object of named entries");
     for (const auto& [name, value] : group->items())
         out[name] = read(value, top.where() + " " + kind + " \"" + name + "\"", problems);
 }
