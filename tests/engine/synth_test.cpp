@@ -112,7 +112,9 @@ TEST(Wav, SixteenBitMonoWithTheSamplesInOrder) {
                static_cast<std::uint32_t>(static_cast<unsigned char>(w[at + 2])) << 16 |
                static_cast<std::uint32_t>(static_cast<unsigned char>(w[at + 3])) << 24;
     };
-    auto i16 = [&](std::size_t at) { return static_cast<std::int16_t>(u32(at) & 0xffff); };
+    auto i16 = [&](std::size_t at) {
+        return static_cast<std::int16_t>(static_cast<unsigned char>(w[at]) | static_cast<unsigned char>(w[at + 1]) << 8);
+    };
     EXPECT_EQ(w.substr(0, 4), "RIFF");
     EXPECT_EQ(u32(4), 36u + 10u);
     EXPECT_EQ(w.substr(8, 8), "WAVEfmt ");
