@@ -63,7 +63,7 @@ struct MixerPlayer::Impl {
 
 MixerPlayer::MixerPlayer(bool audible) : impl_(std::make_unique<Impl>()) {
     if (audible && impl_->try_open(nullptr)) return;
-    if (audible) log_error(std::string("sound: no audio device (") + SDL_GetError() + "); playing silently");
+    if (audible) log_info(std::string("sound: no audio device (") + SDL_GetError() + "); playing silently");
     if (!impl_->try_open("dummy")) log_error(std::string("sound: cannot open the mixer: ") + SDL_GetError());
 }
 
