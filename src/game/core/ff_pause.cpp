@@ -24,7 +24,9 @@ void ff::quite() {
 }
 
 void ff::app_back() {
-    // The back button opens or closes the pause menu during a flight; elsewhere it does nothing.
+    // The back button closes the settings panel first, over whatever screen it lies; then it
+    // opens or closes the pause menu during a flight; elsewhere it does nothing.
+    if (settings_canv && settings_canv->active_self()) return show(settings_canv, false);
     if (spam || paus_bool) paused_canv();
 }
 

@@ -37,7 +37,7 @@ inline constexpr std::string_view new_record = "new_record";
 inline constexpr std::string_view game_over = "game_over";
 inline constexpr std::string_view button = "button";
 inline constexpr std::string_view not_money = "not_money";
-inline constexpr std::string_view advert = "advert";  // as an advert closes and play comes back
+inline constexpr std::string_view advert = "advert";  // the rewarded advert's prize is paid
 
 inline constexpr std::array<std::string_view, 28> all{
     cannon_boom, slingshot_snap, fuse_hiss,  barrel_blast, bounce,    hit_push,  hit_catch, hit_explode, hit_shield, hit_fall,
