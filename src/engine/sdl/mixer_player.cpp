@@ -17,6 +17,13 @@ constexpr int kMusicChannel = 0;  // reserved: sounds never take it
 constexpr int kChannels = 24;     // the music's and 23 sound voices
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 512;  // about 12 ms: a button's click follows the press
+// Every voice plays at most this loud, so a launch, its flash and the music together stay under
+// full scale (the mixer clips what sums above it).
+constexpr float kHeadroom = 0.7f;
+
+int mixer_volume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kHeadroom * MIX_MAX_VOLUME));
+}
 
 Mix_Chunk* chunk_of(const audio::Pcm& pcm) {
     const std::string wav = audio::wav_bytes(pcm);
@@ -90,7 +97,7 @@ int MixerPlayer::play(const std::string& name, float volume, bool loop) {
     // A free voice is taken by hand, so its volume is set before it makes a sound.
     for (int ch = kMusicChannel + 1; ch < kChannels; ++ch) {
         if (Mix_Playing(ch)) continue;
-        Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        Mix_Volume(ch, mixer_volume(volume));
         return Mix_PlayChannel(ch, it->second, loop ? -1 : 0);
     }
     return -1;
@@ -119,7 +126,7 @@ void MixerPlayer::play_music(const std::string& name) {
     impl_->music_playing.clear();
     auto it = impl_->music.find(name);
     if (it == impl_->music.end()) return;
-    Mix_Volume(kMusicChannel, MIX_MAX_VOLUME);
+    Mix_Volume(kMusicChannel, mixer_volume(1));
     if (Mix_PlayChannel(kMusicChannel, it->second, -1) == kMusicChannel) impl_->music_playing = name;
 }
 
