@@ -1,5 +1,6 @@
 #include "game/launcher/w2.h"
 
+#include "game/core/catalogue_ids.h"
 #include "game/core/find_controller.h"
 #include "game/sound/sound_names.h"
 
@@ -36,7 +37,7 @@ void w2::update() {
 }
 
 void w2::pointer_down(const engine::PointerEvent&) {
-    if (ff_ && ip == 4 && !boch) ff_->sound.start_loop(sfx::fuse_hiss);
+    if (ff_ && ip == starter::fuse_barrel && !boch) ff_->sound.start_loop(sfx::fuse_hiss);
     boch = true;
     if (engine::Object* end = a2_ob.get())
         if (auto* anim = end->get<engine::Animator>()) anim->enabled = true;
