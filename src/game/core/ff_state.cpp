@@ -7,6 +7,7 @@
 #include "game/launcher/w1_2.h"
 #include "game/launcher/w2.h"
 #include "game/shop/shop_state.h"
+#include "game/sound/sound_state.h"
 
 namespace {
 
@@ -114,4 +115,5 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
     state["zasvet_time"] = c.zasvet_time;
     state["wt"] = c.wt ? colour(c.wt->color) : json(nullptr);
     state["routines"] = c.scene().pending_routines();
+    state["sound"] = describe_sound(c);
 }

@@ -11,6 +11,8 @@
 #include "game/hero/gg.h"
 #include "game/launcher/w2.h"
 #include "game/shop/shop_rows.h"
+#include "game/sound/settings_panel.h"
+#include "game/sound/sound_names.h"
 
 namespace {
 
@@ -119,6 +121,14 @@ void shop(const ff& c, Problems& out) {
     }
 }
 
+void sounds(const ff& c, Problems& out) {
+    for (std::string_view name : sfx::all)
+        need(out, c.sound.has_sound(name), "the sound data has no sound \"" + std::string(name) + "\"");
+    for (std::string_view name : tune::all)
+        need(out, c.sound.has_music(name), "the sound data has no music \"" + std::string(name) + "\"");
+    need(out, c.settings_canv && c.settings_canv->get<settings_panel>(), "the settings panel is missing");
+}
+
 }  // namespace
 
 std::vector<std::string> scene_problems(const ff& c) {
@@ -126,6 +136,7 @@ std::vector<std::string> scene_problems(const ff& c) {
     templates(c, out);
     lists(c, out);
     shop(c, out);
+    sounds(c, out);
     const engine::Scene& s = c.scene();
     for (const auto& root : s.roots())
         if (const engine::Object* o = root.get()) bindings(*o, out);
