@@ -31,6 +31,7 @@
 #include "game/world/world_records.h"
 
 class game;
+class save_writer;
 
 class ff : public engine::ComponentOf<ff>,
            public ff_records,
@@ -88,9 +89,12 @@ public:
     float zasvet_full = 0;    // length of the current flash in frames
     float slow_time = 0;      // freeze countdown in frames; 0 when no freeze runs
 
-    // --- Save file ---
+    // --- Save file (written by a thread of its own: save() hands over a copy and returns) ---
     void save();
     void load_();
+    // Waits until every save handed over is on the disk; quitting, closing and going to the
+    // background do, so nothing earned is lost when the process ends.
+    void finish_saves();
     // --- Flight reset, launch and effects ---
     void rebut_canv();
     void prc_canv();
@@ -146,5 +150,7 @@ private:
     std::string record_(game_over_values& v);
 
     std::shared_ptr<acc> account_def;  // the default account built at construction
+    // The save file's thread, from the load on; shared, as a template's copy of `ff` would be.
+    std::shared_ptr<save_writer> saves_;
     bool to_cam = false;               // the camera follows the hero
 };
