@@ -2,17 +2,13 @@
 // and a process killed while it writes still leaves one whole save.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "account_print.h"
+#include "save_folder.h"
 #include "engine/log.h"
 #include "game/core/account.h"
 #include "game/core/save/save_file.h"
@@ -30,20 +26,9 @@ acc with_coin(std::int64_t coin) {
     return a;
 }
 
-class SaveWriter : public testing::Test {
+class SaveWriter : public SaveFolder {
 protected:
-    void SetUp() override {
-        engine::set_log_quiet(true);
-        engine::clear_log();
-        char name[] = "/tmp/save_writer_test.XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder = name;
-    }
-    void TearDown() override { fs::remove_all(folder); }
     acc on_disk() { return *load_account(folder, std::make_shared<acc>(ff_records::default_account())); }
-
-    std::string folder;
-    std::shared_ptr<acc> account_def = std::make_shared<acc>(ff_records::default_account());
 };
 
 TEST_F(SaveWriter, FlushWaitsForTheNewestAccountHandedOver) {
@@ -85,33 +70,20 @@ TEST_F(SaveWriter, AFailedWriteIsLoggedAndDoesNotStopLaterOnes) {
 // As the direct saves' kill test, through the thread: a child hands over accounts as fast as it
 // can and is killed at a random moment; the file holds one of them whole.
 TEST_F(SaveWriter, ProcessKilledWhileTheThreadWritesLeavesOneOfTheAccounts) {
-    constexpr int kRounds = 20;
     constexpr std::int64_t kPerRound = 1'000'000'000;
     ASSERT_TRUE(save_account(folder, with_coin(0)));
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delay_us(0, 15000);
-
-    for (int round = 1; round <= kRounds; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+    kill_while_saving(
+        20,
+        [&](int round) {
             save_writer writer(folder);
             writer.load(account_def);
             for (std::int64_t i = 0;; ++i) writer.submit(with_coin(round * kPerRound + i));
-        }
-        usleep(static_cast<useconds_t>(delay_us(random)));
-        ASSERT_EQ(kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-
-        const acc loaded = on_disk();
-        EXPECT_LE(loaded.coin / kPerRound, round);
-        EXPECT_EQ(loaded, with_coin(loaded.coin));
-    }
+        },
+        [&](int round) {
+            const acc loaded = on_disk();
+            EXPECT_LE(loaded.coin / kPerRound, round);
+            EXPECT_EQ(loaded, with_coin(loaded.coin));
+        });
     EXPECT_FALSE(fs::exists(folder + "/jop.jop.bad"));
 }
 
