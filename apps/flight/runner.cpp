@@ -134,7 +134,7 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window)
         engine::log_error("cannot save the screenshot " + options_.screenshot_file);
     if (files_.state_out.is_open() && !(files_.state_out << state().dump(2) << '\n' << std::flush))
         return std::fprintf(stderr, "flight: writing the state %s failed\n", options_.state_out_file.c_str()), 1;
-    for (std::ofstream* out : {&files_.trace, &files_.record})
-        if (out->is_open() && !out->flush()) return std::fprintf(stderr, "flight: writing an output file failed\n"), 1;
+    if (files_.record.is_open() && !files_.record.flush())
+        return std::fprintf(stderr, "flight: writing the record %s failed\n", options_.record_file.c_str()), 1;
     return 0;
 }

@@ -92,6 +92,7 @@ TEST_F(RunnerTest, EveryUnusablePathOrBadCombinationStopsBeforeTheFirstFrame) {
         {"--trace " + nowhere, "trace"},
         {"--trace /dev/full --trace-keys flags", "writing the trace", 1},
         {"--record " + nowhere, "record"},
+        {"--record /dev/full --input " + write("calls.txt", "3 call prc_canv\n"), "writing the record", 1},
         {"--state-out " + nowhere, "state"},
         {"--state-out " + folder, "folder"},
         {"--data-dir " + a_file, "data folder"},
