@@ -12,6 +12,19 @@ bool whole(std::string_view s, T& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+// "a,b,c" into its words; false for an empty word.
+bool key_list(std::string_view s, std::vector<std::string>& out) {
+    out.clear();
+    for (;;) {
+        const auto comma = s.find(',');
+        const std::string_view word = s.substr(0, comma);
+        if (word.empty()) return false;
+        out.emplace_back(word);
+        if (comma == std::string_view::npos) return true;
+        s.remove_prefix(comma + 1);
+    }
+}
+
 bool screen_size(std::string_view s, int& w, int& h) {
     const auto x = s.find('x');
     return x != std::string_view::npos && whole(s.substr(0, x), w) && whole(s.substr(x + 1), h) && w > 0 && h > 0 &&
@@ -33,7 +46,9 @@ const char* usage_text() {
            "  --record FILE       write this run's input in the same format\n"
            "  --state-out FILE    at exit, write the game's state as JSON\n"
            "  --trace FILE        write the state after every frame (JSON Lines)\n"
-           "  --screenshot FILE   at exit, save the window's picture as PNG\n"
+           "  --trace-keys LIST   only these members of the state in each trace line, e.g.\n"
+           "                      flags,labels,camera,hero (\"frame\" is always there)\n"
+           "  --screenshot FILE   at exit, save the window's picture as PNG (not with --headless)\n"
            "  --help              this text\n";
 }
 
@@ -70,6 +85,10 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
             if (!value(v)) return std::nullopt;
             if (!screen_size(v, o.width, o.height))
                 return error = "--screen takes WIDTHxHEIGHT in pixels, not \"" + std::string(v) + "\"", std::nullopt;
+        } else if (arg == "--trace-keys") {
+            if (!value(v)) return std::nullopt;
+            if (!key_list(v, o.trace_keys))
+                return error = "--trace-keys takes names separated by commas, not \"" + std::string(v) + "\"", std::nullopt;
         } else if (arg == "--data-dir" || arg == "--input" || arg == "--record" || arg == "--state-out" ||
                    arg == "--trace" || arg == "--screenshot") {
             if (!value(v)) return std::nullopt;
@@ -86,5 +105,8 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
             return std::nullopt;
         }
     }
+    if (o.headless && !o.screenshot_file.empty())
+        return error = "--screenshot needs the window; it cannot be used with --headless", std::nullopt;
+    if (!o.trace_keys.empty() && o.trace_file.empty()) return error = "--trace-keys needs --trace FILE", std::nullopt;
     return o;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct RunOptions {
     bool headless = false;
@@ -12,9 +13,11 @@ struct RunOptions {
     std::string data_dir;                 // default: SDL's pref path
     int width = 1280, height = 720;
     std::string input_file, record_file, state_out_file, trace_file, screenshot_file;
+    std::vector<std::string> trace_keys;  // members of each trace line; empty: all of them
     bool help = false;
 };
 
-// Parses argv; on a bad option or value returns nullopt and sets `error` to a one-line message.
+// Parses argv; on a bad option, value or combination returns nullopt and sets `error` to a
+// one-line message.
 std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::string& error);
 const char* usage_text();

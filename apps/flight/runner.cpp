@@ -1,5 +1,6 @@
 #include "runner.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/log.h"
@@ -10,8 +11,8 @@ namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 }
 
-Runner::Runner(const RunOptions& options, engine::Scene& scene, std::vector<engine::InputAction> script)
-    : options_(options), scene_(scene), script_(std::move(script)) {}
+Runner::Runner(const RunOptions& options, engine::Scene& scene, RunFiles& files)
+    : options_(options), scene_(scene), files_(files) {}
 
 Runner::~Runner() = default;
 
@@ -22,13 +23,14 @@ bool Runner::call_anywhere(const std::string& operation, int argument) {
 }
 
 void Runner::record(const engine::InputAction& action) {
-    if (record_.is_open()) record_ << engine::format_action(action) << '\n';
+    if (files_.record.is_open()) files_.record << engine::format_action(action) << '\n';
 }
 
 void Runner::apply_script(engine::PointerInput& pointer) {
     const std::uint64_t frame = scene_.time().frame;
-    while (next_action_ < script_.size() && script_[next_action_].frame <= frame) {
-        const engine::InputAction& a = script_[next_action_++];
+    const auto& script = files_.script;
+    while (next_action_ < script.size() && script[next_action_].frame <= frame) {
+        const engine::InputAction& a = script[next_action_++];
         using Kind = engine::InputAction::Kind;
         switch (a.kind) {
             case Kind::call:
@@ -64,21 +66,39 @@ nlohmann::ordered_json Runner::state() const {
     return s;
 }
 
+nlohmann::ordered_json Runner::trace_state() const {
+    const auto& keys = options_.trace_keys;
+    if (keys.empty()) return state();
+    auto wanted = [&](std::string_view key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
+    auto all = engine::scene_state(scene_, wanted);
+    if (game_.describe) game_.describe(all);
+    nlohmann::ordered_json line;
+    line["frame"] = all["frame"];
+    for (const std::string& key : keys)
+        if (key != "frame") line[key] = all[key];
+    return line;
+}
+
+bool Runner::check_trace_keys(std::string& error) const {
+    const auto all = state();
+    for (const std::string& key : options_.trace_keys) {
+        if (all.contains(key)) continue;
+        std::string known;
+        for (const auto& [name, value] : all.items()) known += (known.empty() ? "" : ",") + name;
+        error = "--trace-keys: the state has no member \"" + key + "\" (it has " + known + ")";
+        return false;
+    }
+    return true;
+}
+
 bool Runner::done() const {
     if (scene_.quit_requested()) return true;
     return options_.frames && scene_.time().frame >= *options_.frames;
 }
 
 int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window, engine::audio::SoundPlayer* player) {
-    if (!options_.trace_file.empty()) {
-        trace_.open(options_.trace_file, std::ios::trunc);
-        if (!trace_) return std::fprintf(stderr, "flight: cannot write %s\n", options_.trace_file.c_str()), 2;
-    }
-    if (!options_.record_file.empty()) {
-        record_.open(options_.record_file, std::ios::trunc);
-        if (!record_) return std::fprintf(stderr, "flight: cannot write %s\n", options_.record_file.c_str()), 2;
-    }
     game_ = content::build_game(scene_, sprites, options_.data_dir, player);
+    if (std::string error; !check_trace_keys(error)) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
 
     engine::PointerInput pointer;
     while (!done()) {
@@ -88,7 +108,7 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
             const engine::sdl::Events ev = window->poll();
             scene_.set_screen_size(ev.screen_size);
             // A script owns the pointer for its whole run, so a replay is not undone by the mouse.
-            if (script_.empty()) pointer = ev.pointer;
+            if (files_.script.empty()) pointer = ev.pointer;
             if (ev.back) call_anywhere("app_back", 0);
             if (ev.background) call_anywhere("app_background", 0);
             if (ev.foreground) call_anywhere("app_foreground", 0);
@@ -101,7 +121,9 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
         record_pointer(before, pointer);
         scene_.set_pointer(pointer);
         scene_.frame(kFrameSeconds);
-        if (trace_.is_open()) trace_ << state().dump() << '\n';
+        // Each line flushed: a trace that cannot be written stops the run at once, not at its end.
+        if (files_.trace.is_open() && !(files_.trace << trace_state().dump() << '\n' << std::flush))
+            return std::fprintf(stderr, "flight: writing the trace %s failed\n", options_.trace_file.c_str()), 1;
         if (window) {
             window->render(scene_);
             // After the first frame is on screen: the title shows while the rest gets ready.
@@ -111,10 +133,9 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
     }
     if (window && !options_.screenshot_file.empty() && !window->save_screenshot(options_.screenshot_file))
         engine::log_error("cannot save the screenshot " + options_.screenshot_file);
-    if (!options_.state_out_file.empty()) {
-        std::ofstream out(options_.state_out_file, std::ios::trunc);
-        out << state().dump(2) << '\n';
-        if (!out) return std::fprintf(stderr, "flight: cannot write %s\n", options_.state_out_file.c_str()), 1;
-    }
+    if (files_.state_out.is_open() && !(files_.state_out << state().dump(2) << '\n' << std::flush))
+        return std::fprintf(stderr, "flight: writing the state %s failed\n", options_.state_out_file.c_str()), 1;
+    if (files_.record.is_open() && !files_.record.flush())
+        return std::fprintf(stderr, "flight: writing the record %s failed\n", options_.record_file.c_str()), 1;
     return 0;
 }

@@ -38,6 +38,7 @@ protected:
 
     // Builds the game; `before` may prepare the save file first (e.g. to equip another starter).
     void start_game(std::uint64_t seed = 1) {
+        scene.reset();  // the previous game finishes its saves before this one loads
         scene = std::make_unique<engine::Scene>();
         scene->random().reseed(seed);
         scene->set_screen_size({1280, 720});

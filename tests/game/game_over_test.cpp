@@ -44,7 +44,13 @@ protected:
     }
     void wait_for_panel() { frames(kWaitFrames); }
 
+    // What is on the disk once the saves handed over so far are written.
     ff_records::acc saved() const {
+        c->finish_saves();
+        return on_disk();
+    }
+    // What is on the disk now, written or not.
+    ff_records::acc on_disk() const {
         auto def = std::make_shared<ff_records::acc>(ff_records::default_account());
         return *load_account(data_dir.string(), def);
     }
@@ -154,7 +160,8 @@ TEST_F(GameOver, ABrokenDistanceOrAHugeAccountNeverOverflowsTheCoins) {
         game_over_at(k.camera_x);
         wait_for_panel();
         EXPECT_EQ(c->account->coin, k.coins_after);
-        EXPECT_EQ(std::count_if(engine::log_lines().begin(), engine::log_lines().end(),
+        const auto lines = engine::log_lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                                 [](const auto& l) { return l.level == engine::LogLevel::error; }),
                   static_cast<std::ptrdiff_t>(k.error_lines));
         if (k.error_lines) {
@@ -252,7 +259,8 @@ TEST_F(GameOver, QuittingOrLeavingTheAppKeepsWhatWasEarned) {
         else
             ASSERT_TRUE(c->object().call(k.operation));
 
-        const ff_records::acc file = saved();
+        // These wait for the save file's thread: the file is complete when they return.
+        const ff_records::acc file = on_disk();
         EXPECT_EQ(file.coin, k.after_panel ? 135 : 105);
         EXPECT_EQ(file.diamond, c->account->diamond);
         EXPECT_EQ(file.record, 1000);

@@ -1,12 +1,16 @@
 // The game executable's command line, scripts and replays, run as a child process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 
@@ -64,6 +68,71 @@ TEST_F(RunnerTest, BadOptionsAndValuesStopWithStatusTwoAndOneLine) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
     }
     EXPECT_EQ(run("--help").status, 0);
+}
+
+// Whatever is wrong with a path, it is found before the first frame: nothing is written, the run
+// stops with status 2 and one line naming the problem.
+TEST_F(RunnerTest, EveryUnusablePathOrBadCombinationStopsBeforeTheFirstFrame) {
+    const std::string folder = (dir / "folder").string();
+    fs::create_directories(folder);
+    const std::string a_file = write("plain.txt", "x");
+    const std::string nowhere = (dir / "no" / "such" / "folder" / "out.json").string();
+    struct Case {
+        std::string args;
+        const char* named;  // a word the line must hold
+        int status = 2;     // 1: a write that fails during the run, found at its first frame
+    };
+    const Case cases[] = {
+        {"--input " + folder, "folder"},
+        {"--input /dev/zero", "longer than"},
+        {"--input " + (dir / "missing.txt").string(), "missing.txt"},
+        {"--input " + write("nan.txt", "3 down nan 10\n"), "finite"},
+        {"--input " + write("inf.txt", "3 move 1 -inf\n"), "finite"},
+        {"--trace " + folder, "folder"},
+        {"--trace " + nowhere, "trace"},
+        {"--trace /dev/full --trace-keys flags", "writing the trace", 1},
+        {"--record " + nowhere, "record"},
+        {"--record /dev/full --input " + write("calls.txt", "3 call prc_canv\n"), "writing the record", 1},
+        {"--state-out " + nowhere, "state"},
+        {"--state-out " + folder, "folder"},
+        {"--data-dir " + a_file, "data folder"},
+        {"--screenshot " + (dir / "shot.png").string(), "--headless"},
+        {"--trace-keys flags", "--trace"},
+        {"--trace " + (dir / "t.jsonl").string() + " --trace-keys flags,,hero", "commas"},
+        {"--trace " + (dir / "t.jsonl").string() + " --trace-keys flags,nosuch", "nosuch"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.args);
+        fs::remove_all(dir / "data");
+        // A case's own --data-dir comes later and wins.
+        const Result r = run("--headless --frames 30 --data-dir " + (dir / "data").string() + " " + k.args);
+        EXPECT_EQ(r.status, k.status) << r.err;
+        const std::string last = r.err.substr(r.err.rfind('\n', r.err.size() - 2) + 1);
+        EXPECT_EQ(last.rfind("flight: ", 0), 0u) << r.err;
+        EXPECT_NE(last.find(k.named), std::string::npos) << r.err;
+        if (k.status == 2) {
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            const fs::path save = dir / "data" / "jop.jop";
+            EXPECT_FALSE(fs::exists(save) && fs::file_size(save) > 0) << "the game ran a frame";
+        }
+    }
+}
+
+TEST_F(RunnerTest, TraceKeysKeepEachLineToTheMembersNamed) {
+    const std::string out = (dir / "t.jsonl").string();
+    const Result r = run(headless() + " --frames 20 --trace " + out + " --trace-keys flags,camera,hero");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream in(out);
+    int lines = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+        const auto j = nlohmann::json::parse(line);
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : j.items()) keys.push_back(key);
+        std::sort(keys.begin(), keys.end());
+        EXPECT_EQ(keys, (std::vector<std::string>{"camera", "flags", "frame", "hero"}));
+        EXPECT_EQ(j.at("frame"), lines + 1);
+    }
+    EXPECT_EQ(lines, 20);
 }
 
 TEST_F(RunnerTest, AMalformedScriptLineStopsTheRunNamingTheLine) {

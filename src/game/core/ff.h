@@ -34,6 +34,7 @@
 class game;
 // The play field's root record `game`, named apart from the controller's flag `game`.
 using play_field = game;
+class save_writer;
 
 class ff : public engine::ComponentOf<ff>,
            public ff_records,
@@ -95,9 +96,12 @@ public:
     float zasvet_full = 0;    // length of the current flash in frames
     float slow_time = 0;      // freeze countdown in frames; 0 when no freeze runs
 
-    // --- Save file ---
+    // --- Save file (written by a thread of its own: save() hands over a copy and returns) ---
     void save();
     void load_();
+    // Waits until every save handed over is on the disk; quitting, closing and going to the
+    // background do, so nothing earned is lost when the process ends.
+    void finish_saves();
     // --- Flight reset, launch and effects ---
     void rebut_canv();
     void prc_canv();
@@ -169,5 +173,7 @@ private:
     engine::Routine not_money(buy_context b);
 
     std::shared_ptr<acc> account_def;  // the default account built at construction
+    // The save file's thread, from the load on; shared, as a template's copy of `ff` would be.
+    std::shared_ptr<save_writer> saves_;
     bool to_cam = false;               // the camera follows the hero
 };
