@@ -11,6 +11,8 @@ struct RunOptions {
     std::string data_dir;                 // default: SDL's pref path
     int width = 1280, height = 720;
     std::string input_file, record_file, state_out_file, trace_file, screenshot_file;
+    // For this run only, over the settings file's values.
+    std::optional<std::string> ads, ad_unit_interstitial, ad_unit_rewarded;
     bool help = false;
 };
 

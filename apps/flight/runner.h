@@ -27,6 +27,8 @@ private:
     bool call_anywhere(const std::string& operation, int argument);
     nlohmann::ordered_json state() const;
     bool done() const;
+    std::shared_ptr<engine::ads::Provider> ad_network(const settings& prefs, engine::SpriteLibrary& sprites,
+                                                      std::string& error) const;
 
     const RunOptions& options_;
     engine::Scene& scene_;

@@ -28,7 +28,8 @@ engine::Camera& make_camera(engine::Scene& scene, engine::SpriteLibrary& sprites
 
 }  // namespace
 
-GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir) {
+GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,
+                     const settings& prefs, std::shared_ptr<engine::ads::Provider> ads) {
     scene.set_data_dir(data_dir);
     const Tuning tuning = load_tuning(sprites.asset_dir() + "/tuning.json");
     engine::PhysicsSettings physics = scene.physics().settings();
@@ -57,6 +58,10 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
         c.weap_pic.push_back(sprites.get("gun_" + std::to_string(i)));
     }
     c.go = &scene.create("go");
+    c.interstitial_unit = prefs.ad_unit_interstitial;
+    c.rewarded_unit = prefs.ad_unit_rewarded;
+    if (ads) scene.set_cover(ads->cover());
+    c.ad_network = std::move(ads);
 
     make_camera(scene, sprites, tuning, c);
     engine::Object& canvas = scene.create("canvas");

@@ -5,8 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ads/advert.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "game/core/settings/settings.h"
 
 namespace content {
 
@@ -15,6 +17,8 @@ struct GameScene {
     std::function<void(nlohmann::ordered_json&)> describe;
 };
 
-GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir);
+// `ads`: the advertising network; none means a game without adverts.
+GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,
+                     const settings& prefs = {}, std::shared_ptr<engine::ads::Provider> ads = nullptr);
 
 }  // namespace content

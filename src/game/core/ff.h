@@ -108,6 +108,22 @@ public:
     void paused_canv();
     void game_off();
     void quite();
+    // --- Adverts (handlers run on the main thread, posted there from the network's thread) ---
+    void RequestRewarded();
+    void r_watch_prize();
+    using advert = engine::ads::Advert;
+    using advert_args = engine::ads::EventArgs;
+    void HandleOnAdLoaded(advert& sender, const advert_args& args);
+    void HandleOnAdFailedToLoad(advert& sender, const advert_args& args);
+    void HandleOnAdOpened(advert& sender, const advert_args& args);
+    void HandleOnAdClosed(advert& sender, const advert_args& args);
+    void HandleOnAdLeavingApplication(advert& sender, const advert_args& args);
+    void HandleRewardedAdLoaded(advert& sender, const advert_args& args);
+    void HandleRewardedAdFailedToLoad(advert& sender, const advert_args& args);
+    void HandleRewardedAdOpening(advert& sender, const advert_args& args);
+    void HandleRewardedAdFailedToShow(advert& sender, const advert_args& args);
+    void HandleUserEarnedReward(advert& sender, const advert_args& args);
+    void HandleRewardedAdClosed(advert& sender, const advert_args& args);
     // --- World ---
     void ch_gr();
     void ch_fr();
@@ -143,6 +159,11 @@ private:
         bool rec = false;      // a new record whose bonus is still to be paid
     };
     std::string record_(game_over_values& v);
+    // Adverts.
+    void RequestInterstitial();
+    void GameOver();
+    using advert_handler = void (ff::*)(advert&, const advert_args&);
+    void on_advert(advert& a, engine::ads::Event event, advert_handler handler);
 
     std::shared_ptr<acc> account_def;  // the default account built at construction
     bool to_cam = false;               // the camera follows the hero

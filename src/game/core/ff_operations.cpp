@@ -28,6 +28,7 @@ const engine::OperationTable<ff>& ff::operations() {
         // Power-ups and the gun.
 
         // Adverts.
+        {"r_watch_prize", [](ff& c, int) { c.r_watch_prize(); }},
 
         // Platform events.
         {"app_back", [](ff& c, int) { c.app_back(); }},

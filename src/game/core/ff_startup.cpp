@@ -23,6 +23,8 @@ void ff::created() {
 }
 
 void ff::start() {
+    RequestInterstitial();
+    RequestRewarded();
     report_scene_problems(*this);
     save();
     if (engine::Object* field = game_go.get()) game_cmp = field->get<::game>();
