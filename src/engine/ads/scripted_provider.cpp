@@ -81,8 +81,9 @@ public:
                 auto found = state->made.find({it->format, serial});
                 auto advert = found == state->made.end() ? nullptr : found->second.lock();
                 if (advert) due.emplace_back(std::move(advert), std::move(*it));
-                else missing.push_back("ads script line " + std::to_string(it->line) + ": no " + format_name(it->format) +
-                                       " advert #" + std::to_string(serial) + " is alive; the event is dropped");
+                else missing.push_back(std::string(it->line ? "ads script line " + std::to_string(it->line) + ": " : "ads script: ") +
+                                       "no " + format_name(it->format) + " advert #" + std::to_string(serial) +
+                                       " is alive; the event is dropped");
             }
             lines.erase(lines.begin(), end);
         }
