@@ -2,7 +2,6 @@
 // countdown, close button and reward, the offline network, and the scripted one.
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -29,14 +28,7 @@ public:
                 events_.push_back(e);
                 messages_.push_back(args.message);
                 on_main_ = on_main_ || std::this_thread::get_id() == main_;
-                changed_.notify_all();
             });
-    }
-    // Waits (up to 5 real seconds) until `n` events have come.
-    std::vector<Event> wait_for(std::size_t n) {
-        std::unique_lock lock(mutex_);
-        changed_.wait_for(lock, std::chrono::seconds(5), [&] { return events_.size() >= n; });
-        return events_;
     }
     std::vector<Event> now() {
         std::lock_guard lock(mutex_);
@@ -53,7 +45,6 @@ public:
 
 private:
     std::mutex mutex_;
-    std::condition_variable changed_;
     std::vector<Event> events_;
     std::vector<std::string> messages_;
     bool on_main_ = false;
@@ -69,12 +60,17 @@ engine::ads::DesktopNetwork quick(float fail_chance) {
     return n;
 }
 
-// Frames of the desktop advert screen with the pointer as given.
+// Frames of a network's cover (its clock, and the desktop's advert screen) with the pointer as given.
 struct ScreenDriver {
     engine::ScreenCover& cover;
     std::uint64_t frame = 0;
     bool run(float seconds, engine::PointerInput p = {}) {
         return cover.frame({frame++, seconds, {1280, 720}, &p});
+    }
+    // Frames of 0.1 s until `got` has `n` events (at most 100).
+    std::vector<Event> until(Recorder& got, std::size_t n) {
+        for (int i = 0; i < 100 && got.now().size() < n; ++i) run(0.1f);
+        return got.now();
     }
     bool tap(engine::Vec2 at) {
         run(0, {at, true, true, false});
@@ -90,12 +86,16 @@ TEST(DesktopNetwork, LoadsAnswerOnTheNetworksThreadAndSometimesFailWithAMessage)
     for (float fail : {0.0f, 1.0f}) {
         SCOPED_TRACE(fail);
         engine::ads::DesktopProvider network(7, quick(fail));
+        auto cover = network.cover();
+        ScreenDriver drive{*cover};
         auto advert = network.create(Format::rewarded, "unit");
         Recorder got;
         got.listen(*advert);
         advert->load({});
         EXPECT_TRUE(got.now().empty());  // after load returns, never inside it
-        ASSERT_EQ(got.wait_for(1).size(), 1u);
+        drive.run(0.0005f);
+        EXPECT_TRUE(got.now().empty());  // a load takes time
+        ASSERT_EQ(drive.until(got, 1).size(), 1u);
         EXPECT_EQ(got.now()[0], fail > 0 ? Event::failed_to_load : Event::loaded);
         EXPECT_EQ(advert->is_loaded(), fail == 0);
         if (fail > 0) EXPECT_FALSE(got.message(0).empty());
@@ -112,9 +112,9 @@ TEST(DesktopNetwork, AnInterstitialClosesOnlyOnceItsCountdownIsOver) {
     Recorder got;
     got.listen(*advert);
     advert->load({});
-    got.wait_for(1);
-    advert->show();
     ScreenDriver drive{*cover};
+    drive.until(got, 1);
+    advert->show();
     ASSERT_TRUE(drive.run(0.1f));
     const auto look = screen->look();
     EXPECT_FALSE(look.closable);
@@ -126,7 +126,7 @@ TEST(DesktopNetwork, AnInterstitialClosesOnlyOnceItsCountdownIsOver) {
     EXPECT_TRUE(screen->look().closable);
     EXPECT_FALSE(drive.tap(centre(look.close)));
     EXPECT_FALSE(screen->showing());
-    EXPECT_EQ(got.wait_for(4), (std::vector<Event>{Event::loaded, Event::opening, Event::leaving_application, Event::closed}));
+    EXPECT_EQ(drive.until(got, 4), (std::vector<Event>{Event::loaded, Event::opening, Event::leaving_application, Event::closed}));
     EXPECT_FALSE(advert->is_loaded());  // one show per load
 }
 
@@ -145,60 +145,66 @@ TEST(DesktopNetwork, ARewardedAdvertRewardsOnlyWhenWatchedToTheEnd) {
         Recorder got;
         got.listen(*advert);
         advert->load({});
-        got.wait_for(1);
-        advert->show();
         ScreenDriver drive{*cover};
+        drive.until(got, 1);
+        advert->show();
         for (float t = 0; t < k.watched; t += 0.1f) drive.run(0.1f);
         EXPECT_TRUE(screen->look().closable);  // a rewarded advert may be skipped at any time
         EXPECT_FALSE(drive.tap(centre(screen->look().close)));
         std::vector<Event> expected{Event::loaded, Event::opening};
         expected.insert(expected.end(), k.after_opening.begin(), k.after_opening.end());
-        EXPECT_EQ(got.wait_for(expected.size()), expected);
+        EXPECT_EQ(drive.until(got, expected.size()), expected);
     }
 }
 
 TEST(DesktopNetwork, ARewardedAdvertThatCannotShowSaysWhy) {
     engine::ads::DesktopProvider network(1, quick(0));
+    auto cover = network.cover();
+    ScreenDriver drive{*cover};
     auto first = network.create(Format::rewarded, "unit");
     auto second = network.create(Format::rewarded, "unit");
     Recorder got_first, got_second;
     got_first.listen(*first);
     got_second.listen(*second);
     second->show();  // not loaded
-    EXPECT_EQ(got_second.wait_for(1), std::vector<Event>{Event::failed_to_show});
+    EXPECT_EQ(drive.until(got_second, 1), std::vector<Event>{Event::failed_to_show});
     first->load({});
     second->load({});
-    got_first.wait_for(1);
-    got_second.wait_for(2);
+    drive.until(got_first, 1);
+    drive.until(got_second, 2);
     first->show();
     second->show();  // one advert at a time
-    EXPECT_EQ(got_second.wait_for(3).back(), Event::failed_to_show);
+    EXPECT_EQ(drive.until(got_second, 3).back(), Event::failed_to_show);
     EXPECT_EQ(got_second.message(2), "Another advert is showing");
 }
 
 TEST(DesktopNetwork, AnAdvertNobodyHoldsIsGoneOnceItsEventsAreDelivered) {
     engine::ads::DesktopProvider network(1, quick(0));
+    auto cover = network.cover();
+    ScreenDriver drive{*cover};
     auto advert = network.create(Format::interstitial, "unit");
     Recorder got;
     got.listen(*advert);
     advert->load({});
     std::weak_ptr<engine::ads::Advert> watch = advert;
     advert.reset();
-    got.wait_for(1);  // the network kept it until its load answered
-    for (int i = 0; i < 500 && !watch.expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(watch.expired());
+    EXPECT_EQ(drive.until(got, 1).size(), 1u);  // the network kept it until its load answered
     EXPECT_TRUE(watch.expired());
 }
 
 TEST(OfflineNetwork, EveryLoadFails) {
     engine::ads::OfflineProvider network;
+    auto cover = network.cover();
+    ScreenDriver drive{*cover};
     auto advert = network.create(Format::interstitial, "unit");
     Recorder got;
     got.listen(*advert);
     advert->load({});
-    EXPECT_EQ(got.wait_for(1), std::vector<Event>{Event::failed_to_load});
+    EXPECT_EQ(drive.until(got, 1), std::vector<Event>{Event::failed_to_load});
     EXPECT_EQ(got.message(0), "No network connection");
     EXPECT_FALSE(advert->is_loaded());
-    EXPECT_EQ(network.cover(), nullptr);
+    EXPECT_FALSE(drive.run(0.1f));  // nothing ever covers the game
 }
 
 TEST(ScriptedNetwork, LinesComeInTheFrameTheyNameToTheObjectTheyPick) {

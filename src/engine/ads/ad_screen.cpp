@@ -33,8 +33,8 @@ AdLayout ad_layout(Vec2 screen) {
     return l;
 }
 
-AdScreen::AdScreen(std::weak_ptr<EventThread> events, AdTiming timing, Sprite card)
-    : events_(std::move(events)), timing_(timing), card_(card) {}
+AdScreen::AdScreen(std::shared_ptr<Timeline> time, AdTiming timing, Sprite card)
+    : time_(std::move(time)), timing_(timing), card_(card) {}
 
 bool AdScreen::open(std::shared_ptr<Advert> advert) {
     if (advert_) return false;
@@ -46,8 +46,7 @@ bool AdScreen::open(std::shared_ptr<Advert> advert) {
 }
 
 void AdScreen::send(Event event, EventArgs args) {
-    if (auto events = events_.lock())
-        events->soon([advert = advert_, event, args = std::move(args)] { advert->emit(event, args); });
+    time_->after(0, [advert = advert_, event, args = std::move(args)] { advert->emit(event, args); });
 }
 
 void AdScreen::close() {
@@ -56,6 +55,7 @@ void AdScreen::close() {
 }
 
 bool AdScreen::frame(const CoverFrame& f) {
+    time_->frame(f);
     screen_ = f.screen_size;
     if (!advert_) return false;
     elapsed_ += f.real_seconds;

@@ -3,12 +3,12 @@
 // countdown and a close button. An interstitial can be closed once its countdown is over; a
 // rewarded advert can be closed at any time but earns its reward only when watched to the end.
 // While it shows, the pointer is its own. Main thread only; its events go out on the
-// provider's thread.
+// provider's thread. It keeps the network's time (see timeline.h) whether it shows or not.
 #include <memory>
 #include <string>
 
 #include "engine/ads/advert.h"
-#include "engine/ads/event_thread.h"
+#include "engine/ads/timeline.h"
 #include "engine/screen_cover.h"
 #include "engine/sprite.h"
 #include "engine/ui.h"
@@ -22,7 +22,7 @@ struct AdTiming {
 
 class AdScreen final : public ScreenCover {
 public:
-    AdScreen(std::weak_ptr<EventThread> events, AdTiming timing, Sprite card);
+    AdScreen(std::shared_ptr<Timeline> time, AdTiming timing, Sprite card);
 
     // Starts showing `advert` (its `opening` follows); false when another one shows.
     bool open(std::shared_ptr<Advert> advert);
@@ -47,7 +47,7 @@ private:
     void send(Event event, EventArgs args = {});
     void close();
 
-    std::weak_ptr<EventThread> events_;
+    std::shared_ptr<Timeline> time_;
     AdTiming timing_;
     Sprite card_;
     std::shared_ptr<Advert> advert_;  // the one showing, or null

@@ -2,12 +2,14 @@
 
 #include <atomic>
 
+#include "engine/ads/timeline.h"
+
 namespace engine::ads {
 
 struct DesktopProvider::Core {
     DesktopNetwork network;
     Random random;
-    std::shared_ptr<EventThread> events = std::make_shared<EventThread>();
+    std::shared_ptr<Timeline> time = std::make_shared<Timeline>();
     std::shared_ptr<AdScreen> screen;
     std::uint64_t made[2]{};
 };
@@ -26,10 +28,10 @@ public:
         if (!core) return;
         state_ = State::loading;
         const DesktopNetwork& n = core->network;
-        const auto delay = std::chrono::milliseconds(core->random.range(n.load_min_ms, n.load_max_ms + 1));
+        const float delay = static_cast<float>(core->random.range(n.load_min_ms, n.load_max_ms + 1)) / 1000.0f;
         const bool fails = core->random.range(0.0f, 1.0f) < n.fail_chance;
         const char* why = kFailures[core->random.range(0, static_cast<int>(std::size(kFailures)))];
-        core->events->at(EventThread::Clock::now() + delay, [self = shared_from_this(), fails, why] {
+        core->time->after(delay, [self = shared_from_this(), fails, why] {
             auto& me = static_cast<DesktopAdvert&>(*self);
             me.state_ = fails ? State::idle : State::loaded;
             if (fails) me.emit(Event::failed_to_load, EventArgs::failure(why));
@@ -48,7 +50,7 @@ public:
         else state_ = State::shown;
         // An interstitial has no failed-to-show event in the game's use; it just does not show.
         if (problem && format() == Format::rewarded)
-            core->events->soon([self = shared_from_this(), problem] { self->emit(Event::failed_to_show, EventArgs::failure(problem)); });
+            core->time->after(0, [self = shared_from_this(), problem] { self->emit(Event::failed_to_show, EventArgs::failure(problem)); });
     }
 
 private:
@@ -62,10 +64,10 @@ private:
 DesktopProvider::DesktopProvider(std::uint64_t seed, DesktopNetwork network, Sprite card) : core_(std::make_shared<Core>()) {
     core_->network = network;
     core_->random.reseed(seed);
-    core_->screen = std::make_shared<AdScreen>(core_->events, network.timing, card);
+    core_->screen = std::make_shared<AdScreen>(core_->time, network.timing, card);
 }
 
-DesktopProvider::~DesktopProvider() { core_->events->stop(); }
+DesktopProvider::~DesktopProvider() { core_->time->stop(); }
 
 std::shared_ptr<Advert> DesktopProvider::create(Format format, const std::string& unit_id) {
     const std::uint64_t serial = ++core_->made[static_cast<int>(format)];

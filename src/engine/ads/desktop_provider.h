@@ -1,12 +1,12 @@
 #pragma once
 // The desktop stand-in for a real advertising network: a load takes from a few hundred
 // milliseconds to seconds and sometimes fails with a message; a shown advert covers the window
-// (see ad_screen.h). Events come on the provider's own thread.
+// (see ad_screen.h). Events come on the provider's own thread, in the frames' time
+// (timeline.h), so the same seed gives the same run.
 #include <memory>
 
 #include "engine/ads/ad_screen.h"
 #include "engine/ads/advert.h"
-#include "engine/ads/event_thread.h"
 #include "engine/random.h"
 
 namespace engine::ads {
