@@ -1,5 +1,5 @@
 // Writes a save file for trying things out: the default account with chosen items equipped.
-// usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N]
+// usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N] [--rekl N]
 #include <charconv>
 #include <cstdio>
 #include <string_view>
@@ -16,11 +16,17 @@ bool equip(std::vector<ff_records::all_so>& list, std::string_view value) {
     return true;
 }
 
+template <class T>
+bool whole(std::string_view value, T& out) {
+    auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), out);
+    return ec == std::errc() && p == value.data() + value.size();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc % 2 != 0) {
-        std::fprintf(stderr, "usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N]\n");
+        std::fprintf(stderr, "usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N] [--rekl N]\n");
         return 2;
     }
     auto account = ff_records::default_account();
@@ -30,10 +36,8 @@ int main(int argc, char** argv) {
         if (option == "--starter") ok = equip(account.all_canon, value);
         else if (option == "--gun") ok = equip(account.all_weap, value);
         else if (option == "--character") ok = equip(account.all_pers, value);
-        else if (option == "--coins") {
-            auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), account.coin);
-            ok = ec == std::errc() && p == value.data() + value.size();
-        }
+        else if (option == "--coins") ok = whole(value, account.coin);
+        else if (option == "--rekl") ok = whole(value, account.rekl) && account.rekl >= 0 && account.rekl < 3;
         if (!ok) {
             std::fprintf(stderr, "prepare_save: bad %s %s\n", argv[i], argv[i + 1]);
             return 2;

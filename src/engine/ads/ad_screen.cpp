@@ -16,7 +16,8 @@ const char* const kHeadlines[] = {
     "Moon Socks: warm feet in outer space",
 };
 
-std::string seconds_text(float s) { return std::to_string(static_cast<int>(std::ceil(std::max(s, 0.0f)))) + " s"; }
+int whole_seconds(float s) { return static_cast<int>(std::ceil(std::max(s, 0.0f))); }
+std::string seconds_text(float s) { return std::to_string(whole_seconds(s)) + " s"; }
 
 }  // namespace
 
@@ -94,14 +95,18 @@ AdScreen::Look AdScreen::look() const {
     l.card_sprite = card_;
     if (!advert_) return l;
     l.format = advert_->format();
-    l.headline = kHeadlines[(advert_->serial() - 1) % std::size(kHeadlines)];
+    // Interstitials and rewarded adverts start from different advertisers.
+    const std::size_t first = l.format == Format::interstitial ? 0 : 2;
+    l.headline = kHeadlines[(first + advert_->serial() - 1) % std::size(kHeadlines)];
     if (l.format == Format::interstitial) {
         const float left = timing_.interstitial_wait - elapsed_;
         l.closable = left <= 0;
         l.watched = timing_.interstitial_wait > 0 ? std::clamp(elapsed_ / timing_.interstitial_wait, 0.0f, 1.0f) : 1;
-        l.note = l.closable ? "Advert" : "You can close the advert in " + seconds_text(left);
+        l.note = l.closable ? "You can close the advert now" : "You can close the advert in " + seconds_text(left);
+        l.close_label = l.closable ? "\u00d7" : std::to_string(whole_seconds(left));
     } else {
         l.closable = true;
+        l.close_label = "\u00d7";
         l.watched = timing_.rewarded_length > 0 ? std::clamp(elapsed_ / timing_.rewarded_length, 0.0f, 1.0f) : 1;
         l.note = rewarded_ ? "Reward earned: close the advert"
                            : "Reward in " + seconds_text(timing_.rewarded_length - elapsed_) + " (closing now gives none)";

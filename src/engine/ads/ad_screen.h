@@ -35,6 +35,7 @@ public:
         Rect card;             // the advertiser's picture
         Rect close;            // the close button
         bool closable = false; // whether the close button works yet
+        std::string close_label;  // "×", or the seconds until it works
         Rect progress;         // the bar under the picture
         float watched = 0;     // 0..1: the bar's fill
         std::string headline;  // the advertiser's line, drawn on the picture

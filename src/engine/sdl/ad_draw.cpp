@@ -42,6 +42,9 @@ void Painter::draw_advert(const ads::AdScreen& screen, Vec2 size) {
         fill({card.x, card.y + card.h * 0.62f, card.w, card.h * 0.38f}, kCardBand);
         write("Sponsored", kInk, 26 * k, {card.x + card.w / 2, card.y + card.h * 0.16f});
     }
+    // Marked as an advert, as networks do.
+    fill({card.x + 12 * k, card.y + 12 * k, 52 * k, 30 * k}, kInk);
+    write("Ad", kCard, 20 * k, {card.x + 38 * k, card.y + 27 * k});
     write(look.headline, look.card_sprite ? kLight : kInk, 34 * k, {card.x + card.w / 2, card.y + card.h * 0.42f});
     if (!look.card_sprite)
         write(look.format == ads::Format::rewarded ? "Watch to the end for your reward" : "Tap to learn more", kLight, 26 * k,
@@ -55,7 +58,8 @@ void Painter::draw_advert(const ads::AdScreen& screen, Vec2 size) {
     // The close button is dimmed until it works.
     const Rect& x = look.close;
     fill(x, look.closable ? kLight : Color{110, 108, 130, 255});
-    write("\u00d7", kInk, 52 * k, {x.x + x.w / 2, x.y + x.h / 2 - 3 * k});
+    const bool cross = look.closable;
+    write(look.close_label, kInk, (cross ? 52 : 34) * k, {x.x + x.w / 2, x.y + x.h / 2 - (cross ? 3 : 0) * k});
 }
 
 }  // namespace engine::sdl
