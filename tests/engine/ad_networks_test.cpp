@@ -80,18 +80,46 @@ struct ScreenDriver {
 
 engine::Vec2 centre(const engine::Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
+// A network, its cover (the network's clock, and the desktop's advert screen) and the frames
+// that drive it.
+template <class Network>
+struct Driven {
+    template <class... Args>
+    explicit Driven(Args&&... args) : network(std::forward<Args>(args)...) {}
+    // A new advert heard by `got`, loading.
+    std::shared_ptr<engine::ads::Advert> loading(Format f, Recorder& got) {
+        auto a = network.create(f, "unit");
+        got.listen(*a);
+        a->load({});
+        return a;
+    }
+    // The same, once frames have run until its load answered.
+    std::shared_ptr<engine::ads::Advert> loaded(Format f, Recorder& got) {
+        auto a = loading(f, got);
+        drive.until(got, got.now().size() + 1);
+        return a;
+    }
+    engine::ads::AdScreen* screen() const { return dynamic_cast<engine::ads::AdScreen*>(cover.get()); }
+
+    Network network;
+    std::shared_ptr<engine::ScreenCover> cover = network.cover();
+    ScreenDriver drive{*cover};
+};
+
+// A desktop network with short times.
+struct QuickDesktop : Driven<engine::ads::DesktopProvider> {
+    explicit QuickDesktop(float fail_chance = 0) : Driven(1, quick(fail_chance)) {}
+};
+
 }  // namespace
 
 TEST(DesktopNetwork, LoadsAnswerOnTheNetworksThreadAndSometimesFailWithAMessage) {
     for (float fail : {0.0f, 1.0f}) {
         SCOPED_TRACE(fail);
-        engine::ads::DesktopProvider network(7, quick(fail));
-        auto cover = network.cover();
-        ScreenDriver drive{*cover};
-        auto advert = network.create(Format::rewarded, "unit");
+        QuickDesktop desktop(fail);
+        ScreenDriver& drive = desktop.drive;
         Recorder got;
-        got.listen(*advert);
-        advert->load({});
+        auto advert = desktop.loading(Format::rewarded, got);
         EXPECT_TRUE(got.now().empty());  // after load returns, never inside it
         drive.run(0.0005f);
         EXPECT_TRUE(got.now().empty());  // a load takes time
@@ -104,28 +132,24 @@ TEST(DesktopNetwork, LoadsAnswerOnTheNetworksThreadAndSometimesFailWithAMessage)
 }
 
 TEST(DesktopNetwork, AnInterstitialClosesOnlyOnceItsCountdownIsOver) {
-    engine::ads::DesktopProvider network(1, quick(0));
-    auto cover = network.cover();
-    auto* screen = dynamic_cast<engine::ads::AdScreen*>(cover.get());
-    ASSERT_NE(screen, nullptr);
-    auto advert = network.create(Format::interstitial, "unit");
+    QuickDesktop desktop;
+    ASSERT_NE(desktop.screen(), nullptr);
+    engine::ads::AdScreen& screen = *desktop.screen();
+    ScreenDriver& drive = desktop.drive;
     Recorder got;
-    got.listen(*advert);
-    advert->load({});
-    ScreenDriver drive{*cover};
-    drive.until(got, 1);
+    auto advert = desktop.loaded(Format::interstitial, got);
     advert->show();
     ASSERT_TRUE(drive.run(0.1f));
-    const auto look = screen->look();
+    const auto look = screen.look();
     EXPECT_FALSE(look.closable);
     EXPECT_TRUE(drive.tap(centre(look.close)));  // too early: still showing
     // A click on the picture leaves for the advertiser, once.
     drive.tap(centre(look.card));
     drive.tap(centre(look.card));
     drive.run(0.5f);
-    EXPECT_TRUE(screen->look().closable);
+    EXPECT_TRUE(screen.look().closable);
     EXPECT_FALSE(drive.tap(centre(look.close)));
-    EXPECT_FALSE(screen->showing());
+    EXPECT_FALSE(screen.showing());
     EXPECT_EQ(drive.until(got, 4), (std::vector<Event>{Event::loaded, Event::opening, Event::leaving_application, Event::closed}));
     EXPECT_FALSE(advert->is_loaded());  // one show per load
 }
@@ -138,69 +162,53 @@ TEST(DesktopNetwork, ARewardedAdvertRewardsOnlyWhenWatchedToTheEnd) {
     const Case cases[] = {{0.6f, {Event::closed}}, {1.1f, {Event::earned_reward, Event::closed}}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.watched);
-        engine::ads::DesktopProvider network(1, quick(0));
-        auto cover = network.cover();
-        auto* screen = dynamic_cast<engine::ads::AdScreen*>(cover.get());
-        auto advert = network.create(Format::rewarded, "unit");
+        QuickDesktop desktop;
         Recorder got;
-        got.listen(*advert);
-        advert->load({});
-        ScreenDriver drive{*cover};
-        drive.until(got, 1);
+        auto advert = desktop.loaded(Format::rewarded, got);
         advert->show();
-        for (float t = 0; t < k.watched; t += 0.1f) drive.run(0.1f);
-        EXPECT_TRUE(screen->look().closable);  // a rewarded advert may be skipped at any time
-        EXPECT_FALSE(drive.tap(centre(screen->look().close)));
+        for (float t = 0; t < k.watched; t += 0.1f) desktop.drive.run(0.1f);
+        EXPECT_TRUE(desktop.screen()->look().closable);  // a rewarded advert may be skipped at any time
+        EXPECT_FALSE(desktop.drive.tap(centre(desktop.screen()->look().close)));
         std::vector<Event> expected{Event::loaded, Event::opening};
         expected.insert(expected.end(), k.after_opening.begin(), k.after_opening.end());
-        EXPECT_EQ(drive.until(got, expected.size()), expected);
+        EXPECT_EQ(desktop.drive.until(got, expected.size()), expected);
     }
 }
 
 TEST(DesktopNetwork, ARewardedAdvertThatCannotShowSaysWhy) {
-    engine::ads::DesktopProvider network(1, quick(0));
-    auto cover = network.cover();
-    ScreenDriver drive{*cover};
-    auto first = network.create(Format::rewarded, "unit");
-    auto second = network.create(Format::rewarded, "unit");
+    QuickDesktop desktop;
+    auto& drive = desktop.drive;
+    Recorder got_never;
+    auto never_loaded = desktop.network.create(Format::rewarded, "unit");
+    got_never.listen(*never_loaded);
+    never_loaded->show();
+    EXPECT_EQ(drive.until(got_never, 1), std::vector<Event>{Event::failed_to_show});
+    EXPECT_EQ(got_never.message(0), "The advert is not ready");
     Recorder got_first, got_second;
-    got_first.listen(*first);
-    got_second.listen(*second);
-    second->show();  // not loaded
-    EXPECT_EQ(drive.until(got_second, 1), std::vector<Event>{Event::failed_to_show});
-    first->load({});
-    second->load({});
-    drive.until(got_first, 1);
-    drive.until(got_second, 2);
+    auto first = desktop.loaded(Format::rewarded, got_first);
+    auto second = desktop.loaded(Format::rewarded, got_second);
     first->show();
     second->show();  // one advert at a time
-    EXPECT_EQ(drive.until(got_second, 3).back(), Event::failed_to_show);
-    EXPECT_EQ(got_second.message(2), "Another advert is showing");
+    EXPECT_EQ(drive.until(got_second, 2).back(), Event::failed_to_show);
+    EXPECT_EQ(got_second.message(1), "Another advert is showing");
 }
 
 TEST(DesktopNetwork, AnAdvertNobodyHoldsIsGoneOnceItsEventsAreDelivered) {
-    engine::ads::DesktopProvider network(1, quick(0));
-    auto cover = network.cover();
-    ScreenDriver drive{*cover};
-    auto advert = network.create(Format::interstitial, "unit");
+    QuickDesktop desktop;
     Recorder got;
-    got.listen(*advert);
-    advert->load({});
+    auto advert = desktop.loading(Format::interstitial, got);
     std::weak_ptr<engine::ads::Advert> watch = advert;
     advert.reset();
     EXPECT_FALSE(watch.expired());
-    EXPECT_EQ(drive.until(got, 1).size(), 1u);  // the network kept it until its load answered
+    EXPECT_EQ(desktop.drive.until(got, 1).size(), 1u);  // the network kept it until its load answered
     EXPECT_TRUE(watch.expired());
 }
 
 TEST(OfflineNetwork, EveryLoadFails) {
-    engine::ads::OfflineProvider network;
-    auto cover = network.cover();
-    ScreenDriver drive{*cover};
-    auto advert = network.create(Format::interstitial, "unit");
+    Driven<engine::ads::OfflineProvider> offline;
+    ScreenDriver& drive = offline.drive;
     Recorder got;
-    got.listen(*advert);
-    advert->load({});
+    auto advert = offline.loading(Format::interstitial, got);
     EXPECT_EQ(drive.until(got, 1), std::vector<Event>{Event::failed_to_load});
     EXPECT_EQ(got.message(0), "No network connection");
     EXPECT_FALSE(advert->is_loaded());

@@ -17,29 +17,33 @@ void ff::on_advert(advert& a, Event event, advert_handler handler) {
                 }));
 }
 
+std::shared_ptr<ff::advert> ff::request_advert(Format format, const std::string& unit,
+                                               std::initializer_list<std::pair<Event, advert_handler>> handlers) {
+    if (!ad_network) return nullptr;
+    std::shared_ptr<advert> a = ad_network->create(format, unit);
+    adverts.track(a);
+    for (const auto& [event, handler] : handlers) on_advert(*a, event, handler);
+    a->load(engine::ads::Request{});
+    return a;
+}
+
 void ff::RequestInterstitial() {
-    if (!ad_network) return;
-    interstitial = ad_network->create(Format::interstitial, interstitial_unit);
-    adverts.track(interstitial);
-    on_advert(*interstitial, Event::loaded, &ff::HandleOnAdLoaded);
-    on_advert(*interstitial, Event::failed_to_load, &ff::HandleOnAdFailedToLoad);
-    on_advert(*interstitial, Event::opening, &ff::HandleOnAdOpened);
-    on_advert(*interstitial, Event::closed, &ff::HandleOnAdClosed);
-    on_advert(*interstitial, Event::leaving_application, &ff::HandleOnAdLeavingApplication);
-    interstitial->load(engine::ads::Request{});
+    interstitial = request_advert(Format::interstitial, interstitial_unit,
+                                  {{Event::loaded, &ff::HandleOnAdLoaded},
+                                   {Event::failed_to_load, &ff::HandleOnAdFailedToLoad},
+                                   {Event::opening, &ff::HandleOnAdOpened},
+                                   {Event::closed, &ff::HandleOnAdClosed},
+                                   {Event::leaving_application, &ff::HandleOnAdLeavingApplication}});
 }
 
 void ff::RequestRewarded() {
-    if (!ad_network) return;
-    rewardedAd = ad_network->create(Format::rewarded, rewarded_unit);
-    adverts.track(rewardedAd);
-    on_advert(*rewardedAd, Event::loaded, &ff::HandleRewardedAdLoaded);
-    on_advert(*rewardedAd, Event::failed_to_load, &ff::HandleRewardedAdFailedToLoad);
-    on_advert(*rewardedAd, Event::opening, &ff::HandleRewardedAdOpening);
-    on_advert(*rewardedAd, Event::failed_to_show, &ff::HandleRewardedAdFailedToShow);
-    on_advert(*rewardedAd, Event::earned_reward, &ff::HandleUserEarnedReward);
-    on_advert(*rewardedAd, Event::closed, &ff::HandleRewardedAdClosed);
-    rewardedAd->load(engine::ads::Request{});
+    rewardedAd = request_advert(Format::rewarded, rewarded_unit,
+                                {{Event::loaded, &ff::HandleRewardedAdLoaded},
+                                 {Event::failed_to_load, &ff::HandleRewardedAdFailedToLoad},
+                                 {Event::opening, &ff::HandleRewardedAdOpening},
+                                 {Event::failed_to_show, &ff::HandleRewardedAdFailedToShow},
+                                 {Event::earned_reward, &ff::HandleUserEarnedReward},
+                                 {Event::closed, &ff::HandleRewardedAdClosed}});
 }
 
 void ff::GameOver() {

@@ -10,6 +10,7 @@
 // may hold is repaired or refused where it is read. Assertions are kept for what only a bug in
 // our own code can break.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,6 +165,9 @@ private:
     void GameOver();
     using advert_handler = void (ff::*)(advert&, const advert_args&);
     void on_advert(advert& a, engine::ads::Event event, advert_handler handler);
+    // A new advert object for the unit, tracked, with the handlers subscribed, loading.
+    std::shared_ptr<advert> request_advert(engine::ads::Format format, const std::string& unit,
+                                           std::initializer_list<std::pair<engine::ads::Event, advert_handler>> handlers);
 
     std::shared_ptr<acc> account_def;  // the default account built at construction
     bool to_cam = false;               // the camera follows the hero
