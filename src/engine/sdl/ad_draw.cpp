@@ -34,21 +34,20 @@ void Painter::draw_advert(const ads::AdScreen& screen, Vec2 size) {
     const float k = look.progress.h / 12;  // pixels per reference pixel
     fill({0, 0, size.x, size.y}, kBackdrop);
 
+    // The picture carries its own words and advert mark; plain shapes get ours.
     const Rect& card = look.card;
     if (look.card_sprite) {
         batch_.add(textures_.get(look.card_sprite, {card.w, card.h}), rect_corners(card), to_sdl(Color::white(255)));
     } else {
         fill(card, kCard);
         fill({card.x, card.y + card.h * 0.62f, card.w, card.h * 0.38f}, kCardBand);
+        fill({card.x + 12 * k, card.y + 12 * k, 52 * k, 30 * k}, kInk);
+        write("Ad", kCard, 20 * k, {card.x + 38 * k, card.y + 27 * k});
         write("Sponsored", kInk, 26 * k, {card.x + card.w / 2, card.y + card.h * 0.16f});
-    }
-    // Marked as an advert, as networks do.
-    fill({card.x + 12 * k, card.y + 12 * k, 52 * k, 30 * k}, kInk);
-    write("Ad", kCard, 20 * k, {card.x + 38 * k, card.y + 27 * k});
-    write(look.headline, look.card_sprite ? kLight : kInk, 34 * k, {card.x + card.w / 2, card.y + card.h * 0.42f});
-    if (!look.card_sprite)
+        write(look.headline, kInk, 34 * k, {card.x + card.w / 2, card.y + card.h * 0.42f});
         write(look.format == ads::Format::rewarded ? "Watch to the end for your reward" : "Tap to learn more", kLight, 26 * k,
               {card.x + card.w / 2, card.y + card.h * 0.81f});
+    }
 
     const Rect& bar = look.progress;
     fill(bar, kBarBack);
