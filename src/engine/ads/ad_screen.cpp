@@ -92,6 +92,7 @@ AdScreen::Look AdScreen::look() const {
     l.card = at.card;
     l.close = at.close;
     l.progress = at.progress;
+    l.scale = at.scale;
     l.card_sprite = card_;
     if (!advert_) return l;
     l.format = advert_->format();

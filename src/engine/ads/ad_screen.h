@@ -41,6 +41,7 @@ public:
         std::string headline;  // the advertiser's line, drawn on the picture
         std::string note;      // the countdown or the reward's state, under the bar
         Sprite card_sprite = nullptr;  // our advert's picture; null: plain shapes
+        float scale = 1;       // pixels per reference pixel (720 high)
     };
     Look look() const;
 

@@ -31,7 +31,7 @@ void Painter::write(const std::string& text, Color c, float pixels, Vec2 centre)
 
 void Painter::draw_advert(const ads::AdScreen& screen, Vec2 size) {
     const ads::AdScreen::Look look = screen.look();
-    const float k = look.progress.h / 12;  // pixels per reference pixel
+    const float k = look.scale;
     fill({0, 0, size.x, size.y}, kBackdrop);
 
     // The picture carries its own words and advert mark; plain shapes get ours.
