@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "ad_network.h"
+
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -49,6 +51,10 @@ const char* usage_text() {
            "  --trace-keys LIST   only these members of the state in each trace line, e.g.\n"
            "                      flags,labels,camera,hero (\"frame\" is always there)\n"
            "  --screenshot FILE   at exit, save the window's picture as PNG (not with --headless)\n"
+           "  --ads NETWORK       where adverts come from: desktop, none (offline) or\n"
+           "                      script:FILE ('<frame> rewarded|interstitial[#N] <event>')\n"
+           "  --ad-unit-interstitial ID, --ad-unit-rewarded ID\n"
+           "                      the network's unit ids (default: from settings.json)\n"
            "  --help              this text\n";
 }
 
@@ -99,6 +105,12 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
                                  : arg == "--state-out" ? o.state_out_file
                                  : arg == "--trace"     ? o.trace_file
                                                         : o.screenshot_file;
+            field = std::string(v);
+        } else if (arg == "--ads" || arg == "--ad-unit-interstitial" || arg == "--ad-unit-rewarded") {
+            if (!value(v)) return std::nullopt;
+            if (arg == "--ads" && !is_ad_network_choice(std::string(v)))
+                return error = "--ads takes desktop, none or script:FILE, not \"" + std::string(v) + "\"", std::nullopt;
+            auto& field = arg == "--ads" ? o.ads : arg == "--ad-unit-interstitial" ? o.ad_unit_interstitial : o.ad_unit_rewarded;
             field = std::string(v);
         } else {
             error = "unknown option \"" + std::string(arg) + "\" (see --help)";

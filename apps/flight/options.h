@@ -14,6 +14,8 @@ struct RunOptions {
     int width = 1280, height = 720;
     std::string input_file, record_file, state_out_file, trace_file, screenshot_file;
     std::vector<std::string> trace_keys;  // members of each trace line; empty: all of them
+    // For this run only, over the settings file's values.
+    std::optional<std::string> ads, ad_unit_interstitial, ad_unit_rewarded;
     bool help = false;
 };
 

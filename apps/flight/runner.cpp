@@ -1,14 +1,32 @@
 #include "runner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "engine/log.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/state_dump.h"
+#include "engine/ads/offline_provider.h"
+#include "game/core/settings/settings.h"
+#include "ad_network.h"
 
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+}
+
+std::shared_ptr<engine::ads::Provider> Runner::ad_network(const settings& prefs, engine::SpriteLibrary& sprites,
+                                                          std::string& error) const {
+    const std::uint64_t seed = options_.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const engine::Sprite card = sprites.has("ad_card") ? sprites.get("ad_card") : nullptr;
+    auto network = make_ad_network(prefs.ads, seed, card, error);
+    // A bad choice in the settings file must not stop the game: it runs without adverts.
+    if (!network && !options_.ads) {
+        engine::log_error("settings: " + error + "; no adverts in this run");
+        network = std::make_shared<engine::ads::OfflineProvider>();
+    }
+    return network;
 }
 
 Runner::Runner(const RunOptions& options, engine::Scene& scene, RunFiles& files)
@@ -97,8 +115,15 @@ bool Runner::done() const {
 }
 
 int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window, engine::audio::SoundPlayer* player) {
-    game_ = content::build_game(scene_, sprites, options_.data_dir, player);
-    if (std::string error; !check_trace_keys(error)) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
+    settings prefs = load_settings(options_.data_dir);
+    if (options_.ads) prefs.ads = *options_.ads;
+    if (options_.ad_unit_interstitial) prefs.ad_unit_interstitial = *options_.ad_unit_interstitial;
+    if (options_.ad_unit_rewarded) prefs.ad_unit_rewarded = *options_.ad_unit_rewarded;
+    std::string error;
+    auto network = ad_network(prefs, sprites, error);
+    if (!network) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
+    game_ = content::build_game(scene_, sprites, options_.data_dir, player, prefs, std::move(network));
+    if (!check_trace_keys(error)) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
 
     engine::PointerInput pointer;
     while (!done()) {

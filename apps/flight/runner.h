@@ -33,6 +33,8 @@ private:
     // Before the first frame: every name of --trace-keys is a member of the state.
     bool check_trace_keys(std::string& error) const;
     bool done() const;
+    std::shared_ptr<engine::ads::Provider> ad_network(const settings& prefs, engine::SpriteLibrary& sprites,
+                                                      std::string& error) const;
 
     const RunOptions& options_;
     engine::Scene& scene_;

@@ -46,7 +46,8 @@ void make_press_target(engine::Scene& scene, engine::Object& camera, ff& c) {
 }  // namespace
 
 GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,
-                     engine::audio::SoundPlayer* player) {
+                     engine::audio::SoundPlayer* player, const settings& prefs,
+                     std::shared_ptr<engine::ads::Provider> ads) {
     scene.set_data_dir(data_dir);
     const Tuning tuning = load_tuning(sprites.asset_dir() + "/tuning.json");
     engine::PhysicsSettings physics = scene.physics().settings();
@@ -76,6 +77,10 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     }
     c.go = &scene.create("go");
     load_sounds(scene, c, sprites.asset_dir() + "/sounds.json", player);
+    c.interstitial_unit = prefs.ad_unit_interstitial;
+    c.rewarded_unit = prefs.ad_unit_rewarded;
+    if (ads) scene.set_cover(ads->cover());
+    c.ad_network = std::move(ads);
 
     for (int i = 0; i < 6; ++i)
         c.stuf_pic.push_back(i == slot::magnet ? sprites.get("fx_magnet") : sprites.get("stuff_" + std::to_string(i)));

@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/sound_player.h"
+#include "engine/ads/advert.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "game/core/settings/settings.h"
 
 namespace content {
 
@@ -17,7 +19,9 @@ struct GameScene {
 };
 
 // `player` plays the sounds; without one the game is silent (its sounds are still recorded).
+// `ads`: the advertising network; none means a game without adverts.
 GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,
-                     engine::audio::SoundPlayer* player = nullptr);
+                     engine::audio::SoundPlayer* player = nullptr, const settings& prefs = {},
+                     std::shared_ptr<engine::ads::Provider> ads = nullptr);
 
 }  // namespace content

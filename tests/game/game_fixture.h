@@ -32,6 +32,7 @@ protected:
         std::filesystem::create_directories(data_dir);
     }
     void TearDown() override {
+        ads.reset();  // the controller holds the network until the scene goes
         scene.reset();
         std::filesystem::remove_all(data_dir);
     }
@@ -43,7 +44,7 @@ protected:
         scene->random().reseed(seed);
         scene->set_screen_size({1280, 720});
         sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
-        game_scene = content::build_game(*scene, sprites, data_dir.string(), player);
+        game_scene = content::build_game(*scene, sprites, data_dir.string(), player, prefs, ads);
         c = scene->each<ff>().front();
         frames(1);  // start-up runs before the controller's first frame
     }
@@ -108,6 +109,8 @@ protected:
     std::unique_ptr<engine::Scene> scene;
     engine::SpriteLibrary sprites;
     content::GameScene game_scene;
+    settings prefs;                                // what the game is built with
+    std::shared_ptr<engine::ads::Provider> ads;    // the advertising network; none by default
     ff* c = nullptr;
     engine::PointerInput pointer;
     engine::audio::SoundPlayer* player = nullptr;  // set before start_game to hear what plays

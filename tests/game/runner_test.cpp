@@ -60,7 +60,8 @@ protected:
 
 TEST_F(RunnerTest, BadOptionsAndValuesStopWithStatusTwoAndOneLine) {
     const char* cases[] = {"--nosuch", "--frames", "--frames ten", "--frames -3", "--seed x", "--screen 100",
-                           "--screen 0x10", "--screen 12x", "--data-dir"};
+                           "--screen 0x10", "--screen 12x", "--data-dir", "--ads banner", "--ads script:",
+                           "--ads", "--ad-unit-rewarded"};
     for (const char* args : cases) {
         const Result r = run(std::string("--headless ") + args);
         EXPECT_EQ(r.status, 2) << args;
@@ -180,4 +181,42 @@ TEST_F(RunnerTest, TheStateObjectDescribesTheScene) {
                             "\"sound\"", "\"muted\": false", "\"playing\""})
         EXPECT_NE(s.find(key), std::string::npos) << key;
     EXPECT_NE(s.find("2400.0"), std::string::npos);
+}
+
+TEST_F(RunnerTest, AnAdvertScriptPlaysTheNetworkAndABadOneStopsTheRun) {
+    const std::string network = write("ads.txt",
+                                      "5 rewarded loaded\n"
+                                      "5 interstitial failed No fill\n"
+                                      "11 rewarded#1 opening\n"
+                                      "14 rewarded#1 reward\n"
+                                      "14 rewarded#1 reward\n"
+                                      "15 rewarded#1 closed\n");
+    const std::string input = write("in.txt", "10 call r_watch_prize\n");
+    const std::string out = (dir / "state.json").string();
+    const Result r = run(headless() + " --frames 30 --ads script:" + network + " --input " + input + " --state-out " + out);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string s = read(out);
+    EXPECT_NE(s.find("\"diamond\": 1,"), std::string::npos);
+    EXPECT_NE(s.find("HandleFailedToReceiveAd event received with message: No fill"), std::string::npos);
+    EXPECT_NE(r.err.find("HandleRewardedAdClosed event received"), std::string::npos);
+
+    const std::string bad = write("bad.txt", "5 rewarded loaded\n7 rewarded exploded\n");
+    for (const std::string& network_arg : {"script:" + bad, "script:" + (dir / "missing.txt").string()}) {
+        const Result failed = run(headless() + " --frames 5 --ads " + network_arg);
+        EXPECT_EQ(failed.status, 2) << network_arg;
+        EXPECT_EQ(std::count(failed.err.begin(), failed.err.end(), '\n'), 1) << failed.err;
+    }
+    EXPECT_NE(run(headless() + " --frames 5 --ads script:" + bad).err.find("line 2"), std::string::npos);
+}
+
+TEST_F(RunnerTest, SettingsAreWrittenWhenMissingAndABadNetworkThereOnlyTurnsAdvertsOff) {
+    ASSERT_EQ(run(headless() + " --frames 2").status, 0);
+    const std::string written = read((dir / "data" / "settings.json").string());
+    EXPECT_NE(written.find("\"ads\": \"desktop\""), std::string::npos) << written;
+    write("data/settings.json", "{\"ads\": \"carrier-pigeon\"}");
+    const std::string out = (dir / "state.json").string();
+    const Result r = run(headless() + " --frames 10 --state-out " + out);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("unknown advertising network \"carrier-pigeon\""), std::string::npos) << r.err;
+    EXPECT_NE(read(out).find("\"objects\": 1"), std::string::npos);
 }

@@ -10,6 +10,7 @@
 // may hold is repaired or refused where it is read. Assertions are kept for what only a bug in
 // our own code can break.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +125,22 @@ public:
     void puff();
     void bullet_fly();
     void expl();
+    // --- Adverts (handlers run on the main thread, posted there from the network's thread) ---
+    void RequestRewarded();
+    void r_watch_prize();
+    using advert = engine::ads::Advert;
+    using advert_args = engine::ads::EventArgs;
+    void HandleOnAdLoaded(advert& sender, const advert_args& args);
+    void HandleOnAdFailedToLoad(advert& sender, const advert_args& args);
+    void HandleOnAdOpened(advert& sender, const advert_args& args);
+    void HandleOnAdClosed(advert& sender, const advert_args& args);
+    void HandleOnAdLeavingApplication(advert& sender, const advert_args& args);
+    void HandleRewardedAdLoaded(advert& sender, const advert_args& args);
+    void HandleRewardedAdFailedToLoad(advert& sender, const advert_args& args);
+    void HandleRewardedAdOpening(advert& sender, const advert_args& args);
+    void HandleRewardedAdFailedToShow(advert& sender, const advert_args& args);
+    void HandleUserEarnedReward(advert& sender, const advert_args& args);
+    void HandleRewardedAdClosed(advert& sender, const advert_args& args);
     // --- World ---
     void ch_gr();
     void ch_fr();
@@ -171,6 +188,14 @@ private:
     std::string record_(game_over_values& v);
     std::string rub_dol(std::int32_t tab) const;  // the currency after a price on tab `tab`
     engine::Routine not_money(buy_context b);
+    // Adverts.
+    void RequestInterstitial();
+    void GameOver();
+    using advert_handler = void (ff::*)(advert&, const advert_args&);
+    void on_advert(advert& a, engine::ads::Event event, advert_handler handler);
+    // A new advert object for the unit, tracked, with the handlers subscribed, loading.
+    std::shared_ptr<advert> request_advert(engine::ads::Format format, const std::string& unit,
+                                           std::initializer_list<std::pair<engine::ads::Event, advert_handler>> handlers);
 
     std::shared_ptr<acc> account_def;  // the default account built at construction
     // The save file's thread, from the load on; shared, as a template's copy of `ff` would be.
