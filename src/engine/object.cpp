@@ -116,9 +116,15 @@ bool Object::active() const {
 }
 
 Affine Object::world_transform() const {
+    // Kept until this object or an ancestor changes: every change takes a newer stamp.
+    const std::uint64_t version = hierarchy_version();
+    if (world_cached_ && world_version_ == version) return world_;
     const Affine local = local_affine(local_position_, local_rotation_, local_scale_);
     const Object* p = parent();
-    return p ? p->world_transform() * local : local;
+    world_ = p ? p->world_transform() * local : local;
+    world_version_ = version;
+    world_cached_ = true;
+    return world_;
 }
 
 Vec3 Object::position() const {
