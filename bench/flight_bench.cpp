@@ -1,8 +1,9 @@
 // A whole headless flight of the strongest starter at full power, from the launch to the rest,
 // timed as a whole, obstacles and all. Counters: how many times faster than real time the flight
-// is simulated, the frames it took, the most obstacles alive at once, and the share of a frame that goes to the physics step (measured on a second,
-// identical flight: at every tenth frame one frame and one extra physics step are timed on the
-// same state, so the extra steps never disturb the timed flight).
+// is simulated, the frames it took, the most obstacles alive at once, and the share of a frame
+// that goes to the physics step (measured on a second, identical flight: at every tenth frame one
+// frame and one extra physics step are timed on the same state, so the extra steps never disturb
+// the timed flight).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
