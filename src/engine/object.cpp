@@ -38,8 +38,9 @@ Affine Affine::inverse() const {
 namespace {
 
 Affine local_affine(Vec3 p, float degrees, Vec3 s) {
+    // Most objects are not turned: no trigonometry for them.
     const float rad = degrees * kDegToRad;
-    const float cs = std::cos(rad), sn = std::sin(rad);
+    const float cs = degrees == 0 ? 1.0f : std::cos(rad), sn = degrees == 0 ? 0.0f : std::sin(rad);
     Affine m;
     m.a = cs * s.x;
     m.b = sn * s.x;
