@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <utility>
 
 struct RunOptions {
     bool headless = false;
@@ -16,6 +17,8 @@ struct RunOptions {
     std::vector<std::string> trace_keys;  // members of each trace line; empty: all of them
     // For this run only, over the settings file's values.
     std::optional<std::string> ads, ad_unit_interstitial, ad_unit_rewarded;
+    std::string catalogue_file;  // default: the shipped obstacle catalogue
+    std::optional<std::pair<std::int32_t, std::int32_t>> obstacle_rows;  // default: the tuning's
     bool help = false;
 };
 

@@ -115,14 +115,19 @@ bool Runner::done() const {
 }
 
 int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window, engine::audio::SoundPlayer* player) {
-    settings prefs = load_settings(options_.data_dir);
+    content::GameOptions game_options{options_.catalogue_file, options_.obstacle_rows, player, load_settings(options_.data_dir), {}};
+    settings& prefs = game_options.prefs;
     if (options_.ads) prefs.ads = *options_.ads;
     if (options_.ad_unit_interstitial) prefs.ad_unit_interstitial = *options_.ad_unit_interstitial;
     if (options_.ad_unit_rewarded) prefs.ad_unit_rewarded = *options_.ad_unit_rewarded;
     std::string error;
-    auto network = ad_network(prefs, sprites, error);
-    if (!network) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
-    game_ = content::build_game(scene_, sprites, options_.data_dir, player, prefs, std::move(network));
+    game_options.ads = ad_network(prefs, sprites, error);
+    if (!game_options.ads) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
+    game_ = content::build_game(scene_, sprites, options_.data_dir, game_options);
+    if (!game_.errors.empty()) {
+        for (const std::string& e : game_.errors) std::fprintf(stderr, "flight: %s\n", e.c_str());
+        return 1;
+    }
     if (!check_trace_keys(error)) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
 
     engine::PointerInput pointer;

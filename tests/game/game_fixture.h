@@ -44,7 +44,10 @@ protected:
         scene->random().reseed(seed);
         scene->set_screen_size({1280, 720});
         sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
-        game_scene = content::build_game(*scene, sprites, data_dir.string(), player, prefs, ads);
+        options.player = player;
+        options.prefs = prefs;
+        options.ads = ads;
+        game_scene = content::build_game(*scene, sprites, data_dir.string(), options);
         c = scene->each<ff>().front();
         frames(1);  // start-up runs before the controller's first frame
     }
@@ -108,6 +111,7 @@ protected:
     std::filesystem::path data_dir;
     std::unique_ptr<engine::Scene> scene;
     engine::SpriteLibrary sprites;
+    content::GameOptions options;  // what start_game hands to the game (another catalogue, ...)
     content::GameScene game_scene;
     settings prefs;                                // what the game is built with
     std::shared_ptr<engine::ads::Provider> ads;    // the advertising network; none by default

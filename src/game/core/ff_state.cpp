@@ -7,6 +7,7 @@
 #include "game/hero/gg.h"
 #include "game/launcher/w1_2.h"
 #include "game/launcher/w2.h"
+#include "game/obstacles/obstacles_state.h"
 #include "game/shop/shop_state.h"
 #include "game/sound/sound_state.h"
 
@@ -118,4 +119,5 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
     state["routines"] = c.scene().pending_routines();
     state["sound"] = describe_sound(c);
     state["ads"] = describe_ads(c, c.scene().covered());
+    describe_obstacles(c, state);
 }
