@@ -2,6 +2,7 @@
 
 #include "content/builders.h"
 #include "content/main_menu.h"
+#include "content/obstacle_catalogue.h"
 #include "content/templates.h"
 #include "content/tuning.h"
 #include "content/ui.h"
@@ -43,7 +44,8 @@ void make_press_target(engine::Scene& scene, engine::Object& camera, ff& c) {
 
 }  // namespace
 
-GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir) {
+GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,
+                     const GameOptions& options) {
     scene.set_data_dir(data_dir);
     const Tuning tuning = load_tuning(sprites.asset_dir() + "/tuning.json");
     engine::PhysicsSettings physics = scene.physics().settings();
@@ -67,6 +69,11 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     c.pers_pref = make_hero_template(scene, sprites, tuning);
     c.mnogo_huev = make_face_lists(sprites);
     c.effects = make_effect_templates(scene, sprites);
+    c.prep_pref = make_obstacle_template(scene);
+    c.min_test_pref = options.obstacle_rows ? options.obstacle_rows->first : tuning.min_test_pref;
+    c.max_test_pref = options.obstacle_rows ? options.obstacle_rows->second : tuning.max_test_pref;
+    GameScene out;
+    out.errors = load_obstacle_catalogue(sprites, options.catalogue_file, c);
     for (int i = 0; i < 5; ++i) {
         c.bulet.push_back(sprites.get("bullet_" + std::to_string(i)));
         c.weap_pic.push_back(sprites.get("gun_" + std::to_string(i)));
@@ -84,7 +91,6 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     build_menus(scene, sprites, canvas, c, wiring);
     build_main_menu(scene, sprites, canvas);
 
-    GameScene out;
     engine::Ref<ff> controller = &c;
     out.describe = [controller](nlohmann::ordered_json& state) {
         if (const ff* f = controller.get()) describe_controller(*f, state);

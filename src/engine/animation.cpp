@@ -36,6 +36,24 @@ Sprite sprite_at(const std::vector<Key<Sprite>>& keys, float t) {
 
 }  // namespace
 
+const std::string& AnimationController::name() const {
+    static const std::string none;
+    return clips_ ? clips_->name : none;
+}
+
+void Animator::set_controller(AnimationController controller) {
+    controller_ = std::move(controller);
+    const ControllerClips* clips = controller_.get();
+    idle = clips ? clips->idle : AnimClip{};
+    active = clips ? clips->active : AnimClip{};
+    flags_.clear();
+    in_active_ = false;
+    time_ = 0;
+    fresh_ = true;
+    if (!idle.sprites.empty())
+        if (auto* drawer = object().get<SpriteRenderer>()) drawer->sprite = idle.sprites.front().value;
+}
+
 void Animator::set_bool(const std::string& name, bool value) {
     const bool before = get_bool(name);
     flags_[name] = value;

@@ -6,6 +6,7 @@
 #include "game/hero/gg.h"
 #include "game/launcher/w1_2.h"
 #include "game/launcher/w2.h"
+#include "game/obstacles/obstacles_state.h"
 
 namespace {
 
@@ -110,4 +111,5 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
     state["zasvet_time"] = c.zasvet_time;
     state["wt"] = c.wt ? colour(c.wt->color) : json(nullptr);
     state["routines"] = c.scene().pending_routines();
+    describe_obstacles(c, state);
 }

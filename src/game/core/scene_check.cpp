@@ -10,6 +10,7 @@
 #include "game/core/game_field.h"
 #include "game/hero/gg.h"
 #include "game/launcher/w2.h"
+#include "game/obstacles/obstacle_check.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ std::vector<std::string> scene_problems(const ff& c) {
     Problems out;
     templates(c, out);
     lists(c, out);
+    obstacle_problems(c, out);
     const engine::Scene& s = c.scene();
     for (const auto& root : s.roots())
         if (const engine::Object* o = root.get()) bindings(*o, out);
