@@ -70,6 +70,7 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     c.cannons_pref = make_launcher_templates(scene, sprites, tuning);
     c.pers_pref = make_hero_template(scene, sprites, tuning);
     c.mnogo_huev = make_face_lists(sprites);
+    for (int i = 0; i < 3; ++i) c.shmiak.push_back(sprites.get("hero" + std::to_string(i) + "_squash"));
     c.effects = make_effect_templates(scene, sprites);
     c.prep_pref = make_obstacle_template(scene);
     c.min_test_pref = options.obstacle_rows ? options.obstacle_rows->first : tuning.min_test_pref;

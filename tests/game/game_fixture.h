@@ -52,6 +52,14 @@ protected:
         frames(1);  // start-up runs before the controller's first frame
     }
 
+    // A flight through an empty sky, for cases about the flight itself: the designers' override
+    // with a range that holds no row, so the spawner draws nothing.
+    void sky_without_obstacles() {
+        c->min_test_pref = 1;
+        c->max_test_pref = 0;
+    }
+    static constexpr const char* kNoObstaclesOption = " --obstacle-rows 1:0";
+
     // Equips the starter with this id in the saved account before the game starts.
     void equip_starter_in_save(int id);
 

@@ -434,7 +434,7 @@ protected:
         std::filesystem::create_directories(dir / "data");
         std::ofstream(dir / "script.txt") << script;
         const std::string cmd = std::string(FLIGHT_BIN) + " --headless --data-dir " + (dir / "data").string() +
-                                " --seed " + std::to_string(kSeed) + " --frames " + std::to_string(frames_to_run) +
+                                " --seed " + std::to_string(kSeed) + kNoObstaclesOption + " --frames " + std::to_string(frames_to_run) +
                                 " --input " + (dir / "script.txt").string() + " --state-out " +
                                 (dir / "state.json").string() + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
@@ -444,6 +444,7 @@ protected:
 
 TEST_F(GameOverFlight, AFlightEndsOnThePanelAndPlayAgainSeatsTheHero) {
     start_game(kSeed);
+    sky_without_obstacles();
     const std::int64_t coins = c->account->coin;
     play_launch();
     run_until([&] { return c->game; }, 300);
@@ -479,6 +480,7 @@ TEST_F(GameOverFlight, AFlightEndsOnThePanelAndPlayAgainSeatsTheHero) {
 TEST_F(GameOverFlight, TheRunnerReportsThePanelAndTheFreshFlight) {
     // The same flight in this process tells when the panel shows and where its button is.
     start_game(kSeed);
+    sky_without_obstacles();
     play_launch();
     run_until([&] { return shown(c->game_over_canv); }, 20000);
     ASSERT_TRUE(shown(c->game_over_canv)) << "the flight never ended";
