@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 
 #include "game/core/catalogue_ids.h"
 #include "game/hero/gg.h"
@@ -335,4 +336,31 @@ TEST_F(AnimationEvents, FreezeFlashExplosionAndSelfRemoval) {
     frames(1);
     EXPECT_FALSE(part);
     EXPECT_TRUE(p.object().get<pref>());  // the root and its trigger stay
+}
+
+TEST_F(AnimationEvents, EveryReceiverOperationIsUsedByAShippedRowsAnimation) {
+    std::set<std::string> used;
+    for (const auto& controller : c->anim_pr)
+        if (const engine::ControllerClips* clips = controller.get())
+            for (const engine::AnimClip* clip : {&clips->idle, &clips->active})
+                for (const auto& e : clip->events) used.insert(e.operation);
+    for (const char* op : {"slow_mo_wit_gg_exp", "slow_mo", "zasvet", "self_destr", "alien"}) EXPECT_TRUE(used.count(op)) << op;
+}
+
+TEST_F(AnimationEvents, TheShippedSaucerGrabsTheHeroWhenTouched) {
+    std::int32_t ufo = -1;
+    for (std::size_t i = 0; i < c->anim_pr.size(); ++i)
+        if (c->anim_pr[i].name() == "ufo_grab") ufo = static_cast<std::int32_t>(i);
+    ASSERT_GE(ufo, 0);
+    engine::Object& o = scene->instantiate(c->prep_pref);
+    o.set_name("prep");
+    o.set_position(hero_object()->position() + engine::Vec3{0, 0, -10});
+    o.set_parent(c->game_go.get(), true);
+    pref& p = *o.get<pref>();
+    p.index = ufo;
+    p.show();
+    p.speed_prep = 0;
+    run_until([&] { return c->alien; }, 30);
+    EXPECT_TRUE(c->alien);
+    EXPECT_NE(hero_object()->find_child("pr"), nullptr);
 }

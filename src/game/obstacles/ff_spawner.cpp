@@ -51,7 +51,7 @@ engine::Vec2 placement(engine::Random& random, tip_places band, std::int32_t rig
 void ff::spawn_cadence() {
     ++timer_spawn;
     if (timer_spawn != max_ts) return;
-    const ::game* g = game_cmp.get();
+    const play_field* g = field();
     const engine::RigidBody* body = g ? g->ggrg.get() : nullptr;
     max_ts = interval_for(body ? body->velocity().length() : 0.0f);
     timer_spawn = 0;
@@ -76,7 +76,7 @@ bool ff::spawn_range(std::int32_t& lo, std::int32_t& hi, std::int32_t band_rows)
 }
 
 void ff::spawn_prep() {
-    ::game* g = game_cmp.get();
+    play_field* g = field();
     engine::Object* hero = g ? g->gg.get() : nullptr;
     engine::Object* field = game_go.get();
     if (!hero || !field) return;

@@ -115,7 +115,7 @@ void pref::show() {
 
 void pref::start() {
     ff = find_controller(scene());
-    const ::game* field = ff ? ff->game_cmp.get() : nullptr;
+    const play_field* field = ff ? ff->field() : nullptr;
     gg = field ? field->gg : engine::ObjRef{};
     switch (tip_place) {
         case tip_places::zeml: y0 = y1 = -3; break;

@@ -35,7 +35,7 @@ void pref::update() {
 
     if (ff->stuf_rez[slot::magnet]) {
         if (post_magnit) return;
-        const ::game* field = ff->game_cmp.get();
+        const play_field* field = ff->field();
         const engine::Object* now = field ? field->gg.get() : nullptr;
         if (!now) return;
         const engine::Vec3 target = now->position() - engine::Vec3{0, kMagnetDrop, 0};
