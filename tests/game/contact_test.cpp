@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -7,6 +9,7 @@
 #include "game/hero/gg.h"
 #include "game/obstacles/pref.h"
 #include "game/obstacles/prep_anim.h"
+#include "game/sound/sound_names.h"
 #include "game_fixture.h"
 
 namespace {
@@ -363,4 +366,29 @@ TEST_F(AnimationEvents, TheShippedSaucerGrabsTheHeroWhenTouched) {
     run_until([&] { return c->alien; }, 30);
     EXPECT_TRUE(c->alien);
     EXPECT_NE(hero_object()->find_child("pr"), nullptr);
+}
+
+TEST_F(Contacts, EachKindOfTouchStartsItsSoundInItsFrame) {
+    struct Case {
+        const char* what;
+        std::function<void(pref&)> dress;
+        std::vector<std::string_view> sounds;
+    };
+    const Case cases[] = {
+        {"a push that pays", [](pref& o) { o.force = {2, 2, 0}; o.giv_coin = 5; }, {sfx::hit_push, sfx::coin}},
+        {"a diamond", [](pref& o) { o.giv_diam = 1; }, {sfx::diamond}},
+        {"a catch", [](pref& o) { o.stop = true; }, {sfx::hit_catch}},
+        {"a fall", [](pref& o) { o.aft_activate = aft::падает; }, {sfx::hit_fall}},
+        {"a destroyed one", [](pref& o) { o.aft_activate = aft::уничтожается; }, {sfx::hit_explode}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        c->rebut_canv();
+        launch_at({100, 200}, {0.001f, 0});
+        obstacle(kPlainRow, k.dress);
+        frames(1);
+        const auto started = c->sound.started_in(scene->time().frame - 1);
+        for (std::string_view s : k.sounds)
+            EXPECT_NE(std::find(started.begin(), started.end(), s), started.end()) << s;
+    }
 }

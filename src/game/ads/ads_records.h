@@ -18,4 +18,5 @@ protected:
     std::shared_ptr<engine::ads::Advert> interstitial;  // the current interstitial advert
     std::shared_ptr<engine::ads::Advert> rewardedAd;    // the current rewarded advert
     advert_ledger adverts;  // every advert object that may still deliver events
+    bool advert_covering = false;  // an advert covered the screen at the last frame's look
 };

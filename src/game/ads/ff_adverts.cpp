@@ -1,6 +1,8 @@
 // The interstitial after every third game over and the rewarded advert for one diamond.
 #include "engine/ads/on_main_thread.h"
 #include "engine/log.h"
+#include "game/core/money.h"
+#include "game/sound/sound_names.h"
 #include "game/core/ff.h"
 
 using engine::ads::Event;
@@ -91,7 +93,8 @@ void ff::HandleRewardedAdFailedToShow(advert&, const advert_args& args) {
 void ff::HandleUserEarnedReward(advert& sender, const advert_args&) {
     // One diamond per advert watched, whatever the network reports, however often it says so.
     if (!adverts.credit(sender)) return;
-    account->diamond += 1;
+    account->diamond = add_money(account->diamond, 1);
+    sound.play(sfx::advert);
     // At once: a player who watched and then lost the app keeps the diamond.
     save();
 }

@@ -9,6 +9,8 @@
 
 void ff::update() {
     engine::Object* hero_object = hero();
+    // Behind a full-screen advert the game is silent: the sound follows the cover as it comes and goes.
+    if (scene().covered() != advert_covering) sound.hold(sound_hold::advert, advert_covering = scene().covered());
 
     // 1. Follower.
     if (engine::Object* follower = go.get(); follower && hero_object) {

@@ -1,6 +1,7 @@
 // The hero enters an obstacle's trigger zone: the obstacle switches into its after-touch
 // behaviour, the hero may be pushed, caught or squashed, some rows flash, freeze or add a shot,
 // and the obstacle pays out.
+#include "game/sound/sound_names.h"
 #include "game/core/catalogue_ids.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
@@ -50,6 +51,7 @@ void gg::trigger_enter(engine::Object& other) {
     const bool shielded = c.stuf_rez[slot::shield] && p->tip_prep == tip_prp::bad;
     if (shielded) {
         effect_at(c, effect::shield_hit, other.position(), {0.7f, 0.9f, 1});
+        c.sound.play(sfx::hit_shield);
         // Gone at the frame's end; until then it must not trigger again.
         if (auto* zone = other.get<engine::BoxCollider>()) zone->set_enabled(false);
         scene().destroy_later(other);
@@ -60,6 +62,7 @@ void gg::trigger_enter(engine::Object& other) {
         if (c.game && !(p->force == engine::Vec3{}) && !p->stop) {
             c.change_gg();
             c.addforce(1, p->force);
+            c.sound.play(sfx::hit_push);
         }
         if (p->stop) caught_by(other);
     }
@@ -67,6 +70,8 @@ void gg::trigger_enter(engine::Object& other) {
     c.account->diamond = add_money(c.account->diamond, p->giv_diam);
     c.stat_coin = add_count(c.stat_coin, p->giv_coin);
     c.stat_diamond = add_count(c.stat_diamond, p->giv_diam);
+    if (p->giv_coin > 0) c.sound.play(sfx::coin);
+    if (p->giv_diam > 0) c.sound.play(sfx::diamond);
 }
 
 void gg::after_touch(pref& p) {
@@ -91,9 +96,15 @@ void gg::after_touch(pref& p) {
             p.rezh = rezh_prep::norm;
             if (engine::Animator* anim = p.anim.get()) anim->set_bool("act", true);
             break;
-        case aft_activates::падает: knock_down(p); break;
+        case aft_activates::падает:
+            knock_down(p);
+            c.sound.play(sfx::hit_fall);
+            break;
         // At the frame's end: the rest of the touch still reads the obstacle.
-        case aft_activates::уничтожается: scene().destroy_later(p.object()); break;
+        case aft_activates::уничтожается:
+            scene().destroy_later(p.object());
+            c.sound.play(sfx::hit_explode);
+            break;
         case aft_activates::ничего: break;
     }
 }
@@ -104,6 +115,7 @@ void gg::row_effects(pref& p) {
     if (squashes(p.index)) {
         if (c.game) {
             effect_at(c, effect::shield_hit, {at.x, at.y, at.z + 1}, {2, 2, 2});
+            c.sound.play(sfx::hit_explode);
             if (p.index == 24) scene().destroy_later(p.object());
         } else {
             // Something heavy runs over the hero lying at rest.
@@ -119,9 +131,11 @@ void gg::row_effects(pref& p) {
         c.zasvet(30);
         c.slow_time = 15;
         scene().set_time_scale(0);
+        c.sound.play(sfx::freeze);
     }
     if (p.index == kAmmunitionRow && c.eq_weap) {
         c.eq_weap->to_pul += 1;
+        c.sound.play(sfx::ammo);
         // A shot beyond the icons the HUD has is counted but has no icon to light.
         const auto icon = static_cast<std::size_t>(c.eq_weap->to_pul - 1);
         if (c.eq_weap->to_pul >= 1 && icon < c.puls_ref.size())
@@ -145,5 +159,6 @@ void gg::caught_by(engine::Object& obstacle) {
         fx.set_local_scale({1, 1, -1.5f});
     }
     c.ship = true;
+    c.sound.play(sfx::hit_catch);
     if (engine::RigidBody* body = rg.get()) body->set_constraints(engine::Constraints::all_frozen);
 }

@@ -1,3 +1,4 @@
+#include "game/sound/sound_names.h"
 #include "game/obstacles/prep_anim.h"
 
 #include "game/core/catalogue_ids.h"
@@ -31,6 +32,7 @@ void prep_anim::slow_mo_wit_gg_exp(float time) {
     ff* c = controller();
     if (!c) return;
     c->slow_motion(time);
+    c->sound.play(sfx::hit_explode);
     engine::Object* hero = gg.get();
     if (!hero || c->effects.size() <= effect::explosion || !c->effects[effect::explosion]) return;
     engine::Object& fx = scene().instantiate(c->effects[effect::explosion]);
@@ -56,6 +58,7 @@ void prep_anim::alien() {
     // One part holds the hero at a time.
     if (!c || c->alien || !hero) return;
     c->alien = true;
+    c->sound.play(sfx::alien_grab);
     object().set_parent(hero, false);
     object().set_local_position({0.53f, -1.05f, -2});
     if (c->effects.size() > effect::alien && c->effects[effect::alien]) {

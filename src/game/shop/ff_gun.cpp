@@ -1,4 +1,5 @@
 // The gun: a shot of this flight, else a spare shot, pushes the hero on.
+#include "game/sound/sound_names.h"
 #include "game/core/catalogue_ids.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
@@ -23,6 +24,7 @@ void ff::puff() {
     } else {
         return;
     }
+    sound.play(sfx::shot);
     if (!alien) {
         addforce(eq_weap->pow, {1, 1, 1});
         change_gg();

@@ -1,6 +1,7 @@
 // The power-ups used in flight, and the timers of the three that run for a while.
 #include <array>
 
+#include "game/sound/sound_names.h"
 #include "game/core/catalogue_ids.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
@@ -30,6 +31,7 @@ void destroy_hero_child(ff& c, std::string_view name) {
 void ff::stuf_activ(std::int32_t id) {
     if (id < 0 || id >= slot::count || static_cast<std::size_t>(id) >= account->all_stuf.size()) return;
     all_so& item = account->all_stuf[static_cast<std::size_t>(id)];
+    if (id != slot::spare_shot) sound.play(sfx::power_up[static_cast<std::size_t>(id)]);
     // The slot's button goes when its count reaches exactly 0.
     auto hide_when_spent = [&](std::int32_t count) {
         if (count != 0 || static_cast<std::size_t>(id) >= stuf_in_game_text.size()) return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "game/sound/sound_names.h"
 #include "game/core/catalogue_ids.h"
 #include "game/core/ff.h"
 #include "game/core/view_helpers.h"
@@ -129,6 +130,7 @@ engine::Routine ff::not_money(buy_context b) {
         if (auto* image = action->object().get<engine::Image>()) image->color = shop_row::not_money_colour;
     }
     set_text(b.price, "not money");
+    sound.play(sfx::not_money);
     co_await engine::wait_seconds(2);
     // The power-up tab shows its prices without a currency.
     set_text(b.price, std::to_string(b.wpp->price) + (b.list_int == tab::power_ups ? "" : rub_dol(b.list_int)));
