@@ -44,6 +44,16 @@ inline constexpr std::size_t shot = 10;
 inline constexpr std::size_t blue_fire = 11;
 }  // namespace effect
 
+// Rows of the obstacle catalogue with a role of their own in the hero's touch.
+namespace row {
+inline constexpr std::int32_t squash_a = 3;   // heavy things that squash a hero lying at rest
+inline constexpr std::int32_t squash_b = 11;
+inline constexpr std::int32_t squash_c = 24;  // also gone after touching a hero in flight
+inline constexpr std::int32_t freeze_a = 5;   // freeze the game with a flash
+inline constexpr std::int32_t freeze_b = 8;
+inline constexpr std::int32_t ammunition = 17;  // one more shot for the gun
+}  // namespace row
+
 // Shop tabs, as the buttons' numbers give them.
 namespace tab {
 inline constexpr std::int32_t power_ups = 0;

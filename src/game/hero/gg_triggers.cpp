@@ -15,10 +15,8 @@ using rezh_prep = obstacle_records::rezh_prep;
 using aft_activates = obstacle_records::aft_activates;
 using tip_prp = obstacle_records::tip_prp;
 
-// Rows of the catalogue with a role of their own.
-bool squashes(std::int32_t row) { return row == 3 || row == 11 || row == 24; }
-bool freezes(std::int32_t row) { return row == 5 || row == 8; }
-constexpr std::int32_t kAmmunitionRow = 17;
+bool squashes(std::int32_t index) { return index == row::squash_a || index == row::squash_b || index == row::squash_c; }
+bool freezes(std::int32_t index) { return index == row::freeze_a || index == row::freeze_b; }
 
 // An effect copy at a world position with a local scale, no parent.
 void effect_at(ff& c, std::size_t index, engine::Vec3 world, engine::Vec3 scale) {
@@ -116,7 +114,7 @@ void gg::row_effects(pref& p) {
         if (c.game) {
             effect_at(c, effect::shield_hit, {at.x, at.y, at.z + 1}, {2, 2, 2});
             c.sound.play(sfx::hit_explode);
-            if (p.index == 24) scene().destroy_later(p.object());
+            if (p.index == row::squash_c) scene().destroy_later(p.object());
         } else {
             // Something heavy runs over the hero lying at rest.
             if (auto* face = object().find_in_children<engine::SpriteRenderer>())
@@ -133,7 +131,7 @@ void gg::row_effects(pref& p) {
         scene().set_time_scale(0);
         c.sound.play(sfx::freeze);
     }
-    if (p.index == kAmmunitionRow && c.eq_weap) {
+    if (p.index == row::ammunition && c.eq_weap) {
         c.eq_weap->to_pul += 1;
         c.sound.play(sfx::ammo);
         // A shot beyond the icons the HUD has is counted but has no icon to light.
