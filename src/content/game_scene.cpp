@@ -99,6 +99,8 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     engine::Object& shop = build_shop(scene, sprites, canvas, c);
     build_menus(scene, sprites, canvas, c, wiring, shop);
     engine::Object& title_panel = build_main_menu(scene, sprites, canvas, c, shop);
+    // The title's card lies over the flight readout.
+    if (auto* title = c.menu ? c.menu->get<title_screen>() : nullptr) title->hides.push_back(canvas.find_child("readout"));
     build_settings_menu(scene, sprites, canvas, c, title_panel);
 
     engine::Ref<ff> controller = &c;

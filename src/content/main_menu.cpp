@@ -11,14 +11,13 @@ engine::Object& build_main_menu(engine::Scene& scene, engine::SpriteLibrary& spr
     controller.menu = &menu;
     menu.add<title_screen>();
     // The title leaves presses outside its button to the launcher behind it.
-    // Below the flight's height and distance readout, above the launcher.
-    auto& panel = ui_image(scene, &menu, "title_panel", sprites.get("panel"), {0.5f, 0}, {0.5f, 0}, {0, 124}, {520, 214});
+    auto& panel = ui_image(scene, &menu, "title_panel", sprites.get("panel"), {0.5f, 0}, {0.5f, 0}, {0, 24}, {520, 250});
     engine::Object* p = &panel.object();
-    ui_label(scene, p, "title", "FLIGHT", 66, {0.5f, 0}, {0.5f, 0}, {0, 10}, {480, 76}).color = {230, 90, 40, 255};
-    ui_label(scene, p, "tagline", "Launch the hero as far as you can!", 24, {0.5f, 0}, {0.5f, 0}, {0, 84}, {480, 34})
+    ui_label(scene, p, "title", "FLIGHT", 80, {0.5f, 0}, {0.5f, 0}, {0, 18}, {480, 92}).color = {230, 90, 40, 255};
+    ui_label(scene, p, "tagline", "Launch the hero as far as you can!", 24, {0.5f, 0}, {0.5f, 0}, {0, 110}, {480, 36})
         .color = {40, 36, 64, 255};
-    ui_button(scene, p, "play", sprites.get("btn_play"), {0.5f, 1}, {0.5f, 1}, {-56, -18}, {76, 76}, menu, "play");
-    ui_button(scene, p, "shop", sprites.get("btn_shop"), {0.5f, 1}, {0.5f, 1}, {56, -18}, {76, 76}, shop, "open_shop");
+    ui_button(scene, p, "play", sprites.get("btn_play"), {0.5f, 1}, {0.5f, 1}, {-56, -22}, {84, 84}, menu, "play");
+    ui_button(scene, p, "shop", sprites.get("btn_shop"), {0.5f, 1}, {0.5f, 1}, {56, -22}, {84, 84}, shop, "open_shop");
     return *p;
 }
 

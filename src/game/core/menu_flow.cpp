@@ -48,7 +48,10 @@ const engine::OperationTable<title_screen>& title_screen::operations() {
 
 void title_screen::start() { ff_ = find_controller(scene()); }
 
-void title_screen::play() { object().set_active(false); }
+void title_screen::play() {
+    object().set_active(false);
+    for (const engine::ObjRef& o : hides) show(o, true);
+}
 
 namespace {
 
@@ -65,6 +68,7 @@ bool on_a_button(const engine::Object& root, engine::Vec2 at) {
 }  // namespace
 
 void title_screen::update() {
+    for (const engine::ObjRef& o : hides) show(o, false);
     // The title's own buttons and the settings panel over it keep it up; their presses are theirs.
     const engine::PointerInput& p = scene().pointer();
     const bool settings_open = ff_ && ff_->settings_canv && ff_->settings_canv->active_self();

@@ -4,6 +4,8 @@
 #include "engine/handle.h"
 #include "engine/object.h"
 
+#include <vector>
+
 class ff;
 
 class menu_flow : public engine::ComponentOf<menu_flow> {
@@ -25,6 +27,7 @@ private:
 class title_screen : public engine::ComponentOf<title_screen> {
 public:
     static const engine::OperationTable<title_screen>& operations();
+    std::vector<engine::ObjRef> hides;  // scene: what the title's card would overlap, hidden while it shows
     void play();
     void start() override;
     void update() override;
