@@ -5,9 +5,13 @@
 // same state, so the extra steps never disturb the timed flight).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 #include "content/game_scene.h"
@@ -16,6 +20,7 @@
 #include "engine/sprite.h"
 #include "engine/ui.h"
 #include "game/core/ff.h"
+#include "game/core/game_field.h"
 #include "game/core/save_file.h"
 
 namespace {
@@ -55,6 +60,10 @@ public:
         for (int i = 0; i < 600 && !c->game; ++i) scene.frame(kFrame);  // the firing animation throws
     }
     bool flying() const { return c->game; }
+    const engine::Object* hero() const {
+        const ::game* g = c->game_cmp.get();
+        return g ? g->gg.get() : nullptr;
+    }
 
     engine::Scene scene;
     engine::SpriteLibrary sprites;
@@ -109,6 +118,53 @@ void BM_FullPowerFlight(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FullPowerFlight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The median of the frames flown within half a kilometre of `metres`.
+double median_frame_near(const std::vector<std::pair<double, double>>& metres_and_seconds, double metres) {
+    std::vector<double> near;
+    for (const auto& [m, s] : metres_and_seconds)
+        if (std::fabs(m - metres) <= 500) near.push_back(s);
+    if (near.empty()) return 0;
+    std::nth_element(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(near.size() / 2), near.end());
+    return near[near.size() / 2];
+}
+
+// What a frame costs early in a flight against late in the same flight, when the ground and
+// backdrop tiles left behind have piled up: 5 km in, and the last kilometre before the rest.
+void BM_EarlyVersusLateFrame(benchmark::State& state) {
+    engine::set_log_quiet(true);
+    const fs::path dir = fs::temp_directory_path() / ("flight-bench-late-" + std::to_string(::getpid()));
+    double early = 0, late = 0, late_metres = 0, objects = 0;
+    for (auto _ : state) {
+        fs::remove_all(dir);
+        LaunchedGame flight(dir);
+        std::vector<std::pair<double, double>> frames;  // metres flown, seconds
+        const auto start = clock_type::now();
+        for (int i = 0; flight.flying() && i < kFrameCap; ++i) {
+            const auto frame_start = clock_type::now();
+            flight.scene.frame(kFrame);
+            const double seconds = seconds_since(frame_start);
+            if (const engine::Object* hero = flight.hero()) frames.emplace_back(hero->position().x / 2, seconds);
+        }
+        state.SetIterationTime(seconds_since(start));
+        if (frames.empty()) {
+            state.SkipWithError("the hero was not launched");
+            break;
+        }
+        late_metres = frames.back().first;
+        early = median_frame_near(frames, 5000);
+        late = median_frame_near(frames, late_metres - 500);
+        objects = static_cast<double>(flight.scene.all_objects().size());
+    }
+    fs::remove_all(dir);
+    state.counters["early_us"] = early * 1e6;
+    state.counters["late_us"] = late * 1e6;
+    state.counters["late_km"] = late_metres / 1000;
+    state.counters["late_over_early"] = early > 0 ? late / early : 0;
+    state.counters["objects_at_rest"] = objects;
+}
+
+BENCHMARK(BM_EarlyVersusLateFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -45,7 +45,7 @@ public:
     // Active flag: an inactive object and everything under it is not updated, drawn or simulated.
     bool active_self() const { return active_; }
     bool active() const;  // in the hierarchy
-    void set_active(bool active) { active_ = active; }
+    void set_active(bool active);
     bool is_template() const { return template_; }
 
     // Local transform (relative to the parent). Rotation is degrees about z, counter-clockwise.
@@ -69,8 +69,6 @@ public:
     void set_facing(Vec3 v);
     // Stamps from one clock shared by all objects, so a later change always reads larger.
     std::uint64_t transform_version() const { return transform_version_; }
-    // The latest stamp of this object and its ancestors: unchanged means the world transform is.
-    std::uint64_t hierarchy_version() const;
 
     // Components.
     template <class T, class... Args>
@@ -108,9 +106,14 @@ public:
 
 private:
     friend class Scene;
+    friend class PhysicsWorld;
     Object(Scene* scene, ObjectId id, std::string name) : scene_(scene), id_(id), name_(std::move(name)) {}
     void attach(std::unique_ptr<Component> component);
     void touch();
+    // The physics world hears of changes to transforms and active flags where it has components:
+    // counts them here and in every ancestor, so objects without any cost it nothing.
+    void count_physics(int delta);
+    void add_physics_below(int delta);
 
     Scene* scene_;
     ObjectId id_;
@@ -124,6 +127,9 @@ private:
     float local_rotation_ = 0;
     Vec3 local_scale_{1, 1, 1};
     std::uint64_t transform_version_ = 0;
+    std::uint32_t physics_here_ = 0;   // bodies and colliders on this object
+    std::uint32_t physics_below_ = 0;  // ... on this object and everything under it
+    bool physics_queued_ = false;      // in the physics world's list of changed objects
     std::vector<std::unique_ptr<Component>> components_;
 };
 
