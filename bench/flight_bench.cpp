@@ -1,4 +1,4 @@
-// A whole headless flight of the strongest starter at full power, from the launch to the rest,
+// Whole headless flights of the strongest starter. The first: at full power, from the launch to the rest,
 // timed as a whole. Counters: how many times faster than real time the flight is simulated, the
 // frames it took, and the share of a frame that goes to the physics step (measured on a second,
 // identical flight: at every tenth frame one frame and one extra physics step are timed on the
@@ -40,7 +40,7 @@ double seconds_since(clock_type::time_point start) {
 // The real game scene with starter 5 equipped, thrown at full power and ready to fly.
 class LaunchedGame {
 public:
-    explicit LaunchedGame(const fs::path& data_dir) {
+    explicit LaunchedGame(const fs::path& data_dir, float power = 1) {
         auto account = ff_records::default_account();
         for (auto& s : account.all_canon)
             s.eqp = s.id == kStarter ? ff_records::equiping::eqip : ff_records::equiping::not_eqip;
@@ -53,7 +53,7 @@ public:
         c = scene.each<ff>().front();
         scene.frame(kFrame);  // start-up
         c->prc_canv();
-        c->paw_ind->set_fill(1);
+        c->paw_ind->set_fill(power);
         c->to = 0;  // the swing holds at full
         scene.frame(kFrame);
         c->boom();
@@ -129,31 +129,46 @@ double median_frame_near(const std::vector<std::pair<double, double>>& metres_an
     return near[near.size() / 2];
 }
 
-// What a frame costs early in a flight against late in the same flight, when the ground and
-// backdrop tiles left behind have piled up: 5 km in, and the last kilometre before the rest.
+// Each frame of a flight to its rest: metres flown and seconds taken.
+std::vector<std::pair<double, double>> timed_frames(LaunchedGame& flight) {
+    std::vector<std::pair<double, double>> frames;
+    for (int i = 0; flight.flying() && i < kFrameCap; ++i) {
+        const auto frame_start = clock_type::now();
+        flight.scene.frame(kFrame);
+        const double seconds = seconds_since(frame_start);
+        if (const engine::Object* hero = flight.hero()) frames.emplace_back(hero->position().x / 2, seconds);
+    }
+    return frames;
+}
+
+// What a frame costs early in a flight against late in it, when the ground and backdrop tiles
+// left behind have piled up: 5 km in, and the last kilometre before the rest. At 5 km the hero
+// is high in the sky and late it rolls along the ground, which costs Box2D more whatever lies
+// behind; so the last kilometre of a short flight that comes to rest near 5 km is set against
+// the last kilometre of the long one too: the same work, with 10 times as much behind it.
+constexpr float kShortFlightPower = 0.3f;
+
 void BM_EarlyVersusLateFrame(benchmark::State& state) {
     engine::set_log_quiet(true);
     const fs::path dir = fs::temp_directory_path() / ("flight-bench-late-" + std::to_string(::getpid()));
-    double early = 0, late = 0, late_metres = 0, objects = 0;
+    double early = 0, late = 0, late_metres = 0, short_rest = 0, short_metres = 0, objects = 0;
     for (auto _ : state) {
         fs::remove_all(dir);
-        LaunchedGame flight(dir);
-        std::vector<std::pair<double, double>> frames;  // metres flown, seconds
+        LaunchedGame flight(dir / "long");
         const auto start = clock_type::now();
-        for (int i = 0; flight.flying() && i < kFrameCap; ++i) {
-            const auto frame_start = clock_type::now();
-            flight.scene.frame(kFrame);
-            const double seconds = seconds_since(frame_start);
-            if (const engine::Object* hero = flight.hero()) frames.emplace_back(hero->position().x / 2, seconds);
-        }
+        const auto frames = timed_frames(flight);
         state.SetIterationTime(seconds_since(start));
-        if (frames.empty()) {
+        LaunchedGame short_flight(dir / "short", kShortFlightPower);
+        const auto short_frames = timed_frames(short_flight);
+        if (frames.empty() || short_frames.empty()) {
             state.SkipWithError("the hero was not launched");
             break;
         }
         late_metres = frames.back().first;
         early = median_frame_near(frames, 5000);
         late = median_frame_near(frames, late_metres - 500);
+        short_metres = short_frames.back().first;
+        short_rest = median_frame_near(short_frames, short_metres - 500);
         objects = static_cast<double>(flight.scene.all_objects().size());
     }
     fs::remove_all(dir);
@@ -161,6 +176,8 @@ void BM_EarlyVersusLateFrame(benchmark::State& state) {
     state.counters["late_us"] = late * 1e6;
     state.counters["late_km"] = late_metres / 1000;
     state.counters["late_over_early"] = early > 0 ? late / early : 0;
+    state.counters["short_rest_km"] = short_metres / 1000;
+    state.counters["late_over_short_rest"] = short_rest > 0 ? late / short_rest : 0;
     state.counters["objects_at_rest"] = objects;
 }
 
