@@ -33,6 +33,8 @@ const char* usage_text() {
            "  --state-out FILE    at exit, write the game's state as JSON\n"
            "  --trace FILE        write the state after every frame (JSON Lines)\n"
            "  --screenshot FILE   at exit, save the window's picture as PNG\n"
+           "  --frame-times FILE  window runs: the milliseconds from the start to the first frame\n"
+           "                      shown, then each frame's milliseconds, one per line\n"
            "  --help              this text\n";
 }
 
@@ -68,7 +70,7 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
             if (!screen_size(v, o.width, o.height))
                 return error = "--screen takes WIDTHxHEIGHT in pixels, not \"" + std::string(v) + "\"", std::nullopt;
         } else if (arg == "--data-dir" || arg == "--input" || arg == "--record" || arg == "--state-out" ||
-                   arg == "--trace" || arg == "--screenshot") {
+                   arg == "--trace" || arg == "--screenshot" || arg == "--frame-times") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) return error = std::string(arg) + " needs a non-empty value", std::nullopt;
             std::string& field = arg == "--data-dir"    ? o.data_dir
@@ -76,7 +78,8 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
                                  : arg == "--record"    ? o.record_file
                                  : arg == "--state-out" ? o.state_out_file
                                  : arg == "--trace"     ? o.trace_file
-                                                        : o.screenshot_file;
+                                 : arg == "--screenshot" ? o.screenshot_file
+                                                         : o.frame_times_file;
             field = std::string(v);
         } else {
             error = "unknown option \"" + std::string(arg) + "\" (see --help)";

@@ -10,7 +10,7 @@ struct RunOptions {
     std::optional<std::uint64_t> seed;    // default: from the clock
     std::string data_dir;                 // default: SDL's pref path
     int width = 1280, height = 720;
-    std::string input_file, record_file, state_out_file, trace_file, screenshot_file;
+    std::string input_file, record_file, state_out_file, trace_file, screenshot_file, frame_times_file;
     bool help = false;
 };
 

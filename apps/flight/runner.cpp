@@ -78,9 +78,15 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window)
         record_.open(options_.record_file, std::ios::trunc);
         if (!record_) return std::fprintf(stderr, "flight: cannot write %s\n", options_.record_file.c_str()), 2;
     }
+    if (!options_.frame_times_file.empty()) {
+        if (!window) engine::log_error("--frame-times times window frames; a headless run writes none");
+        else if (!frame_times_.open(options_.frame_times_file))
+            return std::fprintf(stderr, "flight: cannot write %s\n", options_.frame_times_file.c_str()), 2;
+    }
     game_ = content::build_game(scene_, sprites, options_.data_dir);
 
     engine::PointerInput pointer;
+    frame_times_.first_frame_began();
     while (!done()) {
         const engine::PointerInput before = pointer;
         pointer.down = pointer.up = false;
@@ -103,9 +109,12 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window)
         if (trace_.is_open()) trace_ << state().dump() << '\n';
         if (window) {
             window->render(scene_);
+            frame_times_.frame_shown();
             // After the first frame is on screen: the title shows while the rest gets ready.
             if (scene_.time().frame == 1) window->prewarm(scene_);
+            const auto wait_start = FrameTimes::Clock::now();
             window->pace();
+            frame_times_.waited(FrameTimes::Clock::now() - wait_start);
         }
     }
     if (window && !options_.screenshot_file.empty() && !window->save_screenshot(options_.screenshot_file))

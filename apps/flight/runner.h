@@ -7,6 +7,7 @@
 #include "content/game_scene.h"
 #include "engine/input_script.h"
 #include "engine/scene.h"
+#include "frame_times.h"
 #include "options.h"
 
 namespace engine::sdl {
@@ -34,4 +35,5 @@ private:
     std::size_t next_action_ = 0;
     content::GameScene game_;
     std::ofstream trace_, record_;
+    FrameTimes frame_times_;
 };
