@@ -135,8 +135,8 @@ void PhysicsWorld::Impl::sync_colliders() {
     // Only colliders whose object changed: the ground left behind costs nothing.
     for (Object* o : pending) {
         for (const auto& component : o->components()) {
-            auto* c = dynamic_cast<BoxCollider*>(component.get());
-            if (!c) continue;
+            if (component->type_id() != BoxCollider::static_type_id()) continue;
+            auto* c = static_cast<BoxCollider*>(component.get());
             unpark(*c);
             if (b2Body* own = c->own_body_) {
                 const bool active = o->active();

@@ -17,7 +17,9 @@ namespace {
 constexpr float kUnparkMargin = 5;
 constexpr float kParkMargin = 10;
 constexpr float kCell = 25;
+// Colliders looked at per step: a few, or a sixteenth of those standing when many came at once.
 constexpr std::size_t kChecksPerStep = 4;
+constexpr std::size_t kCheckShare = 16;
 
 b2AABB grown(b2AABB box, float by) {
     box.lowerBound -= b2Vec2(by, by);
@@ -112,7 +114,8 @@ void PhysicsWorld::Impl::unpark_near_moving_bodies() {
 }
 
 void PhysicsWorld::Impl::park_far_colliders() {
-    for (std::size_t n = std::min(kChecksPerStep, standing.size()); n > 0; --n) {
+    const std::size_t checks = std::max(kChecksPerStep, standing.size() / kCheckShare);
+    for (std::size_t n = std::min(checks, standing.size()); n > 0; --n) {
         if (park_cursor >= standing.size()) park_cursor = 0;
         BoxCollider& c = *standing[park_cursor];
         b2Body* own = c.own_body_;

@@ -103,7 +103,8 @@ void PhysicsWorld::Impl::take_changes() {
         if (!o) continue;
         o->physics_queued_ = false;
         pending.push_back(o);
-        if (auto* rb = o->get<RigidBody>()) rb->changed_ = true;
+        for (const auto& component : o->components())
+            if (component->type_id() == RigidBody::static_type_id()) static_cast<RigidBody&>(*component).changed_ = true;
     }
     changed.clear();
 }
