@@ -6,9 +6,10 @@
 
 namespace engine::sdl {
 
-Painter::Painter(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width)
+Painter::Painter(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width,
+                 std::string raster_cache_dir)
     : renderer_(renderer),
-      textures_(renderer, library, max_texture_width, [this] { batch_.flush(); }),
+      textures_(renderer, library, max_texture_width, [this] { batch_.flush(); }, std::move(raster_cache_dir)),
       texts_(renderer),
       batch_(renderer) {}
 

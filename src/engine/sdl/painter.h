@@ -2,6 +2,7 @@
 // Draws one frame of a scene into the renderer's back buffer: the background, world sprites
 // and lines far to near (off-screen ones skipped), then the UI in tree order.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -17,7 +18,8 @@ namespace engine::sdl {
 
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width);
+    // `raster_cache_dir`: where rasters of vector sprites are kept between runs (empty: nowhere).
+    Painter(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width, std::string raster_cache_dir);
 
     // Leaves the frame unpresented, so it can be read back.
     void paint(const Scene& scene);

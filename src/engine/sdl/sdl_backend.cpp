@@ -81,7 +81,7 @@ void SdlBackend::Impl::open(const WindowOptions& options, const SpriteLibrary& s
     const int max_width = info.max_texture_width > 0 ? std::min(info.max_texture_width, kLargestRaster) : kLargestRaster;
     const bool has_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     pacer = FramePacer(kFramePeriod, has_vsync);
-    painter.emplace(renderer, sprites, max_width);
+    painter.emplace(renderer, sprites, max_width, options.raster_cache_dir);
     log_info(std::string("display: ") + info.name + " renderer" + (has_vsync ? ", vsync" : ""));
 }
 

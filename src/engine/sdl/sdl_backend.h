@@ -14,6 +14,7 @@ struct WindowOptions {
     int height = 720;
     std::string title = "Flight";
     bool hidden = false;  // benchmarks draw without showing the window
+    std::string raster_cache_dir;  // where sprite rasters are kept between runs; empty: nowhere
 };
 
 // What happened since the last poll.

@@ -27,12 +27,13 @@ bool ends_with_svg(const std::string& file) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width,
-                           std::function<void()> before_atlas_clear)
+                           std::function<void()> before_atlas_clear, std::string raster_cache_dir)
     : renderer_(renderer),
       library_(library),
       max_width_(max_texture_width),
       before_atlas_clear_(std::move(before_atlas_clear)),
-      atlas_(renderer, std::min(kPageSize, max_texture_width), kMaxPages) {}
+      atlas_(renderer, std::min(kPageSize, max_texture_width), kMaxPages),
+      disk_(std::move(raster_cache_dir)) {}
 
 TextureCache::~TextureCache() {
     for (auto& [file, source] : by_file_)
@@ -91,12 +92,17 @@ void TextureCache::load(Source& source, const std::string& file) {
     source.bytes.assign(static_cast<const char*>(data), size);
     SDL_free(data);
     source.svg = ends_with_svg(file);
+    if (source.svg) source.hash = RasterCache::hash_of(source.bytes);
 }
 
 TextureCache::Raster* TextureCache::rasterize(Source& source, int width, const std::string& file) {
-    SDL_RWops* rw = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
-    SDL_Surface* picture = source.svg ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
+    SDL_Surface* picture = source.svg ? disk_.load(source.hash, width) : nullptr;
+    if (!picture) {
+        SDL_RWops* rw = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
+        picture = source.svg ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
+        SDL_RWclose(rw);
+        if (source.svg && picture) disk_.store(source.hash, width, picture);
+    }
     SDL_Texture* own = nullptr;
     const TextureRegion region = picture && picture->w > 0 && picture->h > 0 ? place(picture, own) : TextureRegion{};
     if (!region.texture) {

@@ -13,6 +13,7 @@
 
 #include "engine/math.h"
 #include "engine/sdl/atlas.h"
+#include "engine/sdl/raster_cache.h"
 #include "engine/sprite.h"
 
 namespace engine::sdl {
@@ -22,7 +23,7 @@ public:
     // `before_atlas_clear` runs when the atlas is full and is about to be cleared: whatever was
     // collected for drawing from it must be drawn first.
     TextureCache(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width,
-                 std::function<void()> before_atlas_clear);
+                 std::function<void()> before_atlas_clear, std::string raster_cache_dir);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -42,6 +43,7 @@ private:
     };
     struct Source {
         std::string bytes;
+        std::uint64_t hash = 0;  // of the bytes, naming its rasters in the disk cache
         bool svg = false;
         bool broken = false;
         float aspect = 0;          // picture width / height, known after the first raster
@@ -61,6 +63,7 @@ private:
     int max_width_;
     std::function<void()> before_atlas_clear_;
     Atlas atlas_;
+    RasterCache disk_;
     std::unordered_map<std::string, Source> by_file_;  // node-based: Source pointers stay valid
     std::unordered_map<Sprite, Source*> by_sprite_;
     std::uint64_t frame_ = 0;

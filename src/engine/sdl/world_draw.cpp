@@ -23,7 +23,8 @@ void Painter::collect_world(const Scene& scene, const std::vector<Object*>& tree
     items_.clear();
     for (const SpriteRenderer* r : scene.each<SpriteRenderer>()) {
         const Object& o = r->object();
-        if (!r->visible || !r->sprite || !o.active()) continue;
+        // Fully see-through (a flash between flashes) draws nothing: not even its raster is made.
+        if (!r->visible || !r->sprite || r->color.a == 0 || !o.active()) continue;
         const Affine world = o.world_transform();
         items_.push_back({world.tz, rank_of_[o.id().index], world, r, nullptr});
     }
