@@ -9,6 +9,7 @@ namespace engine::sdl {
 Painter::Painter(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width,
                  std::string raster_cache_dir)
     : renderer_(renderer),
+      library_(library),
       textures_(renderer, library, max_texture_width, [this] { batch_.flush(); }, std::move(raster_cache_dir)),
       texts_(renderer),
       batch_(renderer) {}
@@ -46,13 +47,16 @@ void Painter::prewarm(const Scene& scene) {
         const auto* drawer = o->get<SpriteRenderer>();
         if (!drawer) continue;
         const Vec3 scale = o->lossy_scale();
+        // Its variants too: a tile copied from the template may be given any of them.
         auto warm = [&](Sprite s) {
-            if (s) textures_.get(s, {s->size.x * std::fabs(scale.x) * pixels_per_unit, s->size.y * std::fabs(scale.y) * pixels_per_unit});
+            const Vec2 pixels{s->size.x * std::fabs(scale.x) * pixels_per_unit, s->size.y * std::fabs(scale.y) * pixels_per_unit};
+            for (Sprite variant : library_.alike(s)) textures_.get(variant, pixels);
         };
-        warm(drawer->sprite);
+        if (drawer->sprite) warm(drawer->sprite);
         if (const auto* anim = o->get<Animator>())
             for (const AnimClip* clip : {&anim->idle, &anim->active})
-                for (const auto& key : clip->sprites) warm(key.value);
+                for (const auto& key : clip->sprites)
+                    if (key.value) warm(key.value);
     }
     batch_.flush();
 }

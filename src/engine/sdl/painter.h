@@ -47,6 +47,7 @@ private:
     void draw_text(const Text& text, const Rect& rect, float ui_scale);
 
     SDL_Renderer* renderer_;
+    const SpriteLibrary& library_;
     TextureCache textures_;
     TextCache texts_;
     QuadBatch batch_;

@@ -52,7 +52,7 @@ TextureRegion TextureCache::get(Sprite sprite, Vec2 pixels) {
         const float aspect = source.aspect > 0 ? source.aspect
                              : sprite->size.y > 0 ? sprite->size.x / sprite->size.y
                                                   : 1.0f;
-        const float need = std::max(pixels.x, pixels.y * aspect) * sprite->raster_scale;
+        const float need = raster_need(pixels, aspect, sprite->raster_scale, max_width_);
         const int width = pick_raster_width(source.widths, need, max_width_);
         const auto it = std::find(source.widths.begin(), source.widths.end(), width);
         raster = it != source.widths.end() ? &source.rasters[static_cast<std::size_t>(it - source.widths.begin())]
@@ -75,10 +75,15 @@ TextureCache::Source& TextureCache::source_for(Sprite sprite) {
 
 void TextureCache::load(Source& source, const std::string& file) {
     // A sprite the library made up for a missing name has no file; the library logged it.
-    if (file.empty()) {
+    if (file.empty() || !read(source, file)) {
         source.broken = true;
         return;
     }
+    source.svg = ends_with_svg(file);
+    if (source.svg) source.hash = RasterCache::hash_of(source.bytes);
+}
+
+bool TextureCache::read(Source& source, const std::string& file) const {
     const std::string path = library_.asset_dir() + "/" + file;
     std::size_t size = 0;
     // SDL_RWFromFile also reads from an Android APK's assets.
@@ -86,23 +91,23 @@ void TextureCache::load(Source& source, const std::string& file) {
     void* data = file_rw ? SDL_LoadFile_RW(file_rw, &size, 1) : nullptr;
     if (!data) {
         log_error("sprites: cannot read " + path + ": " + SDL_GetError());
-        source.broken = true;
-        return;
+        return false;
     }
     source.bytes.assign(static_cast<const char*>(data), size);
     SDL_free(data);
-    source.svg = ends_with_svg(file);
-    if (source.svg) source.hash = RasterCache::hash_of(source.bytes);
+    return true;
 }
 
 TextureCache::Raster* TextureCache::rasterize(Source& source, int width, const std::string& file) {
     SDL_Surface* picture = source.svg ? disk_.load(source.hash, width) : nullptr;
-    if (!picture) {
+    if (!picture && (!source.bytes.empty() || read(source, file))) {
         SDL_RWops* rw = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
         picture = source.svg ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
         SDL_RWclose(rw);
         if (source.svg && picture) disk_.store(source.hash, width, picture);
     }
+    // Read again the rare time another size is needed: kept, the pictures' text takes megabytes.
+    std::string().swap(source.bytes);
     SDL_Texture* own = nullptr;
     const TextureRegion region = picture && picture->w > 0 && picture->h > 0 ? place(picture, own) : TextureRegion{};
     if (!region.texture) {

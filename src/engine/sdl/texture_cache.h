@@ -42,8 +42,8 @@ private:
         std::uint64_t last_used;  // frame number
     };
     struct Source {
-        std::string bytes;
-        std::uint64_t hash = 0;  // of the bytes, naming its rasters in the disk cache
+        std::string bytes;       // the file, until its first raster is made
+        std::uint64_t hash = 0;  // of the file, naming its rasters in the disk cache
         bool svg = false;
         bool broken = false;
         float aspect = 0;          // picture width / height, known after the first raster
@@ -53,6 +53,7 @@ private:
 
     Source& source_for(Sprite sprite);
     void load(Source& source, const std::string& file);
+    bool read(Source& source, const std::string& file) const;  // the file's bytes into source.bytes
     Raster* rasterize(Source& source, int width, const std::string& file);
     TextureRegion place(SDL_Surface* picture, SDL_Texture*& own);
     void forget_atlas_rasters();
