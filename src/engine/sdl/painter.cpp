@@ -5,6 +5,13 @@
 #include "engine/animation.h"
 
 namespace engine::sdl {
+namespace {
+
+// Of each frame, at most about this long goes to getting listed sprites ready (a single large
+// picture may take longer).
+constexpr Uint64 kWarmMilliseconds = 4;
+
+}  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width,
                  std::string raster_cache_dir)
@@ -28,8 +35,20 @@ void Painter::paint(const Scene& scene) {
         draw_world(scene, make_view(camera->object().position().xy(), camera->half_height, screen), tree);
     draw_ui(tree);
     batch_.flush();
+    warm_some();
     textures_.end_frame();
     texts_.sweep();
+}
+
+void Painter::warm_some() {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const Uint64 budget = SDL_GetPerformanceFrequency() * kWarmMilliseconds / 1000;
+    std::size_t done = 0;
+    while (done < to_warm_.size() && SDL_GetPerformanceCounter() - start < budget) {
+        textures_.get(to_warm_[done].sprite, to_warm_[done].pixels);
+        ++done;
+    }
+    to_warm_.erase(to_warm_.begin(), to_warm_.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
 void Painter::prewarm(const Scene& scene) {
@@ -50,7 +69,7 @@ void Painter::prewarm(const Scene& scene) {
         // Its variants too: a tile copied from the template may be given any of them.
         auto warm = [&](Sprite s) {
             const Vec2 pixels{s->size.x * std::fabs(scale.x) * pixels_per_unit, s->size.y * std::fabs(scale.y) * pixels_per_unit};
-            for (Sprite variant : library_.alike(s)) textures_.get(variant, pixels);
+            for (Sprite variant : library_.alike(s)) to_warm_.push_back({variant, pixels});
         };
         if (drawer->sprite) warm(drawer->sprite);
         if (const auto* anim = o->get<Animator>())
@@ -58,7 +77,6 @@ void Painter::prewarm(const Scene& scene) {
                 for (const auto& key : clip->sprites)
                     if (key.value) warm(key.value);
     }
-    batch_.flush();
 }
 
 }  // namespace engine::sdl

@@ -23,8 +23,9 @@ public:
 
     // Leaves the frame unpresented, so it can be read back.
     void paint(const Scene& scene);
-    // Rasterizes the sprites of the scene's templates (and their animation frames) at the size
-    // they are drawn at now, so that effects appearing mid-flight do not stall their frame.
+    // Lists the sprites of the scene's templates (their animation frames and variants too) at
+    // the size they are drawn at now; each paint then rasterizes a few milliseconds' worth of
+    // them, so that neither they nor effects appearing mid-flight stall a frame.
     void prewarm(const Scene& scene);
 
 private:
@@ -51,6 +52,13 @@ private:
     TextureCache textures_;
     TextCache texts_;
     QuadBatch batch_;
+    struct Warm {
+        Sprite sprite;
+        Vec2 pixels;
+    };
+    void warm_some();
+
+    std::vector<Warm> to_warm_;          // what prewarm listed and no paint has rasterized yet
     std::vector<WorldItem> items_;       // kept between frames to save allocations
     std::vector<std::uint32_t> rank_of_; // by object slot index
 };

@@ -11,10 +11,12 @@
 namespace engine::sdl {
 namespace {
 
-// Rasters unused this many frames go, unless they are the newest of their file.
+// Rasters unused this many frames go, unless they are the newest of their file; those with a
+// texture of their own (the large ones) go sooner, the newest too.
 constexpr std::uint64_t kKeepFrames = 600;
-constexpr int kPageSize = 2048;
-constexpr int kMaxPages = 3;
+constexpr std::uint64_t kKeepLargeFrames = 120;
+constexpr int kPageSize = 1024;
+constexpr int kMaxPages = 8;
 constexpr std::uint64_t kClearEvery = 600;  // frames at least between two clears of the atlas
 
 bool ends_with_svg(const std::string& file) {
@@ -44,23 +46,27 @@ TextureCache::~TextureCache() {
 TextureRegion TextureCache::get(Sprite sprite, Vec2 pixels) {
     Source& source = source_for(sprite);
     if (source.broken) return atlas_.magenta();
-    Raster* raster = nullptr;
-    if (!source.svg) {
-        raster = source.rasters.empty() ? rasterize(source, 0, sprite->file) : &source.rasters[0];
-    } else {
-        // The raster must be sharp along both axes; its height follows the picture's own aspect.
-        const float aspect = source.aspect > 0 ? source.aspect
-                             : sprite->size.y > 0 ? sprite->size.x / sprite->size.y
-                                                  : 1.0f;
-        const float need = raster_need(pixels, aspect, sprite->raster_scale, max_width_);
-        const int width = pick_raster_width(source.widths, need, max_width_);
-        const auto it = std::find(source.widths.begin(), source.widths.end(), width);
-        raster = it != source.widths.end() ? &source.rasters[static_cast<std::size_t>(it - source.widths.begin())]
-                                           : rasterize(source, width, sprite->file);
-    }
+    int width = 0;
+    Raster* raster = find(source, sprite, pixels, width);
+    if (!raster) raster = rasterize(source, width, sprite->file);
     if (!raster) return atlas_.magenta();
     raster->last_used = frame_;
     return raster->region;
+}
+
+bool TextureCache::ready(Sprite sprite, Vec2 pixels) {
+    Source& source = source_for(sprite);
+    int width = 0;
+    return source.broken || find(source, sprite, pixels, width);
+}
+
+TextureCache::Raster* TextureCache::find(Source& source, Sprite sprite, Vec2 pixels, int& width) {
+    if (!source.svg) return source.rasters.empty() ? nullptr : &source.rasters[0];
+    // The raster must be sharp along both axes; its height follows the picture's own aspect.
+    const float aspect = source.aspect > 0 ? source.aspect : sprite->size.y > 0 ? sprite->size.x / sprite->size.y : 1.0f;
+    width = pick_raster_width(source.widths, raster_need(pixels, aspect, sprite->raster_scale, max_width_), max_width_);
+    const auto it = std::find(source.widths.begin(), source.widths.end(), width);
+    return it != source.widths.end() ? &source.rasters[static_cast<std::size_t>(it - source.widths.begin())] : nullptr;
 }
 
 TextureCache::Source& TextureCache::source_for(Sprite sprite) {
@@ -161,11 +167,15 @@ void TextureCache::end_frame() {
     ++frame_;
     if (frame_ % 60 != 0) return;
     for (auto& [file, s] : by_file_) {
-        if (s.rasters.size() < 2) continue;
         std::uint64_t newest = 0;
         for (const Raster& r : s.rasters) newest = std::max(newest, r.last_used);
-        for (std::size_t i = s.rasters.size(); i-- > 0;)
-            if (s.rasters[i].last_used != newest && s.rasters[i].last_used + kKeepFrames <= frame_) drop(s, i);
+        for (std::size_t i = s.rasters.size(); i-- > 0;) {
+            const Raster& r = s.rasters[i];
+            // A texture of its own is large: it goes soon, and a sprite that shows again gets it
+            // back from the disk cache before it comes into view.
+            const bool idle = r.last_used + (r.own && s.svg ? kKeepLargeFrames : kKeepFrames) <= frame_;
+            if (idle && (r.last_used != newest || (r.own && s.svg))) drop(s, i);
+        }
     }
 }
 

@@ -30,9 +30,12 @@ public:
 
     // The picture to draw `sprite` with when it covers `pixels` (width, height) on screen.
     TextureRegion get(Sprite sprite, Vec2 pixels);
+    // Whether get() would find that picture made (or the sprite unreadable) without making it.
+    bool ready(Sprite sprite, Vec2 pixels);
     // A white spot to fill plain shapes with, tinted by the vertex colour.
     const TextureRegion& white() const { return atlas_.white(); }
-    // Once a frame: forgets rasters that a sharper or smaller one of the same file has replaced.
+    // Once a frame: forgets rasters that a sharper or smaller one of the same file has replaced,
+    // and large ones that have not been drawn for a while (the disk cache has them).
     void end_frame();
 
 private:
@@ -52,6 +55,8 @@ private:
     };
 
     Source& source_for(Sprite sprite);
+    // The raster `get` would draw with, if made; its width in `width` (0 for a picture file).
+    Raster* find(Source& source, Sprite sprite, Vec2 pixels, int& width);
     void load(Source& source, const std::string& file);
     bool read(Source& source, const std::string& file) const;  // the file's bytes into source.bytes
     Raster* rasterize(Source& source, int width, const std::string& file);

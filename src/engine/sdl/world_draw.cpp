@@ -4,6 +4,12 @@
 #include "engine/sdl/painter.h"
 
 namespace engine::sdl {
+namespace {
+
+// How far around the screen sprites count as about to show, in screen sizes.
+constexpr float kLookAhead = 1.5f;
+
+}  // namespace
 
 void Painter::draw_world(const Scene& scene, const View& view, const std::vector<Object*>& tree) {
     collect_world(scene, tree);
@@ -46,8 +52,16 @@ void Painter::draw_sprite(const WorldItem& item, const View& view) {
     const SpriteRenderer& r = *item.sprite;
     const Quad screen = to_screen(
         view, sprite_corners(item.world, r.sprite->size, r.sprite->pivot, r.flip_x, r.flip_y));
-    if (!on_screen(screen, view.screen)) return;
-    batch_.add(textures_.get(r.sprite, drawn_size(screen)), screen, to_sdl(r.color));
+    if (on_screen(screen, view.screen)) {
+        batch_.add(textures_.get(r.sprite, drawn_size(screen)), screen, to_sdl(r.color));
+        return;
+    }
+    // About to come into view: get its picture ready over the next frames, not in the one it shows.
+    const float margin = std::max(view.screen.x, view.screen.y) * kLookAhead;
+    if (!on_screen(screen, view.screen, margin) || textures_.ready(r.sprite, drawn_size(screen))) return;
+    // Ahead of what prewarm listed: it is needed sooner.
+    const bool listed = std::any_of(to_warm_.begin(), to_warm_.end(), [&](const Warm& w) { return w.sprite == r.sprite; });
+    if (!listed) to_warm_.insert(to_warm_.begin(), {r.sprite, drawn_size(screen)});
 }
 
 void Painter::draw_line(const Line& line, const View& view) {
