@@ -89,10 +89,40 @@ double seconds_of(F&& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Times the scene's frames and the bare world's steps in turn, alternating which goes first so
+// that a warm cache or a clock change favours neither, and reports both and their ratio.
+class Race {
+public:
+    template <class Scene, class Bare>
+    void run(benchmark::State& state, Scene&& scene, Bare&& bare) {
+        double scene_s, bare_s;
+        if (runs_ % 2 == 0) {
+            scene_s = seconds_of(scene);
+            bare_s = seconds_of(bare);
+        } else {
+            bare_s = seconds_of(bare);
+            scene_s = seconds_of(scene);
+        }
+        state.SetIterationTime(scene_s);
+        scene_total_ += scene_s;
+        bare_total_ += bare_s;
+        ++runs_;
+    }
+    void report(benchmark::State& state) const {
+        const double frames = static_cast<double>(runs_) * kFrames;
+        state.counters["scene_us/frame"] = scene_total_ / frames * 1e6;
+        state.counters["box2d_us/frame"] = bare_total_ / frames * 1e6;
+        state.counters["ratio"] = scene_total_ / bare_total_;
+    }
+
+private:
+    double scene_total_ = 0, bare_total_ = 0;
+    int runs_ = 0;
+};
+
 void BM_SceneFrameVsBareBox2D(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    double scene_total = 0, bare_total = 0;
-    int runs = 0;
+    Race race;
     for (auto _ : state) {
         engine::Scene scene;
         build_scene(scene, n);
@@ -101,35 +131,15 @@ void BM_SceneFrameVsBareBox2D(benchmark::State& state) {
         // The first frame starts components and builds fixtures: not the steady state.
         scene.frame(kFrame);
         world.Step(kFrame, 8, 3);
-
-        auto run_scene = [&] {
-            for (int f = 0; f < kFrames; ++f) scene.frame(kFrame);
-        };
-        auto run_bare = [&] {
-            for (int f = 0; f < kFrames; ++f) world.Step(kFrame, 8, 3);
-        };
-        // Alternate which goes first, so a warm cache or a clock change favours neither.
-        double scene_s, bare_s;
-        if (runs % 2 == 0) {
-            scene_s = seconds_of(run_scene);
-            bare_s = seconds_of(run_bare);
-        } else {
-            bare_s = seconds_of(run_bare);
-            scene_s = seconds_of(run_scene);
-        }
+        race.run(
+            state, [&] { for (int f = 0; f < kFrames; ++f) scene.frame(kFrame); },
+            [&] { for (int f = 0; f < kFrames; ++f) world.Step(kFrame, 8, 3); });
         if (box_checksum(scene.physics().box2d()) != box_checksum(world)) {
             state.SkipWithError("the scene's world and the bare one went different ways");
             break;
         }
-        state.SetIterationTime(scene_s);
-        scene_total += scene_s;
-        bare_total += bare_s;
-        ++runs;
     }
-    const double frames = static_cast<double>(runs) * kFrames;
-    state.counters["scene_us/frame"] = scene_total / frames * 1e6;
-    state.counters["box2d_us/frame"] = bare_total / frames * 1e6;
-    state.counters["ratio"] = scene_total / bare_total;
+    race.report(state);
 }
 
 BENCHMARK(BM_SceneFrameVsBareBox2D)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -178,8 +188,7 @@ void build_obstacle_scene(engine::Scene& scene, int n) {
 
 void BM_ObstaclesVsBareBox2D(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    double scene_total = 0, bare_total = 0;
-    int runs = 0;
+    Race race;
     for (auto _ : state) {
         engine::Scene scene;
         build_obstacle_scene(scene, n);
@@ -205,41 +214,24 @@ void BM_ObstaclesVsBareBox2D(benchmark::State& state) {
         scene.frame(kFrame);  // starts components, builds fixtures, parks the trail
         world.Step(kFrame, 8, 3);
         int bare_frame = 0;
-
-        auto run_scene = [&] {
-            for (int f = 0; f < kFrames; ++f) scene.frame(kFrame);
-        };
-        auto run_bare = [&] {
-            for (int f = 0; f < kFrames; ++f) {
-                ++bare_frame;
-                // Moved bodies are woken, as the scene does: asleep, they would miss a sleeping body
-                // they come to overlap.
-                for (int i = 0; i < n; ++i) {
-                    b2Body& body = *obstacles[static_cast<std::size_t>(i)];
-                    body.SetTransform(metres(obstacle_at(i, bare_frame)), 0);
-                    body.SetAwake(true);
+        race.run(
+            state, [&] { for (int f = 0; f < kFrames; ++f) scene.frame(kFrame); },
+            [&] {
+                for (int f = 0; f < kFrames; ++f) {
+                    ++bare_frame;
+                    // Moved bodies are woken, as the scene does: asleep, they would miss a sleeping
+                    // body they come to overlap.
+                    for (int i = 0; i < n; ++i) {
+                        b2Body& body = *obstacles[static_cast<std::size_t>(i)];
+                        body.SetTransform(metres(obstacle_at(i, bare_frame)), 0);
+                        body.SetAwake(true);
+                    }
+                    world.Step(kFrame, 8, 3);
                 }
-                world.Step(kFrame, 8, 3);
-            }
-        };
-        double scene_s, bare_s;
-        if (runs % 2 == 0) {
-            scene_s = seconds_of(run_scene);
-            bare_s = seconds_of(run_bare);
-        } else {
-            bare_s = seconds_of(run_bare);
-            scene_s = seconds_of(run_scene);
-        }
-        state.SetIterationTime(scene_s);
-        scene_total += scene_s;
-        bare_total += bare_s;
-        ++runs;
+            });
         state.counters["box2d_bodies"] = scene.physics().box2d().GetBodyCount();
     }
-    const double frames = static_cast<double>(runs) * kFrames;
-    state.counters["scene_us/frame"] = scene_total / frames * 1e6;
-    state.counters["box2d_us/frame"] = bare_total / frames * 1e6;
-    state.counters["ratio"] = scene_total / bare_total;
+    race.report(state);
 }
 
 BENCHMARK(BM_ObstaclesVsBareBox2D)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
