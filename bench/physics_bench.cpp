@@ -164,18 +164,20 @@ public:
     }
 };
 
+// All under one play field, as in the game.
 void build_obstacle_scene(engine::Scene& scene, int n) {
+    engine::Object& field = scene.create("field");
     for (int t = 0; t < kTrailTiles; ++t) {
-        engine::Object& tile = scene.create("gr");
+        engine::Object& tile = scene.create("gr", &field);
         tile.set_local_position({-kTileWidth * (t + 5), -5});
         tile.add<engine::BoxCollider>().size = {kTileWidth, 6};
     }
-    engine::Object& hero = scene.create("hero");
+    engine::Object& hero = scene.create("hero", &field);
     hero.set_local_position({150, 200});
     hero.add<engine::RigidBody>().mass = kMass;
     hero.add<engine::BoxCollider>().size = kBox;
     for (int i = 0; i < n; ++i) {
-        engine::Object& o = scene.create("prep");
+        engine::Object& o = scene.create("prep", &field);
         const Vec2 p = obstacle_start(i);
         o.set_local_position({p.x, p.y});
         o.add<engine::RigidBody>().type = engine::BodyType::kinematic;

@@ -85,6 +85,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     std::size_t park_cursor = 0;
     // Parked colliders by grid cell (a pair of cell coordinates packed in one number).
     std::unordered_map<std::uint64_t, std::vector<BoxCollider*>> parked_cells;
+    b2AABB parked_bounds{};  // holds every parked collider (and maybe room where some were)
     std::vector<Touch> touching;
     // Where each touching contact is in `touching`; pooled so that steady steps allocate nothing.
     std::pmr::unsynchronized_pool_resource index_pool;

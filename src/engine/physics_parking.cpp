@@ -98,6 +98,7 @@ void PhysicsWorld::Impl::unpark_near_moving_bodies() {
         const b2Body& body = *rb->body_;
         if (!moves(body) || !body.IsAwake()) continue;  // a sleeping body has not come any nearer
         const b2AABB reach = grown(box_of(body), kUnparkMargin);
+        if (!b2TestOverlap(reach, parked_bounds)) continue;
         each_cell(reach, [&](std::uint64_t key) {
             auto it = parked_cells.find(key);
             if (it == parked_cells.end()) return;
@@ -135,6 +136,8 @@ void PhysicsWorld::Impl::park_far_colliders() {
         c.parked_box_[1] = box.lowerBound.y;
         c.parked_box_[2] = box.upperBound.x;
         c.parked_box_[3] = box.upperBound.y;
+        if (parked_cells.empty()) parked_bounds = box;
+        else parked_bounds.Combine(box);
         each_cell(box, [&](std::uint64_t key) { parked_cells[key].push_back(&c); });
         --park_cursor;  // the last collider of the list took this one's place
         update_standing(c);

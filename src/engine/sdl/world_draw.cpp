@@ -8,6 +8,8 @@ namespace {
 
 // How far around the screen sprites count as about to show, in screen sizes.
 constexpr float kLookAhead = 1.5f;
+// Below this alpha a sprite is faint enough to show a little late.
+constexpr std::uint8_t kFaintAlpha = 64;
 
 }  // namespace
 
@@ -52,16 +54,21 @@ void Painter::draw_sprite(const WorldItem& item, const View& view) {
     const SpriteRenderer& r = *item.sprite;
     const Quad screen = to_screen(
         view, sprite_corners(item.world, r.sprite->size, r.sprite->pivot, r.flip_x, r.flip_y));
+    const Vec2 pixels = drawn_size(screen);
     if (on_screen(screen, view.screen)) {
-        batch_.add(textures_.get(r.sprite, drawn_size(screen)), screen, to_sdl(r.color));
+        // A faint sprite (one that starts to fade in) whose picture is not made yet is left out
+        // for the frame or two until it is, rather than holding up this one.
+        if (r.color.a >= kFaintAlpha || textures_.ready(r.sprite, pixels)) {
+            batch_.add(textures_.get(r.sprite, pixels), screen, to_sdl(r.color));
+            return;
+        }
+    } else if (!on_screen(screen, view.screen, std::max(view.screen.x, view.screen.y) * kLookAhead) ||
+               textures_.ready(r.sprite, pixels)) {
         return;
     }
-    // About to come into view: get its picture ready over the next frames, not in the one it shows.
-    const float margin = std::max(view.screen.x, view.screen.y) * kLookAhead;
-    if (!on_screen(screen, view.screen, margin) || textures_.ready(r.sprite, drawn_size(screen))) return;
-    // Ahead of what prewarm listed: it is needed sooner.
+    // About to come into view: ready over the next frames, ahead of what prewarm listed.
     const bool listed = std::any_of(to_warm_.begin(), to_warm_.end(), [&](const Warm& w) { return w.sprite == r.sprite; });
-    if (!listed) to_warm_.insert(to_warm_.begin(), {r.sprite, drawn_size(screen)});
+    if (!listed) to_warm_.insert(to_warm_.begin(), {r.sprite, pixels});
 }
 
 void Painter::draw_line(const Line& line, const View& view) {
