@@ -7,9 +7,9 @@
 namespace engine::sdl {
 namespace {
 
-// Of each frame, at most about this long goes to getting listed sprites ready (a single large
-// picture may take longer).
-constexpr Uint64 kWarmMilliseconds = 4;
+// Of each frame, at most about this long goes to turning pictures the worker made into
+// textures (a single large picture may take longer).
+constexpr double kCollectMilliseconds = 4;
 
 }  // namespace
 
@@ -35,20 +35,9 @@ void Painter::paint(const Scene& scene) {
         draw_world(scene, make_view(camera->object().position().xy(), camera->half_height, screen), tree);
     draw_ui(tree);
     batch_.flush();
-    warm_some();
+    textures_.collect(kCollectMilliseconds);
     textures_.end_frame();
     texts_.sweep();
-}
-
-void Painter::warm_some() {
-    const Uint64 start = SDL_GetPerformanceCounter();
-    const Uint64 budget = SDL_GetPerformanceFrequency() * kWarmMilliseconds / 1000;
-    std::size_t done = 0;
-    while (done < to_warm_.size() && SDL_GetPerformanceCounter() - start < budget) {
-        textures_.get(to_warm_[done].sprite, to_warm_[done].pixels);
-        ++done;
-    }
-    to_warm_.erase(to_warm_.begin(), to_warm_.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
 void Painter::prewarm(const Scene& scene) {
@@ -69,7 +58,7 @@ void Painter::prewarm(const Scene& scene) {
         // Its variants too: a tile copied from the template may be given any of them.
         auto warm = [&](Sprite s) {
             const Vec2 pixels{s->size.x * std::fabs(scale.x) * pixels_per_unit, s->size.y * std::fabs(scale.y) * pixels_per_unit};
-            for (Sprite variant : library_.alike(s)) to_warm_.push_back({variant, pixels});
+            for (Sprite variant : library_.alike(s)) textures_.request(variant, pixels, false);
         };
         if (drawer->sprite) warm(drawer->sprite);
         if (const auto* anim = o->get<Animator>())

@@ -23,9 +23,9 @@ public:
 
     // Leaves the frame unpresented, so it can be read back.
     void paint(const Scene& scene);
-    // Lists the sprites of the scene's templates (their animation frames and variants too) at
-    // the size they are drawn at now; each paint then rasterizes a few milliseconds' worth of
-    // them, so that neither they nor effects appearing mid-flight stall a frame.
+    // Has the sprites of the scene's templates (their animation frames and variants too) made
+    // at the size they are drawn at now, on the raster worker, so that effects and tiles
+    // appearing mid-flight do not stall their frame; each paint takes a few milliseconds' worth.
     void prewarm(const Scene& scene);
 
 private:
@@ -52,13 +52,6 @@ private:
     TextureCache textures_;
     TextCache texts_;
     QuadBatch batch_;
-    struct Warm {
-        Sprite sprite;
-        Vec2 pixels;
-    };
-    void warm_some();
-
-    std::vector<Warm> to_warm_;          // what prewarm listed and no paint has rasterized yet
     std::vector<WorldItem> items_;       // kept between frames to save allocations
     std::vector<std::uint32_t> rank_of_; // by object slot index
 };

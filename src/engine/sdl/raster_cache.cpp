@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/log.h"
@@ -82,8 +84,9 @@ void RasterCache::store(std::uint64_t picture_hash, int width, SDL_Surface* rast
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     const std::string path = path_of(picture_hash, width);
-    // Written aside and renamed, so a reader never meets half an entry of a run that stopped.
-    const std::string temporary = path + ".tmp";
+    // Written aside (by each thread apart) and renamed, so a reader never meets half an entry.
+    const std::string temporary =
+        path + ".tmp" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         Header h{{kMagic[0], kMagic[1], kMagic[2], kMagic[3]}, kFormat, picture_hash, static_cast<std::uint32_t>(width),

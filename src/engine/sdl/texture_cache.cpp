@@ -35,9 +35,12 @@ TextureCache::TextureCache(SDL_Renderer* renderer, const SpriteLibrary& library,
       max_width_(max_texture_width),
       before_atlas_clear_(std::move(before_atlas_clear)),
       atlas_(renderer, std::min(kPageSize, max_texture_width), kMaxPages),
-      disk_(std::move(raster_cache_dir)) {}
+      disk_(std::move(raster_cache_dir)),
+      worker_(disk_) {}
 
 TextureCache::~TextureCache() {
+    for (RasterWorker::Done& d : made_)
+        if (d.picture) SDL_FreeSurface(d.picture);
     for (auto& [file, source] : by_file_)
         for (const Raster& r : source.rasters)
             if (r.own) SDL_DestroyTexture(r.own);
@@ -58,6 +61,36 @@ bool TextureCache::ready(Sprite sprite, Vec2 pixels) {
     Source& source = source_for(sprite);
     int width = 0;
     return source.broken || find(source, sprite, pixels, width);
+}
+
+void TextureCache::request(Sprite sprite, Vec2 pixels, bool urgent) {
+    Source& source = source_for(sprite);
+    if (source.broken || !source.svg) return;  // a picture file loads in no time
+    int width = 0;
+    if (find(source, sprite, pixels, width)) return;
+    if (std::find(source.asked.begin(), source.asked.end(), width) != source.asked.end()) return;
+    source.asked.push_back(width);
+    worker_.post({sprite->file, library_.asset_dir() + "/" + sprite->file, source.hash, width}, urgent);
+}
+
+void TextureCache::collect(double milliseconds) {
+    for (RasterWorker::Done& d : worker_.take()) made_.push_back(std::move(d));
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto budget = static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) * milliseconds / 1000);
+    std::size_t placed = 0;
+    for (; placed < made_.size() && SDL_GetPerformanceCounter() - start < budget; ++placed) {
+        RasterWorker::Done& d = made_[placed];
+        Source& source = by_file_[d.file];
+        std::erase(source.asked, d.width);
+        const bool made_meanwhile =
+            std::find(source.widths.begin(), source.widths.end(), d.width) != source.widths.end();
+        if (!d.picture || made_meanwhile || source.broken) {
+            if (d.picture) SDL_FreeSurface(d.picture);
+            continue;  // a failure is reported when the picture is drawn
+        }
+        adopt(source, d.width, d.file, d.picture);
+    }
+    made_.erase(made_.begin(), made_.begin() + static_cast<std::ptrdiff_t>(placed));
 }
 
 TextureCache::Raster* TextureCache::find(Source& source, Sprite sprite, Vec2 pixels, int& width) {
@@ -87,6 +120,8 @@ void TextureCache::load(Source& source, const std::string& file) {
     }
     source.svg = ends_with_svg(file);
     if (source.svg) source.hash = RasterCache::hash_of(source.bytes);
+    // Read again when a raster is made: kept, the pictures' text takes megabytes.
+    std::string().swap(source.bytes);
 }
 
 bool TextureCache::read(Source& source, const std::string& file) const {
@@ -106,14 +141,17 @@ bool TextureCache::read(Source& source, const std::string& file) const {
 
 TextureCache::Raster* TextureCache::rasterize(Source& source, int width, const std::string& file) {
     SDL_Surface* picture = source.svg ? disk_.load(source.hash, width) : nullptr;
-    if (!picture && (!source.bytes.empty() || read(source, file))) {
+    if (!picture && read(source, file)) {
         SDL_RWops* rw = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
         picture = source.svg ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
         SDL_RWclose(rw);
         if (source.svg && picture) disk_.store(source.hash, width, picture);
     }
-    // Read again the rare time another size is needed: kept, the pictures' text takes megabytes.
     std::string().swap(source.bytes);
+    return adopt(source, width, file, picture);
+}
+
+TextureCache::Raster* TextureCache::adopt(Source& source, int width, const std::string& file, SDL_Surface* picture) {
     SDL_Texture* own = nullptr;
     const TextureRegion region = picture && picture->w > 0 && picture->h > 0 ? place(picture, own) : TextureRegion{};
     if (!region.texture) {

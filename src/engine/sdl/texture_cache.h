@@ -14,6 +14,7 @@
 #include "engine/math.h"
 #include "engine/sdl/atlas.h"
 #include "engine/sdl/raster_cache.h"
+#include "engine/sdl/raster_worker.h"
 #include "engine/sprite.h"
 
 namespace engine::sdl {
@@ -32,6 +33,11 @@ public:
     TextureRegion get(Sprite sprite, Vec2 pixels);
     // Whether get() would find that picture made (or the sprite unreadable) without making it.
     bool ready(Sprite sprite, Vec2 pixels);
+    // Has the picture get() would want made on the worker thread, unless it is made or asked
+    // for already; `urgent` puts it before what was asked for earlier.
+    void request(Sprite sprite, Vec2 pixels, bool urgent);
+    // Turns pictures the worker has made into textures, for about `milliseconds`.
+    void collect(double milliseconds);
     // A white spot to fill plain shapes with, tinted by the vertex colour.
     const TextureRegion& white() const { return atlas_.white(); }
     // Once a frame: forgets rasters that a sharper or smaller one of the same file has replaced,
@@ -45,13 +51,14 @@ private:
         std::uint64_t last_used;  // frame number
     };
     struct Source {
-        std::string bytes;       // the file, until its first raster is made
+        std::string bytes;       // the file, only while a raster is made of it
         std::uint64_t hash = 0;  // of the file, naming its rasters in the disk cache
         bool svg = false;
         bool broken = false;
         float aspect = 0;          // picture width / height, known after the first raster
         std::vector<int> widths;   // of the rasters made, parallel to `rasters`
         std::vector<Raster> rasters;
+        std::vector<int> asked;    // widths the worker is making
     };
 
     Source& source_for(Sprite sprite);
@@ -60,6 +67,8 @@ private:
     void load(Source& source, const std::string& file);
     bool read(Source& source, const std::string& file) const;  // the file's bytes into source.bytes
     Raster* rasterize(Source& source, int width, const std::string& file);
+    // Places a picture made for `width` (freeing it); null, with the file marked broken, if it can't.
+    Raster* adopt(Source& source, int width, const std::string& file, SDL_Surface* picture);
     TextureRegion place(SDL_Surface* picture, SDL_Texture*& own);
     void forget_atlas_rasters();
     static void drop(Source& source, std::size_t i);
@@ -70,6 +79,8 @@ private:
     std::function<void()> before_atlas_clear_;
     Atlas atlas_;
     RasterCache disk_;
+    RasterWorker worker_;  // after disk_, which it reads and fills
+    std::vector<RasterWorker::Done> made_;  // by the worker, not yet placed
     std::unordered_map<std::string, Source> by_file_;  // node-based: Source pointers stay valid
     std::unordered_map<Sprite, Source*> by_sprite_;
     std::uint64_t frame_ = 0;

@@ -9,7 +9,7 @@ namespace {
 // How far around the screen sprites count as about to show, in screen sizes.
 constexpr float kLookAhead = 1.5f;
 // Below this alpha a sprite is faint enough to show a little late.
-constexpr std::uint8_t kFaintAlpha = 64;
+constexpr std::uint8_t kFaintAlpha = 128;
 
 }  // namespace
 
@@ -66,9 +66,8 @@ void Painter::draw_sprite(const WorldItem& item, const View& view) {
                textures_.ready(r.sprite, pixels)) {
         return;
     }
-    // About to come into view: ready over the next frames, ahead of what prewarm listed.
-    const bool listed = std::any_of(to_warm_.begin(), to_warm_.end(), [&](const Warm& w) { return w.sprite == r.sprite; });
-    if (!listed) to_warm_.insert(to_warm_.begin(), {r.sprite, pixels});
+    // About to come into view: made on the worker, ahead of what prewarm asked for.
+    textures_.request(r.sprite, pixels, true);
 }
 
 void Painter::draw_line(const Line& line, const View& view) {
