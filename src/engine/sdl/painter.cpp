@@ -41,6 +41,12 @@ void Painter::paint(const Scene& scene) {
 }
 
 void Painter::prewarm(const Scene& scene) {
+    // The UI's pictures, shown or not yet (the flight's controls, the menus), at their size now.
+    for (const Image* image : scene.each<Image>())
+        if (const UiRect* place = image->object().get<UiRect>(); place && image->sprite) {
+            const Rect rect = place->screen_rect();
+            textures_.request(image->sprite, {rect.w, rect.h}, false);
+        }
     const Camera* camera = scene.main_camera();
     if (!camera || camera->world_per_pixel() <= 0) return;
     const float pixels_per_unit = 1.0f / camera->world_per_pixel();

@@ -23,9 +23,10 @@ public:
 
     // Leaves the frame unpresented, so it can be read back.
     void paint(const Scene& scene);
-    // Has the sprites of the scene's templates (their animation frames and variants too) made
-    // at the size they are drawn at now, on the raster worker, so that effects and tiles
-    // appearing mid-flight do not stall their frame; each paint takes a few milliseconds' worth.
+    // Has the UI's pictures and the sprites of the scene's templates (their animation frames
+    // and variants too) made at the size they are drawn at now, on the raster worker, so that
+    // panels, effects and tiles appearing mid-flight do not stall their frame; each paint then
+    // takes a few milliseconds' worth of what is made.
     void prewarm(const Scene& scene);
 
 private:
