@@ -3,6 +3,13 @@
 #include <SDL_image.h>
 
 namespace engine::sdl {
+namespace {
+
+constexpr std::size_t kMostWaiting = 32u << 20;
+
+std::size_t bytes_of(const SDL_Surface& s) { return static_cast<std::size_t>(s.pitch) * static_cast<std::size_t>(s.h); }
+
+}  // namespace
 
 RasterWorker::RasterWorker(const RasterCache& disk) : disk_(disk), thread_([this] { run(); }) {}
 
@@ -17,20 +24,25 @@ RasterWorker::~RasterWorker() {
         if (d.picture) SDL_FreeSurface(d.picture);
 }
 
-void RasterWorker::post(Job job, bool urgent) {
+void RasterWorker::post(Job job) {
     {
         std::lock_guard lock(mutex_);
-        if (urgent) jobs_.push_front(std::move(job));
+        if (job.urgent) jobs_.push_front(std::move(job));
         else jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
 }
 
-std::vector<RasterWorker::Done> RasterWorker::take() {
-    std::lock_guard lock(mutex_);
-    std::vector<Done> out;
-    out.swap(done_);
-    return out;
+bool RasterWorker::take(Done& out) {
+    {
+        std::lock_guard lock(mutex_);
+        if (done_.empty()) return false;
+        out = std::move(done_.front());
+        done_.pop_front();
+        if (out.picture) done_bytes_ -= bytes_of(*out.picture);
+    }
+    wake_.notify_one();
+    return true;
 }
 
 void RasterWorker::run() {
@@ -38,7 +50,8 @@ void RasterWorker::run() {
         Job job;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+            // Not too far ahead of the render thread: what waits for it is memory.
+            wake_.wait(lock, [&] { return stopping_ || (!jobs_.empty() && done_bytes_ < kMostWaiting); });
             if (stopping_) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
@@ -53,7 +66,8 @@ void RasterWorker::run() {
             if (picture) disk_.store(job.hash, job.width, picture);
         }
         std::lock_guard lock(mutex_);
-        done_.push_back({std::move(job.file), job.width, picture});
+        if (picture) done_bytes_ += bytes_of(*picture);
+        done_.push_back({std::move(job.file), job.width, job.urgent, picture});
     }
 }
 

@@ -8,7 +8,6 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include <SDL.h>
 
@@ -23,10 +22,12 @@ public:
         std::string path;  // where to read it
         std::uint64_t hash = 0;
         int width = 0;
+        bool urgent = false;  // before everything asked for so far
     };
     struct Done {
         std::string file;
         int width = 0;
+        bool urgent = false;
         SDL_Surface* picture = nullptr;  // null when it could not be made; the taker frees it
     };
 
@@ -35,9 +36,9 @@ public:
     RasterWorker(const RasterWorker&) = delete;
     RasterWorker& operator=(const RasterWorker&) = delete;
 
-    // `urgent`: before everything asked for so far.
-    void post(Job job, bool urgent);
-    std::vector<Done> take();
+    void post(Job job);
+    // The oldest picture made and not yet taken; false when there is none.
+    bool take(Done& out);
 
 private:
     void run();
@@ -46,7 +47,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;
-    std::vector<Done> done_;
+    std::deque<Done> done_;
+    std::size_t done_bytes_ = 0;  // of the pictures in done_: the worker waits while it is large
     bool stopping_ = false;
     std::thread thread_;  // last: starts once the rest is made
 };

@@ -39,8 +39,6 @@ TextureCache::TextureCache(SDL_Renderer* renderer, const SpriteLibrary& library,
       worker_(disk_) {}
 
 TextureCache::~TextureCache() {
-    for (RasterWorker::Done& d : made_)
-        if (d.picture) SDL_FreeSurface(d.picture);
     for (auto& [file, source] : by_file_)
         for (const Raster& r : source.rasters)
             if (r.own) SDL_DestroyTexture(r.own);
@@ -68,29 +66,26 @@ void TextureCache::request(Sprite sprite, Vec2 pixels, bool urgent) {
     if (source.broken || !source.svg) return;  // a picture file loads in no time
     int width = 0;
     if (find(source, sprite, pixels, width)) return;
-    if (std::find(source.asked.begin(), source.asked.end(), width) != source.asked.end()) return;
-    source.asked.push_back(width);
-    worker_.post({sprite->file, library_.asset_dir() + "/" + sprite->file, source.hash, width}, urgent);
+    auto has = [width](const std::vector<int>& widths) { return std::find(widths.begin(), widths.end(), width) != widths.end(); };
+    // An urgent one goes ahead even when one that waits its turn was asked for.
+    if (has(source.asked_urgent) || (!urgent && has(source.asked))) return;
+    (urgent ? source.asked_urgent : source.asked).push_back(width);
+    worker_.post({sprite->file, library_.asset_dir() + "/" + sprite->file, source.hash, width, urgent});
 }
 
 void TextureCache::collect(double milliseconds) {
-    for (RasterWorker::Done& d : worker_.take()) made_.push_back(std::move(d));
     const Uint64 start = SDL_GetPerformanceCounter();
     const auto budget = static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) * milliseconds / 1000);
-    std::size_t placed = 0;
-    for (; placed < made_.size() && SDL_GetPerformanceCounter() - start < budget; ++placed) {
-        RasterWorker::Done& d = made_[placed];
+    RasterWorker::Done d;
+    while (SDL_GetPerformanceCounter() - start < budget && worker_.take(d)) {
         Source& source = by_file_[d.file];
-        std::erase(source.asked, d.width);
+        std::erase(d.urgent ? source.asked_urgent : source.asked, d.width);
         const bool made_meanwhile =
             std::find(source.widths.begin(), source.widths.end(), d.width) != source.widths.end();
-        if (!d.picture || made_meanwhile || source.broken) {
-            if (d.picture) SDL_FreeSurface(d.picture);
-            continue;  // a failure is reported when the picture is drawn
-        }
-        adopt(source, d.width, d.file, d.picture);
+        const bool wanted = d.urgent || (d.picture && atlas_.fits(d.picture->w, d.picture->h));
+        if (d.picture && wanted && !made_meanwhile && !source.broken) adopt(source, d.width, d.file, d.picture);
+        else if (d.picture) SDL_FreeSurface(d.picture);  // a failure is reported when the picture is drawn
     }
-    made_.erase(made_.begin(), made_.begin() + static_cast<std::ptrdiff_t>(placed));
 }
 
 TextureCache::Raster* TextureCache::find(Source& source, Sprite sprite, Vec2 pixels, int& width) {

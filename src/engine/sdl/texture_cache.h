@@ -34,7 +34,9 @@ public:
     // Whether get() would find that picture made (or the sprite unreadable) without making it.
     bool ready(Sprite sprite, Vec2 pixels);
     // Has the picture get() would want made on the worker thread, unless it is made or asked
-    // for already; `urgent` puts it before what was asked for earlier.
+    // for already. `urgent`: it is about to show; it goes before what was asked for earlier.
+    // Otherwise a large picture only fills the disk cache and becomes a texture when it is
+    // about to show, so that textures are only made of what is on screen or near it.
     void request(Sprite sprite, Vec2 pixels, bool urgent);
     // Turns pictures the worker has made into textures, for about `milliseconds`.
     void collect(double milliseconds);
@@ -58,7 +60,7 @@ private:
         float aspect = 0;          // picture width / height, known after the first raster
         std::vector<int> widths;   // of the rasters made, parallel to `rasters`
         std::vector<Raster> rasters;
-        std::vector<int> asked;    // widths the worker is making
+        std::vector<int> asked, asked_urgent;  // widths the worker is making
     };
 
     Source& source_for(Sprite sprite);
@@ -80,7 +82,6 @@ private:
     Atlas atlas_;
     RasterCache disk_;
     RasterWorker worker_;  // after disk_, which it reads and fills
-    std::vector<RasterWorker::Done> made_;  // by the worker, not yet placed
     std::unordered_map<std::string, Source> by_file_;  // node-based: Source pointers stay valid
     std::unordered_map<Sprite, Source*> by_sprite_;
     std::uint64_t frame_ = 0;
