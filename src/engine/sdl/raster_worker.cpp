@@ -5,7 +5,7 @@
 namespace engine::sdl {
 namespace {
 
-constexpr std::size_t kMostWaiting = 32u << 20;
+constexpr std::size_t kMostWaiting = 8u << 20;
 
 std::size_t bytes_of(const SDL_Surface& s) { return static_cast<std::size_t>(s.pitch) * static_cast<std::size_t>(s.h); }
 
