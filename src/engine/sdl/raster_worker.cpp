@@ -56,18 +56,27 @@ void RasterWorker::run() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        SDL_Surface* picture = disk_.load(job.hash, job.width);
-        if (!picture) {
-            // SDL_RWFromFile also reads from an Android APK's assets.
-            if (SDL_RWops* rw = SDL_RWFromFile(job.path.c_str(), "rb")) {
+        // The file is read for its hash, which names its rasters in the disk cache.
+        std::size_t size = 0;
+        // SDL_RWFromFile also reads from an Android APK's assets.
+        SDL_RWops* file = SDL_RWFromFile(job.path.c_str(), "rb");
+        void* bytes = file ? SDL_LoadFile_RW(file, &size, 1) : nullptr;
+        std::uint64_t hash = 0;
+        SDL_Surface* picture = nullptr;
+        if (bytes) {
+            hash = RasterCache::hash_of({static_cast<const char*>(bytes), size});
+            picture = disk_.load(hash, job.width);
+            if (!picture) {
+                SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
                 picture = IMG_LoadSizedSVG_RW(rw, job.width, 0);
                 SDL_RWclose(rw);
+                if (picture) disk_.store(hash, job.width, picture);
             }
-            if (picture) disk_.store(job.hash, job.width, picture);
+            SDL_free(bytes);
         }
         std::lock_guard lock(mutex_);
         if (picture) done_bytes_ += bytes_of(*picture);
-        done_.push_back({std::move(job.file), job.width, job.urgent, picture});
+        done_.push_back({std::move(job.file), job.width, job.urgent, hash, picture});
     }
 }
 

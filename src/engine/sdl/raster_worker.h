@@ -20,7 +20,6 @@ public:
     struct Job {
         std::string file;  // as the sprite names it, to hand the result back
         std::string path;  // where to read it
-        std::uint64_t hash = 0;
         int width = 0;
         bool urgent = false;  // before everything asked for so far
     };
@@ -28,6 +27,7 @@ public:
         std::string file;
         int width = 0;
         bool urgent = false;
+        std::uint64_t hash = 0;          // of the file
         SDL_Surface* picture = nullptr;  // null when it could not be made; the taker frees it
     };
 

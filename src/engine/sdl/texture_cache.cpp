@@ -70,7 +70,7 @@ void TextureCache::request(Sprite sprite, Vec2 pixels, bool urgent) {
     // An urgent one goes ahead even when one that waits its turn was asked for.
     if (has(source.asked_urgent) || (!urgent && has(source.asked))) return;
     (urgent ? source.asked_urgent : source.asked).push_back(width);
-    worker_.post({sprite->file, library_.asset_dir() + "/" + sprite->file, source.hash, width, urgent});
+    worker_.post({sprite->file, library_.asset_dir() + "/" + sprite->file, width, urgent});
 }
 
 void TextureCache::collect(double milliseconds) {
@@ -80,11 +80,18 @@ void TextureCache::collect(double milliseconds) {
     while (SDL_GetPerformanceCounter() - start < budget && worker_.take(d)) {
         Source& source = by_file_[d.file];
         std::erase(d.urgent ? source.asked_urgent : source.asked, d.width);
+        if (!d.picture) {
+            if (!source.broken) log_error("sprites: cannot read or draw " + library_.asset_dir() + "/" + d.file);
+            source.broken = true;
+            continue;
+        }
+        source.hash = d.hash;
+        source.hashed = true;
         const bool made_meanwhile =
             std::find(source.widths.begin(), source.widths.end(), d.width) != source.widths.end();
-        const bool wanted = d.urgent || (d.picture && atlas_.fits(d.picture->w, d.picture->h));
-        if (d.picture && wanted && !made_meanwhile && !source.broken) adopt(source, d.width, d.file, d.picture);
-        else if (d.picture) SDL_FreeSurface(d.picture);  // a failure is reported when the picture is drawn
+        const bool wanted = d.urgent || atlas_.fits(d.picture->w, d.picture->h);
+        if (wanted && !made_meanwhile && !source.broken) adopt(source, d.width, d.file, d.picture);
+        else SDL_FreeSurface(d.picture);
     }
 }
 
@@ -109,14 +116,9 @@ TextureCache::Source& TextureCache::source_for(Sprite sprite) {
 
 void TextureCache::load(Source& source, const std::string& file) {
     // A sprite the library made up for a missing name has no file; the library logged it.
-    if (file.empty() || !read(source, file)) {
-        source.broken = true;
-        return;
-    }
+    // The file itself is read when a raster is made of it (by the worker, mostly).
+    source.broken = file.empty();
     source.svg = ends_with_svg(file);
-    if (source.svg) source.hash = RasterCache::hash_of(source.bytes);
-    // Read again when a raster is made: kept, the pictures' text takes megabytes.
-    std::string().swap(source.bytes);
 }
 
 bool TextureCache::read(Source& source, const std::string& file) const {
@@ -135,13 +137,25 @@ bool TextureCache::read(Source& source, const std::string& file) const {
 }
 
 TextureCache::Raster* TextureCache::rasterize(Source& source, int width, const std::string& file) {
-    SDL_Surface* picture = source.svg ? disk_.load(source.hash, width) : nullptr;
-    if (!picture && read(source, file)) {
+    SDL_Surface* picture = source.svg && source.hashed ? disk_.load(source.hash, width) : nullptr;
+    if (!picture) {
+        if (!read(source, file)) {
+            source.broken = true;
+            return nullptr;
+        }
+        if (source.svg && !source.hashed) {
+            source.hash = RasterCache::hash_of(source.bytes);
+            source.hashed = true;
+            picture = disk_.load(source.hash, width);
+        }
+    }
+    if (!picture) {
         SDL_RWops* rw = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
         picture = source.svg ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
         SDL_RWclose(rw);
         if (source.svg && picture) disk_.store(source.hash, width, picture);
     }
+    // Kept, the pictures' text would take megabytes; it is read again the rare time it is needed.
     std::string().swap(source.bytes);
     return adopt(source, width, file, picture);
 }

@@ -55,6 +55,7 @@ private:
     struct Source {
         std::string bytes;       // the file, only while a raster is made of it
         std::uint64_t hash = 0;  // of the file, naming its rasters in the disk cache
+        bool hashed = false;     // once the file has been read
         bool svg = false;
         bool broken = false;
         float aspect = 0;          // picture width / height, known after the first raster
