@@ -1,7 +1,8 @@
 #pragma once
-// Sprite pictures: SVG files rasterized lazily at the size they are drawn (in width buckets, see
-// raster_size.h) into atlas pages and kept, so a warm cache does no rasterizing; PNG files load
-// once. A file that can't be read logs one error and draws as a magenta placeholder.
+// Sprite pictures: SVG files rasterized at the size they are drawn (in width buckets, see
+// raster_size.h) into atlas pages or textures of their own, made ahead on a worker thread when
+// asked (request), else when first drawn, and kept on disk between runs (raster_cache.h); PNG
+// files load once. A file that can't be read logs one error and draws as a magenta placeholder.
 #include <cstdint>
 #include <functional>
 #include <optional>
