@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 #include "content/game_scene.h"
@@ -39,7 +42,7 @@ double seconds_since(clock_type::time_point start) {
 // The real game scene with starter 5 equipped, thrown at full power and ready to fly.
 class LaunchedGame {
 public:
-    explicit LaunchedGame(const fs::path& data_dir) {
+    explicit LaunchedGame(const fs::path& data_dir, float power = 1) {
         auto account = ff_records::default_account();
         for (auto& s : account.all_canon)
             s.eqp = s.id == kStarter ? ff_records::equiping::eqip : ff_records::equiping::not_eqip;
@@ -52,13 +55,17 @@ public:
         c = scene.each<ff>().front();
         scene.frame(kFrame);  // start-up
         c->prc_canv();
-        c->paw_ind->set_fill(1);
+        c->paw_ind->set_fill(power);
         c->to = 0;  // the swing holds at full
         scene.frame(kFrame);
         c->boom();
         for (int i = 0; i < 600 && !c->game; ++i) scene.frame(kFrame);  // the firing animation throws
     }
     bool flying() const { return c->game; }
+    const engine::Object* hero() const {
+        const ::game* g = c->game_cmp.get();
+        return g ? g->gg.get() : nullptr;
+    }
 
     engine::Scene scene;
     engine::SpriteLibrary sprites;
@@ -146,6 +153,70 @@ void BM_GameOverFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GameOverFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+// The median of the frames flown within half a kilometre of `metres`.
+double median_frame_near(const std::vector<std::pair<double, double>>& metres_and_seconds, double metres) {
+    std::vector<double> near;
+    for (const auto& [m, s] : metres_and_seconds)
+        if (std::fabs(m - metres) <= 500) near.push_back(s);
+    if (near.empty()) return 0;
+    std::nth_element(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(near.size() / 2), near.end());
+    return near[near.size() / 2];
+}
+
+// Each frame of a flight to its rest: metres flown and seconds taken.
+std::vector<std::pair<double, double>> timed_frames(LaunchedGame& flight) {
+    std::vector<std::pair<double, double>> frames;
+    for (int i = 0; flight.flying() && i < kFrameCap; ++i) {
+        const auto frame_start = clock_type::now();
+        flight.scene.frame(kFrame);
+        const double seconds = seconds_since(frame_start);
+        if (const engine::Object* hero = flight.hero()) frames.emplace_back(hero->position().x / 2, seconds);
+    }
+    return frames;
+}
+
+// What a frame costs early in a flight against late in it, when the ground and backdrop tiles
+// left behind have piled up: 5 km in, and the last kilometre before the rest. At 5 km the hero
+// is high in the sky and late it rolls along the ground, which costs Box2D more whatever lies
+// behind; so the last kilometre of a short flight that comes to rest near 5 km is set against
+// the last kilometre of the long one too: the same work, with 10 times as much behind it.
+constexpr float kShortFlightPower = 0.3f;
+
+void BM_EarlyVersusLateFrame(benchmark::State& state) {
+    engine::set_log_quiet(true);
+    const fs::path dir = fs::temp_directory_path() / ("flight-bench-late-" + std::to_string(::getpid()));
+    double early = 0, late = 0, late_metres = 0, short_rest = 0, short_metres = 0, objects = 0;
+    for (auto _ : state) {
+        fs::remove_all(dir);
+        LaunchedGame flight(dir / "long");
+        const auto start = clock_type::now();
+        const auto frames = timed_frames(flight);
+        state.SetIterationTime(seconds_since(start));
+        LaunchedGame short_flight(dir / "short", kShortFlightPower);
+        const auto short_frames = timed_frames(short_flight);
+        if (frames.empty() || short_frames.empty()) {
+            state.SkipWithError("the hero was not launched");
+            break;
+        }
+        late_metres = frames.back().first;
+        early = median_frame_near(frames, 5000);
+        late = median_frame_near(frames, late_metres - 500);
+        short_metres = short_frames.back().first;
+        short_rest = median_frame_near(short_frames, short_metres - 500);
+        objects = static_cast<double>(flight.scene.all_objects().size());
+    }
+    fs::remove_all(dir);
+    state.counters["early_us"] = early * 1e6;
+    state.counters["late_us"] = late * 1e6;
+    state.counters["late_km"] = late_metres / 1000;
+    state.counters["late_over_early"] = early > 0 ? late / early : 0;
+    state.counters["short_rest_km"] = short_metres / 1000;
+    state.counters["late_over_short_rest"] = short_rest > 0 ? late / short_rest : 0;
+    state.counters["objects_at_rest"] = objects;
+}
+
+BENCHMARK(BM_EarlyVersusLateFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

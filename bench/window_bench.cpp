@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <numeric>
+#include <vector>
 
 #include "content/game_scene.h"
 #include "engine/log.h"
@@ -28,20 +30,24 @@ fs::path fresh_data_dir(int starter) {
     return dir;
 }
 
-engine::sdl::WindowOptions window() {
+engine::sdl::WindowOptions window(const fs::path& data) {
     engine::sdl::WindowOptions w;
     w.hidden = true;
+    w.raster_cache_dir = (data / "cache").string();
     return w;
 }
 
+// Arg 0: with an empty raster cache each time; 1: with the cache the first run left.
 void BM_GameStartToFirstFrame(benchmark::State& state) {
     engine::set_log_quiet(true);
     const fs::path data = fresh_data_dir(0);
+    const bool warm = state.range(0) == 1;
     for (auto _ : state) {
+        if (!warm) fs::remove_all(data / "cache");
         const auto t0 = Clock::now();
         engine::SpriteLibrary sprites;
         sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
-        engine::sdl::SdlBackend backend(window(), sprites);
+        engine::sdl::SdlBackend backend(window(data), sprites);
         engine::Scene scene;
         scene.set_screen_size({1280, 720});
         content::build_game(scene, sprites, data.string());
@@ -51,18 +57,16 @@ void BM_GameStartToFirstFrame(benchmark::State& state) {
     }
     fs::remove_all(data);
 }
-BENCHMARK(BM_GameStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GameStartToFirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Each iteration is one whole flight; the counters give the mean and the worst frame.
+// Each iteration is one whole flight; the counters give the distribution of its frame times.
 void BM_BigCannonFlightFrames(benchmark::State& state) {
     engine::set_log_quiet(true);
     const fs::path data = fresh_data_dir(5);
     engine::SpriteLibrary sprites;
     sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
-    engine::sdl::SdlBackend backend(window(), sprites);
-    double worst = 0, total = 0;
-    long worst_at = 0;
-    long frames = 0;
+    engine::sdl::SdlBackend backend(window(data), sprites);
+    std::vector<double> times;  // ms, every frame of every flight
     for (auto _ : state) {
         engine::Scene scene;
         scene.set_screen_size({1280, 720});
@@ -77,25 +81,24 @@ void BM_BigCannonFlightFrames(benchmark::State& state) {
         scene.frame(1.0f / 60);  // one frame of aiming sets the launch direction
         c.boom();
         bool flying = false;
-        for (int i = 0; i < 60 * 120; ++i) {
+        for (int i = 0; i < 60 * 600; ++i) {
             const auto t0 = Clock::now();
             scene.frame(1.0f / 60);
             backend.render(scene);
-            const double dt = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-            if (dt > worst) {
-                worst = dt;
-                worst_at = frames;
-            }
-            total += dt;
-            ++frames;
+            times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
             flying |= c.game;
             if (flying && !c.game) break;
         }
     }
-    state.counters["mean_frame_ms"] = total / static_cast<double>(frames);
-    state.counters["worst_frame_ms"] = worst;
-    state.counters["worst_frame_index"] = static_cast<double>(worst_at);
-    state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    const auto worst = std::max_element(times.begin(), times.end());
+    state.counters["mean_frame_ms"] = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+    state.counters["worst_frame_ms"] = *worst;
+    state.counters["worst_frame_index"] = static_cast<double>(worst - times.begin());
+    state.counters["over_16.7ms"] = static_cast<double>(std::count_if(times.begin(), times.end(), [](double t) { return t > 1000.0 / 60; }));
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["p99_frame_ms"] = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    state.counters["frames"] = static_cast<double>(times.size()) / static_cast<double>(state.iterations());
     fs::remove_all(data);
 }
 BENCHMARK(BM_BigCannonFlightFrames)->Unit(benchmark::kMillisecond)->Iterations(1);

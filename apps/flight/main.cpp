@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     if (!options.headless) {
         engine::sdl::SdlBackend::route_log();
         window = std::make_unique<engine::sdl::SdlBackend>(
-            engine::sdl::WindowOptions{options.width, options.height, "Flight", false}, sprites);
+            engine::sdl::WindowOptions{options.width, options.height, "Flight", false, options.data_dir + "/cache"},
+            sprites);
         if (!window->ok()) return fail("cannot open the window: " + window->error(), 1);
     }
     Runner runner(options, scene, files);

@@ -64,6 +64,8 @@ const char* usage_text() {
            "                      shipped assets/obstacles.json (catalogue_save writes it)\n"
            "  --obstacle-rows MIN:MAX  spawn only catalogue rows MIN (included) to MAX\n"
            "                      (excluded); 0:0 is off (default: assets/tuning.json)\n"
+           "  --frame-times FILE  window runs: the milliseconds from the start to the first frame\n"
+           "                      shown, then each frame's milliseconds, one per line\n"
            "  --help              this text\n";
 }
 
@@ -111,7 +113,7 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
                 return error = "--obstacle-rows takes MIN:MAX, two whole numbers, not \"" + std::string(v) + "\"", std::nullopt;
             o.obstacle_rows = rows;
         } else if (arg == "--data-dir" || arg == "--input" || arg == "--record" || arg == "--state-out" ||
-                   arg == "--trace" || arg == "--screenshot" || arg == "--catalogue") {
+                   arg == "--trace" || arg == "--screenshot" || arg == "--catalogue" || arg == "--frame-times") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) return error = std::string(arg) + " needs a non-empty value", std::nullopt;
             std::string& field = arg == "--data-dir"    ? o.data_dir
@@ -119,8 +121,9 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
                                  : arg == "--record"    ? o.record_file
                                  : arg == "--state-out" ? o.state_out_file
                                  : arg == "--trace"     ? o.trace_file
-                                 : arg == "--catalogue" ? o.catalogue_file
-                                                        : o.screenshot_file;
+                                 : arg == "--catalogue"  ? o.catalogue_file
+                                 : arg == "--screenshot" ? o.screenshot_file
+                                                         : o.frame_times_file;
             field = std::string(v);
         } else if (arg == "--ads" || arg == "--ad-unit-interstitial" || arg == "--ad-unit-rewarded") {
             if (!value(v)) return std::nullopt;
@@ -135,6 +138,8 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
     }
     if (o.headless && !o.screenshot_file.empty())
         return error = "--screenshot needs the window; it cannot be used with --headless", std::nullopt;
+    if (o.headless && !o.frame_times_file.empty())
+        return error = "--frame-times times the window's frames; it cannot be used with --headless", std::nullopt;
     if (!o.trace_keys.empty() && o.trace_file.empty()) return error = "--trace-keys needs --trace FILE", std::nullopt;
     return o;
 }

@@ -13,7 +13,7 @@ struct RunOptions {
     std::optional<std::uint64_t> seed;    // default: from the clock
     std::string data_dir;                 // default: SDL's pref path
     int width = 1280, height = 720;
-    std::string input_file, record_file, state_out_file, trace_file, screenshot_file;
+    std::string input_file, record_file, state_out_file, trace_file, screenshot_file, frame_times_file;
     std::vector<std::string> trace_keys;  // members of each trace line; empty: all of them
     // For this run only, over the settings file's values.
     std::optional<std::string> ads, ad_unit_interstitial, ad_unit_rewarded;

@@ -129,8 +129,11 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
         return 1;
     }
     if (!check_trace_keys(error)) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
+    if (!options_.frame_times_file.empty() && window && !frame_times_.open(options_.frame_times_file))
+        return std::fprintf(stderr, "flight: cannot write %s\n", options_.frame_times_file.c_str()), 2;
 
     engine::PointerInput pointer;
+    frame_times_.first_frame_began();
     while (!done()) {
         const engine::PointerInput before = pointer;
         pointer.down = pointer.up = false;
@@ -156,9 +159,12 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
             return std::fprintf(stderr, "flight: writing the trace %s failed\n", options_.trace_file.c_str()), 1;
         if (window) {
             window->render(scene_);
+            frame_times_.frame_shown();
             // After the first frame is on screen: the title shows while the rest gets ready.
             if (scene_.time().frame == 1) window->prewarm(scene_);
+            const auto wait_start = FrameTimes::Clock::now();
             window->pace();
+            frame_times_.waited(FrameTimes::Clock::now() - wait_start);
         }
     }
     if (window && !options_.screenshot_file.empty() && !window->save_screenshot(options_.screenshot_file))

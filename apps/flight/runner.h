@@ -7,6 +7,7 @@
 #include "content/game_scene.h"
 #include "engine/input_script.h"
 #include "engine/scene.h"
+#include "frame_times.h"
 #include "options.h"
 #include "run_files.h"
 
@@ -41,4 +42,5 @@ private:
     RunFiles& files_;
     std::size_t next_action_ = 0;
     content::GameScene game_;
+    FrameTimes frame_times_;
 };

@@ -42,11 +42,15 @@ void BoxCollider::set_enabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
     dirty_ = true;
+    if (world_) world_->impl_->queue(object());
     // At once, so that no contact of this step is reported for it any more.
     if (!e && world_) world_->impl_->drop_fixture(*this);
 }
 
-void BoxCollider::set_size(Vec2 s) { size = s; }
+void BoxCollider::set_size(Vec2 s) {
+    size = s;
+    if (world_) world_->impl_->queue(object());
+}
 
 bool BoxCollider::contains(Vec2 world_point) const {
     const Affine m = object().world_transform();
@@ -64,15 +68,20 @@ void PhysicsWorld::Impl::attach(BoxCollider& c) {
     c.slot_ = colliders.size();
     c.dirty_ = true;
     colliders.push_back(&c);
+    c.object().count_physics(1);
+    queue(c.object());
 }
 
 void PhysicsWorld::Impl::detach(BoxCollider& c) {
+    unpark(c);
     drop_fixture(c);
     if (c.own_body_) world.DestroyBody(c.own_body_);
     c.own_body_ = nullptr;
+    update_standing(c);
     colliders[c.slot_] = colliders.back();
     colliders[c.slot_]->slot_ = c.slot_;
     colliders.pop_back();
+    c.object().count_physics(-1);
     c.world_ = nullptr;
 }
 
@@ -123,23 +132,21 @@ void PhysicsWorld::Impl::rebuild(BoxCollider& c, const BoxCollider::Shape& shape
 }
 
 void PhysicsWorld::Impl::sync_colliders() {
-    for (BoxCollider* c : colliders) {
-        Object& o = c->object();
-        // Most static colliders (the ground left behind) never move or change: skip them.
-        const std::uint64_t stamp = o.hierarchy_version();
-        if (b2Body* own = c->own_body_) {
-            const bool active = o.active();
-            if (own->IsEnabled() != active) own->SetEnabled(active);
-            if (active && stamp != c->followed_version_) {
-                follow_object(*own, o);
-                c->followed_version_ = stamp;
+    // Only colliders whose object changed: the ground left behind costs nothing.
+    for (Object* o : pending) {
+        for (const auto& component : o->components()) {
+            if (component->type_id() != BoxCollider::static_type_id()) continue;
+            auto* c = static_cast<BoxCollider*>(component.get());
+            unpark(*c);
+            if (b2Body* own = c->own_body_) {
+                const bool active = o->active();
+                if (own->IsEnabled() != active) own->SetEnabled(active);
+                if (active) follow_object(*own, *o);
             }
+            const BoxCollider::Shape shape = c->world_shape();
+            if (c->dirty_ || !(shape == c->built_)) rebuild(*c, shape);
+            update_standing(*c);
         }
-        if (!c->dirty_ && stamp == c->shaped_version_ && c->local_shape() == c->shaped_from_) continue;
-        const BoxCollider::Shape shape = c->world_shape();
-        if (c->dirty_ || !(shape == c->built_)) rebuild(*c, shape);
-        c->shaped_version_ = stamp;
-        c->shaped_from_ = c->local_shape();
     }
 }
 

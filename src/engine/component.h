@@ -60,6 +60,7 @@ private:
     friend class Scene;
     Object* object_ = nullptr;
     bool started_ = false;
+    std::uint32_t type_slot_ = 0;  // place in the scene's list of its type
 };
 
 std::uint32_t next_component_type_id();

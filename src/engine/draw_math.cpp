@@ -32,7 +32,7 @@ Quad rect_corners(const Rect& r) {
     return {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x + r.w, r.y + r.h}, Vec2{r.x, r.y + r.h}};
 }
 
-bool on_screen(const Quad& q, Vec2 screen) {
+bool on_screen(const Quad& q, Vec2 screen, float margin) {
     float min_x = q[0].x, max_x = q[0].x, min_y = q[0].y, max_y = q[0].y;
     for (const Vec2& p : q) {
         min_x = std::min(min_x, p.x);
@@ -40,7 +40,7 @@ bool on_screen(const Quad& q, Vec2 screen) {
         min_y = std::min(min_y, p.y);
         max_y = std::max(max_y, p.y);
     }
-    return max_x >= 0 && min_x <= screen.x && max_y >= 0 && min_y <= screen.y;
+    return max_x >= -margin && min_x <= screen.x + margin && max_y >= -margin && min_y <= screen.y + margin;
 }
 
 Vec2 drawn_size(const Quad& q) { return {(q[1] - q[0]).length(), (q[3] - q[0]).length()}; }

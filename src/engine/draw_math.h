@@ -33,8 +33,9 @@ Quad sprite_corners(const Affine& world, Vec2 size, Vec2 pivot, bool flip_x, boo
 Quad band_corners(Vec2 a, Vec2 b, float width);
 Quad to_screen(const View& view, const Quad& world);
 Quad rect_corners(const Rect& r);
-// Whether the quad's bounding box touches a screen `screen` pixels large.
-bool on_screen(const Quad& q, Vec2 screen);
+// Whether the quad's bounding box touches a screen `screen` pixels large, grown by `margin`
+// pixels on every side.
+bool on_screen(const Quad& q, Vec2 screen, float margin = 0);
 // The drawn picture's width and height in pixels (lengths of its top and left edges).
 Vec2 drawn_size(const Quad& q);
 

@@ -58,12 +58,24 @@ Affine local_affine(Vec3 p, float degrees, Vec3 s) {
 void Object::touch() {
     static std::uint64_t clock = 0;
     transform_version_ = ++clock;
+    if (physics_below_) scene_->physics().subtree_changed(*this);
 }
 
-std::uint64_t Object::hierarchy_version() const {
-    std::uint64_t v = transform_version_;
-    for (const Object* o = parent(); o; o = o->parent()) v = std::max(v, o->transform_version_);
-    return v;
+void Object::set_active(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    if (active) scene_->activations_ = true;
+    if (physics_below_) scene_->physics().subtree_changed(*this);
+}
+
+void Object::count_physics(int delta) {
+    physics_here_ = static_cast<std::uint32_t>(static_cast<int>(physics_here_) + delta);
+    add_physics_below(delta);
+}
+
+void Object::add_physics_below(int delta) {
+    for (Object* o = this; o; o = o->parent_)
+        o->physics_below_ = static_cast<std::uint32_t>(static_cast<int>(o->physics_below_) + delta);
 }
 
 std::string Object::path() const {
@@ -92,8 +104,12 @@ void Object::set_parent(Object* new_parent, bool keep_world) {
     const float world_rot = rotation();
     auto& siblings = parent() ? parent()->children_ : scene_->roots_;
     std::erase(siblings, ref());
+    const int physics = static_cast<int>(physics_below_);
+    if (parent_ && physics) parent_->add_physics_below(-physics);
     parent_ = new_parent;
+    if (parent_ && physics) parent_->add_physics_below(physics);
     (new_parent ? new_parent->children_ : scene_->roots_).push_back(ref());
+    scene_->activations_ = true;  // under an active parent now, maybe
     if (keep_world) {
         const Affine parent_world = new_parent ? new_parent->world_transform() : Affine{};
         const Affine local = parent_world.inverse() * world;
@@ -114,6 +130,12 @@ bool Object::active() const {
     for (const Object* o = this; o; o = o->parent())
         if (!o->active_) return false;
     return true;
+}
+
+std::uint64_t Object::hierarchy_version() const {
+    std::uint64_t v = transform_version_;
+    for (const Object* o = parent(); o; o = o->parent()) v = std::max(v, o->transform_version_);
+    return v;
 }
 
 Affine Object::world_transform() const {

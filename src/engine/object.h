@@ -47,7 +47,7 @@ public:
     // Active flag: an inactive object and everything under it is not updated, drawn or simulated.
     bool active_self() const { return active_; }
     bool active() const;  // in the hierarchy
-    void set_active(bool active) { active_ = active; }
+    void set_active(bool active);
     bool is_template() const { return template_; }
 
     // Local transform (relative to the parent). Rotation is degrees about z, counter-clockwise.
@@ -71,8 +71,6 @@ public:
     void set_facing(Vec3 v);
     // Stamps from one clock shared by all objects, so a later change always reads larger.
     std::uint64_t transform_version() const { return transform_version_; }
-    // The latest stamp of this object and its ancestors: unchanged means the world transform is.
-    std::uint64_t hierarchy_version() const;
 
     // Components.
     template <class T, class... Args>
@@ -118,9 +116,16 @@ public:
 
 private:
     friend class Scene;
+    friend class PhysicsWorld;
     Object(Scene* scene, ObjectId id, std::string name) : scene_(scene), id_(id), name_(std::move(name)) {}
     void attach(std::unique_ptr<Component> component);
+    // The latest stamp of this object and its ancestors: unchanged means the world transform is.
+    std::uint64_t hierarchy_version() const;
     void touch();
+    // The physics world hears of changes to transforms and active flags where it has components:
+    // counts them here and in every ancestor, so objects without any cost it nothing.
+    void count_physics(int delta);
+    void add_physics_below(int delta);
 
     Scene* scene_;
     ObjectId id_;
@@ -137,6 +142,9 @@ private:
     mutable Affine world_;                 // the world transform as last worked out ...
     mutable std::uint64_t world_version_ = 0;  // ... at this hierarchy version
     mutable bool world_cached_ = false;
+    std::uint32_t physics_here_ = 0;   // bodies and colliders on this object
+    std::uint32_t physics_below_ = 0;  // ... on this object and everything under it
+    bool physics_queued_ = false;      // in the physics world's list of changed objects
     std::vector<std::unique_ptr<Component>> components_;
 };
 

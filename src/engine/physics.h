@@ -59,6 +59,7 @@ private:
     std::size_t slot_ = 0;             // place in the world's list of bodies
     std::uint64_t synced_version_ = 0;  // the object's transform version Box2D last agreed with
     float applied_mass_ = 0;           // the mass last handed to Box2D
+    bool changed_ = true;              // its object moved or was switched on or off since the last step
     bool was_awake_ = true;            // awake after the previous step, so its last move is written
 };
 
@@ -69,6 +70,8 @@ public:
     BoxCollider& operator=(const BoxCollider&) = delete;
     ~BoxCollider() override;
 
+    // Read when the collider is made and whenever its object changes; once the collider is in
+    // play, change the size with set_size() so that the next step sees it.
     Vec2 size{1, 1};   // local units, scaled by the object's world scale
     Vec2 offset;       // local units
     bool trigger = false;  // a trigger zone: reports trigger_enter, never pushes
@@ -101,11 +104,14 @@ private:
     Shape built_;
     b2Fixture* fixture_ = nullptr;
     b2Body* own_body_ = nullptr;  // a static body when the object has no RigidBody
-    std::uint64_t followed_version_ = 0;  // the object's hierarchy version own_body_ was placed at
-    std::uint64_t shaped_version_ = 0;    // ... and the one the fixture was last checked at
-    Shape shaped_from_;                   // the fields the fixture was last checked against
     PhysicsWorld* world_ = nullptr;
     std::size_t slot_ = 0;  // place in the world's list of colliders
+    // Static colliders far from anything that moves have their Box2D body taken away (Box2D
+    // walks every body at every step) until something comes near again: see physics_parking.cpp.
+    static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+    std::size_t standing_slot_ = kNotListed;  // place in the world's list of parkable colliders
+    bool parked_ = false;
+    float parked_box_[4] = {};  // lower x, lower y, upper x, upper y in Box2D metres, while parked
 };
 
 struct PhysicsSettings {
@@ -132,8 +138,12 @@ public:
     std::size_t body_count() const;
 
 private:
+    friend class Object;
     friend class RigidBody;
     friend class BoxCollider;
+    // The transform or active flag of `root` changed: its bodies and colliders, and those under
+    // it, are brought up to date at the next step. Nothing else is looked at then.
+    void subtree_changed(Object& root);
     struct Impl;
     std::unique_ptr<Impl> impl_;
     PhysicsSettings settings_;

@@ -44,6 +44,10 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
+    // Objects with bodies or colliders whose transform or active flag changed.
+    void queue(Object& o);
+    void take_changes();
+
     // Bodies.
     void attach(RigidBody& rb);
     void detach(RigidBody& rb);
@@ -59,6 +63,13 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     void rebuild(BoxCollider& c, const BoxCollider::Shape& shape);
     void sync_colliders();
 
+    // Parking: static colliders far from moving bodies (physics_parking.cpp).
+    void update_standing(BoxCollider& c);
+    void unpark(BoxCollider& c);
+    void unpark_near_moving_bodies();
+    void park_far_colliders();
+    static b2AABB parked_box(const BoxCollider& c);
+
     // Contacts.
     void collect_contacts();
     void dispatch_contacts();
@@ -67,6 +78,14 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     b2World world;
     std::vector<RigidBody*> bodies;
     std::vector<BoxCollider*> colliders;
+    std::vector<ObjRef> changed;   // queued since the last step; some may be gone
+    std::vector<Object*> pending;  // the live ones of them, for this step's sync
+    std::vector<Object*> walk;     // scratch for walking a changed subtree
+    std::vector<BoxCollider*> standing;  // static colliders on bodies of their own: may be parked
+    std::size_t park_cursor = 0;
+    // Parked colliders by grid cell (a pair of cell coordinates packed in one number).
+    std::unordered_map<std::uint64_t, std::vector<BoxCollider*>> parked_cells;
+    b2AABB parked_bounds{};  // holds every parked collider (and maybe room where some were)
     std::vector<Touch> touching;
     // Where each touching contact is in `touching`; pooled so that steady steps allocate nothing.
     std::pmr::unsynchronized_pool_resource index_pool;

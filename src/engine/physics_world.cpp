@@ -50,8 +50,11 @@ void PhysicsWorld::step(float dt) {
         for (RigidBody* rb : impl_->bodies) rb->pending_force_ = {};
         return;
     }
+    impl_->take_changes();
     impl_->sync_bodies();
     impl_->sync_colliders();
+    impl_->unpark_near_moving_bodies();
+    impl_->park_far_colliders();
     impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
     impl_->write_back();
     impl_->collect_contacts();
@@ -72,6 +75,38 @@ Object* PhysicsWorld::pick(Vec2 world_point) const {
         }
     }
     return best;
+}
+
+void PhysicsWorld::subtree_changed(Object& root) {
+    // Only into branches that hold bodies or colliders.
+    std::vector<Object*>& stack = impl_->walk;
+    stack.assign(1, &root);
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (o->physics_here_) impl_->queue(*o);
+        for (const ObjRef& child : o->children_)
+            if (Object* c = child.get(); c && c->physics_below_) stack.push_back(c);
+    }
+}
+
+void PhysicsWorld::Impl::queue(Object& o) {
+    if (o.physics_queued_) return;
+    o.physics_queued_ = true;
+    changed.push_back(o.ref());
+}
+
+void PhysicsWorld::Impl::take_changes() {
+    pending.clear();
+    for (const ObjRef& ref : changed) {
+        Object* o = ref.get();
+        if (!o) continue;
+        o->physics_queued_ = false;
+        pending.push_back(o);
+        for (const auto& component : o->components())
+            if (component->type_id() == RigidBody::static_type_id()) static_cast<RigidBody&>(*component).changed_ = true;
+    }
+    changed.clear();
 }
 
 b2World& PhysicsWorld::box2d() { return impl_->world; }

@@ -10,6 +10,12 @@ constexpr int kSmallest = 16;
 
 }  // namespace
 
+float raster_need(Vec2 pixels, float aspect, float raster_scale, int max_width) {
+    const float across = pixels.x * raster_scale, down = pixels.y * aspect * raster_scale;
+    const float need = std::max(across, down);
+    return need > 2.0f * static_cast<float>(max_width) ? std::min(across, down) : need;
+}
+
 int raster_bucket(float pixels, int max_width) {
     for (int step = 0;; ++step) {
         const int width = static_cast<int>(std::lround(kSmallest * std::exp2(step / 4.0)));

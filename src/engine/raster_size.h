@@ -3,7 +3,15 @@
 // quarter octave apart, so a zooming camera rasterizes again only every ~19% of zoom.
 #include <span>
 
+#include "engine/math.h"
+
 namespace engine {
+
+// The raster width a picture of `aspect` (width / height) needs to be sharp along both axes when
+// drawn `pixels` large, at `raster_scale` of that. A picture stretched along one axis far past
+// the largest raster is smeared along it whatever the raster: it is made sharp along the other
+// axis only, not kept at the largest size for nothing.
+float raster_need(Vec2 pixels, float aspect, float raster_scale, int max_width);
 
 // The smallest ladder width (16, 19, 23, 27, 32, 38, ...) of at least `pixels`, at most `max_width`.
 int raster_bucket(float pixels, int max_width);

@@ -115,6 +115,8 @@ void PhysicsWorld::Impl::attach(RigidBody& rb) {
     // A collider that came first stands on a static body of its own: move it onto this one.
     for (const auto& component : o.components())
         if (auto* c = dynamic_cast<BoxCollider*>(component.get())) c->dirty_ = true;
+    o.count_physics(1);
+    queue(o);
 }
 
 void PhysicsWorld::Impl::detach(RigidBody& rb) {
@@ -130,6 +132,8 @@ void PhysicsWorld::Impl::detach(RigidBody& rb) {
     bodies[rb.slot_] = bodies.back();
     bodies[rb.slot_]->slot_ = rb.slot_;
     bodies.pop_back();
+    rb.object().count_physics(-1);
+    queue(rb.object());
 }
 
 void PhysicsWorld::Impl::apply_mass(RigidBody& rb) {
@@ -179,14 +183,18 @@ void PhysicsWorld::Impl::sync_bodies() {
         rb->velocity_exact_ = false;  // from this step on, Box2D has the velocity
         const Vec2 force = rb->pending_force_;
         rb->pending_force_ = {};
-        const bool active = o.active();
-        if (body.IsEnabled() != active) body.SetEnabled(active);
-        if (!active) continue;
+        // Whether its object is active, and where it is, only change when it was told of.
+        const bool changed = rb->changed_;
+        rb->changed_ = false;
+        if (changed && body.IsEnabled() != o.active()) body.SetEnabled(!body.IsEnabled());
+        if (!body.IsEnabled()) continue;
 
         const b2BodyType want = box2d_type(*rb);
+        bool follow = changed;
         if (body.GetType() != want) {
             body.SetType(want);
             apply_mass(*rb);
+            follow = true;
         } else if (rb->mass != rb->applied_mass_) {
             apply_mass(*rb);
         }
@@ -195,7 +203,7 @@ void PhysicsWorld::Impl::sync_bodies() {
         if (body.GetAngularDamping() != rb->angular_damping) body.SetAngularDamping(rb->angular_damping);
 
         if (want != b2_dynamicBody) {
-            follow_object(body, o);
+            if (follow) follow_object(body, o);
             if (rb->constraints_ == Constraints::all_frozen) {
                 body.SetLinearVelocity(b2Vec2_zero);
                 body.SetAngularVelocity(0);

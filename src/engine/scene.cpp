@@ -155,15 +155,17 @@ Object& Scene::instantiate(const Prefab& prefab, Object* parent) {
 void Scene::register_component(Component& c) {
     if (c.has_update()) updating_.push_back(&c);
     unstarted_.push_back(&c);
-    by_type_[c.type_id()].push_back(&c);
+    auto& list = by_type_[c.type_id()];
+    c.type_slot_ = static_cast<std::uint32_t>(list.size());
+    list.push_back(&c);
     components_dirty_ = true;
 }
 
 void Scene::unregister_component(Component& c) {
     auto& list = by_type_[c.type_id()];
-    auto it = std::find(list.begin(), list.end(), &c);
-    if (it != list.end()) {
-        *it = list.back();
+    if (c.type_slot_ < list.size() && list[c.type_slot_] == &c) {
+        list[c.type_slot_] = list.back();
+        list[c.type_slot_]->type_slot_ = c.type_slot_;
         list.pop_back();
     }
     if (c.has_update()) std::replace(updating_.begin(), updating_.end(), &c, static_cast<Component*>(nullptr));
@@ -368,14 +370,18 @@ void Scene::dispatch_pointer() {
 
 void Scene::start_components() {
     // By index: components made by start() join the same pass, and removal nulls entries.
-    // Components of inactive objects wait until their object is active.
-    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+    // Components of inactive objects wait until their object is active; they are all ahead of
+    // the newer ones, and only need looking at after some object was switched on or moved.
+    const std::size_t first = activations_ ? 0 : first_unchecked_;
+    activations_ = false;
+    for (std::size_t i = first; i < unstarted_.size(); ++i) {
         Component* c = unstarted_[i];
         if (!c || c->started_ || !c->object().active()) continue;
         c->started_ = true;
         c->start();
     }
     std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
+    first_unchecked_ = unstarted_.size();
 }
 
 void Scene::update_components() {
@@ -422,7 +428,6 @@ void Scene::frame(float unscaled_delta) {
     flush_removals();
     if (components_dirty_) {
         std::erase(updating_, nullptr);
-        std::erase(unstarted_, nullptr);
         components_dirty_ = false;
     }
     ++time_.frame;

@@ -172,7 +172,9 @@ private:
     std::vector<ObjRef> roots_;
     std::vector<ObjRef> template_roots_;
     std::vector<Component*> updating_;  // components with an update(), in order of attachment
-    std::vector<Component*> unstarted_;
+    std::vector<Component*> unstarted_;  // nulled when removed, compacted by start_components
+    std::size_t first_unchecked_ = 0;    // unstarted_ before it were inactive at the last pass
+    bool activations_ = false;           // an object was switched on or moved since that pass
     std::unordered_map<std::uint32_t, std::vector<Component*>> by_type_;
     std::vector<ObjRef> removal_queue_;
     std::vector<PendingRoutine> routines_;

@@ -60,4 +60,12 @@ Sprite SpriteLibrary::get(std::string_view name) {
 
 bool SpriteLibrary::has(std::string_view name) const { return sprites_.count(std::string(name)) != 0; }
 
+std::vector<Sprite> SpriteLibrary::alike(Sprite s) const {
+    std::vector<Sprite> out;
+    if (!s) return out;
+    for (const auto& [name, asset] : sprites_)
+        if (asset->size == s->size && asset->raster_scale == s->raster_scale) out.push_back(asset.get());
+    return out;
+}
+
 }  // namespace engine

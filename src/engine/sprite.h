@@ -36,6 +36,9 @@ public:
 
     // Whether the manifests name this sprite (a placeholder made by get() does not count).
     bool has(std::string_view name) const;
+    // The sprites of the manifests with the same natural size and raster scale as `s`, `s` too:
+    // variants of one picture (tiles of a kind), drawn alike.
+    std::vector<Sprite> alike(Sprite s) const;
 
 private:
     std::string asset_dir_;

@@ -93,6 +93,10 @@ TEST(DrawCulling, QuadsTouchingTheScreenAreKept) {
         EXPECT_EQ(engine::on_screen(engine::rect_corners(c.rect), screen), c.kept) << c.what;
     // A turned quad whose corners are all off screen but whose box is not is kept (cheap test, drawn clipped).
     EXPECT_TRUE(engine::on_screen({{{-5, 25}, {50, -5}, {105, 25}, {50, 55}}}, screen));
+    // Within a margin around the screen, and just past it.
+    EXPECT_TRUE(engine::on_screen(engine::rect_corners({-30, 10, 20, 20}), screen, 10));
+    EXPECT_FALSE(engine::on_screen(engine::rect_corners({-30, 10, 20, 20}), screen, 9));
+    EXPECT_TRUE(engine::on_screen(engine::rect_corners({10, 60, 20, 20}), screen, 10));
 }
 
 TEST(DrawSprite, DrawnSizeIgnoresTurning) {

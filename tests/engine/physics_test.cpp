@@ -564,3 +564,42 @@ TEST_F(Physics, PickChoosesTheNearestEnabledColliderUnderThePoint) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Physics, FarStaticCollidersLeaveBox2DAndAreBackBeforeAnythingArrives) {
+    // A trail of ground far from the one box that moves, as a long flight leaves behind.
+    for (int i = 0; i < 40; ++i) ground(5, {80, 10}, -2000.0f - 80.0f * static_cast<float>(i));
+    Object& zone = scene.create("zone");
+    zone.set_local_position({-2400, 40});
+    auto& area = zone.add<BoxCollider>();
+    area.size = {20, 20};
+    area.trigger = true;
+    zone.add<Recorder>();
+    Object& b = box({0, 6});
+    ground(5, {40, 10});
+    run(120);
+    ASSERT_NEAR(b.position().y, 6, kRestTolerance);
+    // The trail and the zone cost Box2D nothing now: two bodies are left.
+    EXPECT_EQ(scene.physics().body_count(), 2u);
+
+    // Put down above the far ground, the box lands on it as if it had always been there.
+    b.set_position({-2400, 30, 0});
+    run(5);
+    EXPECT_EQ(events(zone).triggers, 1);  // and it fell through the zone on the way
+    run(120);
+    EXPECT_NEAR(b.position().y, 6, kRestTolerance);
+    EXPECT_NEAR(b.position().x, -2400, 1e-3f);
+    EXPECT_EQ(events(b).triggers, 1);
+    EXPECT_GE(events(b).begins, 1);
+
+    // Moved far away by game code, a parked collider is where it was put when it comes back.
+    Object& far = ground(5, {40, 10}, -4000);
+    run(120);
+    far.set_local_position({200, -20});  // its top at -15
+    b.set_position({200, 30, 0});
+    run(240);
+    EXPECT_NEAR(b.position().y, -14, kRestTolerance);
+}
+
+}  // namespace

@@ -30,6 +30,22 @@ TEST(RasterBucket, IsSharpAndAtMostAFifthLargerAcrossSizes) {
     }
 }
 
+TEST(RasterNeed, SharpAlongBothAxesUnlessOneIsSmearedAnyway) {
+    struct Case {
+        const char* what;
+        engine::Vec2 pixels;
+        float aspect, scale, need;
+    } cases[] = {
+        {"wider than tall", {200, 10}, 4, 1, 200},
+        {"squeezed across: the height decides", {200, 100}, 4, 1, 400},
+        {"at a raster scale", {200, 10}, 4, 0.5f, 100},
+        {"past the largest raster but not by twice", {8000, 100}, 10, 1, 8000},
+        {"stretched far along: sharp down only", {650000, 260}, 10, 0.5f, 1300},
+        {"stretched far down: sharp across only", {300, 90000}, 1, 1, 300},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(engine::raster_need(c.pixels, c.aspect, c.scale, kMax), c.need) << c.what;
+}
+
 TEST(RasterPick, ReusesACachedWidthThatIsSharpButNotWasteful) {
     struct Case {
         const char* what;

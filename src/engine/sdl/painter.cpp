@@ -6,10 +6,19 @@
 #include "engine/animation.h"
 
 namespace engine::sdl {
+namespace {
 
-Painter::Painter(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width)
+// Of each frame, at most about this long goes to turning pictures the worker made into
+// textures (a single large picture may take longer).
+constexpr double kCollectMilliseconds = 4;
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width,
+                 std::string raster_cache_dir)
     : renderer_(renderer),
-      textures_(renderer, library, max_texture_width, [this] { batch_.flush(); }),
+      library_(library),
+      textures_(renderer, library, max_texture_width, [this] { batch_.flush(); }, std::move(raster_cache_dir)),
       texts_(renderer),
       batch_(renderer) {}
 
@@ -29,11 +38,18 @@ void Painter::paint(const Scene& scene) {
     if (const auto* advert = dynamic_cast<const ads::AdScreen*>(scene.cover()); advert && advert->showing())
         draw_advert(*advert, screen);
     batch_.flush();
+    textures_.collect(kCollectMilliseconds);
     textures_.end_frame();
     texts_.sweep();
 }
 
 void Painter::prewarm(const Scene& scene) {
+    // The UI's pictures, shown or not yet (the flight's controls, the menus), at their size now.
+    for (const Image* image : scene.each<Image>())
+        if (const UiRect* place = image->object().get<UiRect>(); place && image->sprite) {
+            const Rect rect = place->screen_rect();
+            textures_.request(image->sprite, {rect.w, rect.h}, false);
+        }
     const Camera* camera = scene.main_camera();
     if (!camera || camera->world_per_pixel() <= 0) return;
     const float pixels_per_unit = 1.0f / camera->world_per_pixel();
@@ -48,15 +64,17 @@ void Painter::prewarm(const Scene& scene) {
         const auto* drawer = o->get<SpriteRenderer>();
         if (!drawer) continue;
         const Vec3 scale = o->lossy_scale();
+        // Its variants too: a tile copied from the template may be given any of them.
         auto warm = [&](Sprite s) {
-            if (s) textures_.get(s, {s->size.x * std::fabs(scale.x) * pixels_per_unit, s->size.y * std::fabs(scale.y) * pixels_per_unit});
+            const Vec2 pixels{s->size.x * std::fabs(scale.x) * pixels_per_unit, s->size.y * std::fabs(scale.y) * pixels_per_unit};
+            for (Sprite variant : library_.alike(s)) textures_.request(variant, pixels, false);
         };
-        warm(drawer->sprite);
+        if (drawer->sprite) warm(drawer->sprite);
         if (const auto* anim = o->get<Animator>())
             for (const AnimClip* clip : {&anim->idle, &anim->active})
-                for (const auto& key : clip->sprites) warm(key.value);
+                for (const auto& key : clip->sprites)
+                    if (key.value) warm(key.value);
     }
-    batch_.flush();
 }
 
 }  // namespace engine::sdl

@@ -22,12 +22,15 @@ namespace engine::sdl {
 
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width);
+    // `raster_cache_dir`: where rasters of vector sprites are kept between runs (empty: nowhere).
+    Painter(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width, std::string raster_cache_dir);
 
     // Leaves the frame unpresented, so it can be read back.
     void paint(const Scene& scene);
-    // Rasterizes the sprites of the scene's templates (and their animation frames) at the size
-    // they are drawn at now, so that effects appearing mid-flight do not stall their frame.
+    // Has the UI's pictures and the sprites of the scene's templates (their animation frames
+    // and variants too) made at the size they are drawn at now, on the raster worker, so that
+    // panels, effects and tiles appearing mid-flight do not stall their frame; each paint then
+    // takes a few milliseconds' worth of what is made.
     void prewarm(const Scene& scene);
 
 private:
@@ -54,6 +57,7 @@ private:
     void write(const std::string& text, Color c, float pixels, Vec2 centre);
 
     SDL_Renderer* renderer_;
+    const SpriteLibrary& library_;
     TextureCache textures_;
     TextCache texts_;
     QuadBatch batch_;

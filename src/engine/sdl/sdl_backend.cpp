@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -17,6 +20,9 @@ namespace {
 
 constexpr double kFramePeriod = 1.0 / 60.0;
 constexpr int kLargestRaster = 4096;
+#if defined(__GLIBC__)
+constexpr int kOwnMappingBytes = 256 << 10;
+#endif
 
 double seconds_now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -51,6 +57,12 @@ struct SdlBackend::Impl {
 };
 
 void SdlBackend::Impl::open(const WindowOptions& options, const SpriteLibrary& sprites) {
+#if defined(__GLIBC__)
+    // Pictures and textures come and go by megabytes, from two threads. Past a fixed size each
+    // gets memory of its own that goes back to the system when freed: glibc's sliding threshold
+    // would otherwise keep them in its heaps, where freed megabytes stay resident.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
     // Touch reaches us as finger events only, not again as a made-up mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     // The phone's back button arrives as a key instead of closing the app.
@@ -81,7 +93,7 @@ void SdlBackend::Impl::open(const WindowOptions& options, const SpriteLibrary& s
     const int max_width = info.max_texture_width > 0 ? std::min(info.max_texture_width, kLargestRaster) : kLargestRaster;
     const bool has_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     pacer = FramePacer(kFramePeriod, has_vsync);
-    painter.emplace(renderer, sprites, max_width);
+    painter.emplace(renderer, sprites, max_width, options.raster_cache_dir);
     log_info(std::string("display: ") + info.name + " renderer" + (has_vsync ? ", vsync" : ""));
 }
 

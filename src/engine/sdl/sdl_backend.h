@@ -14,6 +14,7 @@ struct WindowOptions {
     int height = 720;
     std::string title = "Flight";
     bool hidden = false;  // benchmarks draw without showing the window
+    std::string raster_cache_dir;  // where sprite rasters are kept between runs; empty: nowhere
 };
 
 // What happened since the last poll.
@@ -40,7 +41,8 @@ public:
     // Draws world sprites and lines (far to near, off-screen ones skipped) then the UI, and
     // shows the frame.
     void render(const Scene& scene);
-    // Gets the pictures of the scene's templates ready, so none stalls a frame when it first shows.
+    // Gets the pictures of the scene's templates ready over the next frames, a few milliseconds
+    // of each, so none stalls a frame when it first shows.
     void prewarm(const Scene& scene);
     // Waits so that frames come at a steady 60 per second.
     void pace();

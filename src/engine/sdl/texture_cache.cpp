@@ -11,10 +11,12 @@
 namespace engine::sdl {
 namespace {
 
-// Rasters unused this many frames go, unless they are the newest of their file.
+// Rasters unused this many frames go, unless they are the newest of their file; those with a
+// texture of their own (the large ones) go sooner, the newest too.
 constexpr std::uint64_t kKeepFrames = 600;
-constexpr int kPageSize = 2048;
-constexpr int kMaxPages = 3;
+constexpr std::uint64_t kKeepLargeFrames = 120;
+constexpr int kPageSize = 1024;
+constexpr int kMaxPages = 8;
 constexpr std::uint64_t kClearEvery = 600;  // frames at least between two clears of the atlas
 
 bool ends_with_svg(const std::string& file) {
@@ -27,12 +29,14 @@ bool ends_with_svg(const std::string& file) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width,
-                           std::function<void()> before_atlas_clear)
+                           std::function<void()> before_atlas_clear, std::string raster_cache_dir)
     : renderer_(renderer),
       library_(library),
       max_width_(max_texture_width),
       before_atlas_clear_(std::move(before_atlas_clear)),
-      atlas_(renderer, std::min(kPageSize, max_texture_width), kMaxPages) {}
+      atlas_(renderer, std::min(kPageSize, max_texture_width), kMaxPages),
+      disk_(std::move(raster_cache_dir)),
+      worker_(disk_) {}
 
 TextureCache::~TextureCache() {
     for (auto& [file, source] : by_file_)
@@ -43,23 +47,61 @@ TextureCache::~TextureCache() {
 TextureRegion TextureCache::get(Sprite sprite, Vec2 pixels) {
     Source& source = source_for(sprite);
     if (source.broken) return atlas_.magenta();
-    Raster* raster = nullptr;
-    if (!source.svg) {
-        raster = source.rasters.empty() ? rasterize(source, 0, sprite->file) : &source.rasters[0];
-    } else {
-        // The raster must be sharp along both axes; its height follows the picture's own aspect.
-        const float aspect = source.aspect > 0 ? source.aspect
-                             : sprite->size.y > 0 ? sprite->size.x / sprite->size.y
-                                                  : 1.0f;
-        const float need = std::max(pixels.x, pixels.y * aspect) * sprite->raster_scale;
-        const int width = pick_raster_width(source.widths, need, max_width_);
-        const auto it = std::find(source.widths.begin(), source.widths.end(), width);
-        raster = it != source.widths.end() ? &source.rasters[static_cast<std::size_t>(it - source.widths.begin())]
-                                           : rasterize(source, width, sprite->file);
-    }
+    int width = 0;
+    Raster* raster = find(source, sprite, pixels, width);
+    if (!raster) raster = rasterize(source, width, sprite->file);
     if (!raster) return atlas_.magenta();
     raster->last_used = frame_;
     return raster->region;
+}
+
+bool TextureCache::ready(Sprite sprite, Vec2 pixels) {
+    Source& source = source_for(sprite);
+    int width = 0;
+    return source.broken || find(source, sprite, pixels, width);
+}
+
+void TextureCache::request(Sprite sprite, Vec2 pixels, bool urgent) {
+    Source& source = source_for(sprite);
+    if (source.broken || !source.svg) return;  // a picture file loads in no time
+    int width = 0;
+    if (find(source, sprite, pixels, width)) return;
+    auto has = [width](const std::vector<int>& widths) { return std::find(widths.begin(), widths.end(), width) != widths.end(); };
+    // An urgent one goes ahead even when one that waits its turn was asked for.
+    if (has(source.asked_urgent) || (!urgent && has(source.asked))) return;
+    (urgent ? source.asked_urgent : source.asked).push_back(width);
+    worker_.post({sprite->file, library_.asset_dir() + "/" + sprite->file, width, urgent});
+}
+
+void TextureCache::collect(double milliseconds) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto budget = static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) * milliseconds / 1000);
+    RasterWorker::Done d;
+    while (SDL_GetPerformanceCounter() - start < budget && worker_.take(d)) {
+        Source& source = by_file_[d.file];
+        std::erase(d.urgent ? source.asked_urgent : source.asked, d.width);
+        if (!d.picture) {
+            if (!source.broken) log_error("sprites: cannot read or draw " + library_.asset_dir() + "/" + d.file);
+            source.broken = true;
+            continue;
+        }
+        source.hash = d.hash;
+        source.hashed = true;
+        const bool made_meanwhile =
+            std::find(source.widths.begin(), source.widths.end(), d.width) != source.widths.end();
+        const bool wanted = d.urgent || atlas_.fits(d.picture->w, d.picture->h);
+        if (wanted && !made_meanwhile && !source.broken) adopt(source, d.width, d.file, d.picture);
+        else SDL_FreeSurface(d.picture);
+    }
+}
+
+TextureCache::Raster* TextureCache::find(Source& source, Sprite sprite, Vec2 pixels, int& width) {
+    if (!source.svg) return source.rasters.empty() ? nullptr : &source.rasters[0];
+    // The raster must be sharp along both axes; its height follows the picture's own aspect.
+    const float aspect = source.aspect > 0 ? source.aspect : sprite->size.y > 0 ? sprite->size.x / sprite->size.y : 1.0f;
+    width = pick_raster_width(source.widths, raster_need(pixels, aspect, sprite->raster_scale, max_width_), max_width_);
+    const auto it = std::find(source.widths.begin(), source.widths.end(), width);
+    return it != source.widths.end() ? &source.rasters[static_cast<std::size_t>(it - source.widths.begin())] : nullptr;
 }
 
 TextureCache::Source& TextureCache::source_for(Sprite sprite) {
@@ -74,10 +116,12 @@ TextureCache::Source& TextureCache::source_for(Sprite sprite) {
 
 void TextureCache::load(Source& source, const std::string& file) {
     // A sprite the library made up for a missing name has no file; the library logged it.
-    if (file.empty()) {
-        source.broken = true;
-        return;
-    }
+    // The file itself is read when a raster is made of it (by the worker, mostly).
+    source.broken = file.empty();
+    source.svg = ends_with_svg(file);
+}
+
+bool TextureCache::read(Source& source, const std::string& file) const {
     const std::string path = library_.asset_dir() + "/" + file;
     std::size_t size = 0;
     // SDL_RWFromFile also reads from an Android APK's assets.
@@ -85,18 +129,38 @@ void TextureCache::load(Source& source, const std::string& file) {
     void* data = file_rw ? SDL_LoadFile_RW(file_rw, &size, 1) : nullptr;
     if (!data) {
         log_error("sprites: cannot read " + path + ": " + SDL_GetError());
-        source.broken = true;
-        return;
+        return false;
     }
     source.bytes.assign(static_cast<const char*>(data), size);
     SDL_free(data);
-    source.svg = ends_with_svg(file);
+    return true;
 }
 
 TextureCache::Raster* TextureCache::rasterize(Source& source, int width, const std::string& file) {
-    SDL_RWops* rw = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
-    SDL_Surface* picture = source.svg ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
+    SDL_Surface* picture = source.svg && source.hashed ? disk_.load(source.hash, width) : nullptr;
+    if (!picture) {
+        if (!read(source, file)) {
+            source.broken = true;
+            return nullptr;
+        }
+        if (source.svg && !source.hashed) {
+            source.hash = RasterCache::hash_of(source.bytes);
+            source.hashed = true;
+            picture = disk_.load(source.hash, width);
+        }
+    }
+    if (!picture) {
+        SDL_RWops* rw = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
+        picture = source.svg ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
+        SDL_RWclose(rw);
+        if (source.svg && picture) disk_.store(source.hash, width, picture);
+    }
+    // Kept, the pictures' text would take megabytes; it is read again the rare time it is needed.
+    std::string().swap(source.bytes);
+    return adopt(source, width, file, picture);
+}
+
+TextureCache::Raster* TextureCache::adopt(Source& source, int width, const std::string& file, SDL_Surface* picture) {
     SDL_Texture* own = nullptr;
     const TextureRegion region = picture && picture->w > 0 && picture->h > 0 ? place(picture, own) : TextureRegion{};
     if (!region.texture) {
@@ -150,11 +214,15 @@ void TextureCache::end_frame() {
     ++frame_;
     if (frame_ % 60 != 0) return;
     for (auto& [file, s] : by_file_) {
-        if (s.rasters.size() < 2) continue;
         std::uint64_t newest = 0;
         for (const Raster& r : s.rasters) newest = std::max(newest, r.last_used);
-        for (std::size_t i = s.rasters.size(); i-- > 0;)
-            if (s.rasters[i].last_used != newest && s.rasters[i].last_used + kKeepFrames <= frame_) drop(s, i);
+        for (std::size_t i = s.rasters.size(); i-- > 0;) {
+            const Raster& r = s.rasters[i];
+            // A texture of its own is large: it goes soon, and a sprite that shows again gets it
+            // back from the disk cache before it comes into view.
+            const bool idle = r.last_used + (r.own && s.svg ? kKeepLargeFrames : kKeepFrames) <= frame_;
+            if (idle && (r.last_used != newest || (r.own && s.svg))) drop(s, i);
+        }
     }
 }
 

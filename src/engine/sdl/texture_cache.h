@@ -1,7 +1,8 @@
 #pragma once
-// Sprite pictures: SVG files rasterized lazily at the size they are drawn (in width buckets, see
-// raster_size.h) into atlas pages and kept, so a warm cache does no rasterizing; PNG files load
-// once. A file that can't be read logs one error and draws as a magenta placeholder.
+// Sprite pictures: SVG files rasterized at the size they are drawn (in width buckets, see
+// raster_size.h) into atlas pages or textures of their own, made ahead on a worker thread when
+// asked (request), else when first drawn, and kept on disk between runs (raster_cache.h); PNG
+// files load once. A file that can't be read logs one error and draws as a magenta placeholder.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,6 +14,8 @@
 
 #include "engine/math.h"
 #include "engine/sdl/atlas.h"
+#include "engine/sdl/raster_cache.h"
+#include "engine/sdl/raster_worker.h"
 #include "engine/sprite.h"
 
 namespace engine::sdl {
@@ -22,16 +25,26 @@ public:
     // `before_atlas_clear` runs when the atlas is full and is about to be cleared: whatever was
     // collected for drawing from it must be drawn first.
     TextureCache(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width,
-                 std::function<void()> before_atlas_clear);
+                 std::function<void()> before_atlas_clear, std::string raster_cache_dir);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
     // The picture to draw `sprite` with when it covers `pixels` (width, height) on screen.
     TextureRegion get(Sprite sprite, Vec2 pixels);
+    // Whether get() would find that picture made (or the sprite unreadable) without making it.
+    bool ready(Sprite sprite, Vec2 pixels);
+    // Has the picture get() would want made on the worker thread, unless it is made or asked
+    // for already. `urgent`: it is about to show; it goes before what was asked for earlier.
+    // Otherwise a large picture only fills the disk cache and becomes a texture when it is
+    // about to show, so that textures are only made of what is on screen or near it.
+    void request(Sprite sprite, Vec2 pixels, bool urgent);
+    // Turns pictures the worker has made into textures, for about `milliseconds`.
+    void collect(double milliseconds);
     // A white spot to fill plain shapes with, tinted by the vertex colour.
     const TextureRegion& white() const { return atlas_.white(); }
-    // Once a frame: forgets rasters that a sharper or smaller one of the same file has replaced.
+    // Once a frame: forgets rasters that a sharper or smaller one of the same file has replaced,
+    // and large ones that have not been drawn for a while (the disk cache has them).
     void end_frame();
 
 private:
@@ -41,17 +54,25 @@ private:
         std::uint64_t last_used;  // frame number
     };
     struct Source {
-        std::string bytes;
+        std::string bytes;       // the file, only while a raster is made of it
+        std::uint64_t hash = 0;  // of the file, naming its rasters in the disk cache
+        bool hashed = false;     // once the file has been read
         bool svg = false;
         bool broken = false;
         float aspect = 0;          // picture width / height, known after the first raster
         std::vector<int> widths;   // of the rasters made, parallel to `rasters`
         std::vector<Raster> rasters;
+        std::vector<int> asked, asked_urgent;  // widths the worker is making
     };
 
     Source& source_for(Sprite sprite);
+    // The raster `get` would draw with, if made; its width in `width` (0 for a picture file).
+    Raster* find(Source& source, Sprite sprite, Vec2 pixels, int& width);
     void load(Source& source, const std::string& file);
+    bool read(Source& source, const std::string& file) const;  // the file's bytes into source.bytes
     Raster* rasterize(Source& source, int width, const std::string& file);
+    // Places a picture made for `width` (freeing it); null, with the file marked broken, if it can't.
+    Raster* adopt(Source& source, int width, const std::string& file, SDL_Surface* picture);
     TextureRegion place(SDL_Surface* picture, SDL_Texture*& own);
     void forget_atlas_rasters();
     static void drop(Source& source, std::size_t i);
@@ -61,6 +82,8 @@ private:
     int max_width_;
     std::function<void()> before_atlas_clear_;
     Atlas atlas_;
+    RasterCache disk_;
+    RasterWorker worker_;  // after disk_, which it reads and fills
     std::unordered_map<std::string, Source> by_file_;  // node-based: Source pointers stay valid
     std::unordered_map<Sprite, Source*> by_sprite_;
     std::uint64_t frame_ = 0;

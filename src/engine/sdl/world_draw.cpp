@@ -4,6 +4,14 @@
 #include "engine/sdl/painter.h"
 
 namespace engine::sdl {
+namespace {
+
+// How far around the screen sprites count as about to show, in screen sizes.
+constexpr float kLookAhead = 1.5f;
+// Below this alpha a sprite is faint enough to show a little late.
+constexpr std::uint8_t kFaintAlpha = 128;
+
+}  // namespace
 
 void Painter::draw_world(const Scene& scene, const View& view, const std::vector<Object*>& tree) {
     collect_world(scene, tree);
@@ -23,7 +31,8 @@ void Painter::collect_world(const Scene& scene, const std::vector<Object*>& tree
     items_.clear();
     for (const SpriteRenderer* r : scene.each<SpriteRenderer>()) {
         const Object& o = r->object();
-        if (!r->visible || !r->sprite || !o.active()) continue;
+        // Fully see-through (a flash between flashes) draws nothing: not even its raster is made.
+        if (!r->visible || !r->sprite || r->color.a == 0 || !o.active()) continue;
         const Affine world = o.world_transform();
         items_.push_back({world.tz, rank_of_[o.id().index], world, r, nullptr});
     }
@@ -45,8 +54,20 @@ void Painter::draw_sprite(const WorldItem& item, const View& view) {
     const SpriteRenderer& r = *item.sprite;
     const Quad screen = to_screen(
         view, sprite_corners(item.world, r.sprite->size, r.sprite->pivot, r.flip_x, r.flip_y));
-    if (!on_screen(screen, view.screen)) return;
-    batch_.add(textures_.get(r.sprite, drawn_size(screen)), screen, to_sdl(r.color));
+    const Vec2 pixels = drawn_size(screen);
+    if (on_screen(screen, view.screen)) {
+        // A faint sprite (one that starts to fade in) whose picture is not made yet is left out
+        // for the frame or two until it is, rather than holding up this one.
+        if (r.color.a >= kFaintAlpha || textures_.ready(r.sprite, pixels)) {
+            batch_.add(textures_.get(r.sprite, pixels), screen, to_sdl(r.color));
+            return;
+        }
+    } else if (!on_screen(screen, view.screen, std::max(view.screen.x, view.screen.y) * kLookAhead) ||
+               textures_.ready(r.sprite, pixels)) {
+        return;
+    }
+    // About to come into view: made on the worker, ahead of what prewarm asked for.
+    textures_.request(r.sprite, pixels, true);
 }
 
 void Painter::draw_line(const Line& line, const View& view) {

@@ -1,0 +1,56 @@
+#pragma once
+// A thread that makes sprite rasters ahead of need: from the disk cache when it has them, else
+// by rasterizing the SVG file (and then filling the cache). Only pixels are made there; turning
+// them into textures is the render thread's part.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/sdl/raster_cache.h"
+
+namespace engine::sdl {
+
+class RasterWorker {
+public:
+    struct Job {
+        std::string file;  // as the sprite names it, to hand the result back
+        std::string path;  // where to read it
+        int width = 0;
+        bool urgent = false;  // before everything asked for so far
+    };
+    struct Done {
+        std::string file;
+        int width = 0;
+        bool urgent = false;
+        std::uint64_t hash = 0;          // of the file
+        SDL_Surface* picture = nullptr;  // null when it could not be made; the taker frees it
+    };
+
+    explicit RasterWorker(const RasterCache& disk);
+    ~RasterWorker();
+    RasterWorker(const RasterWorker&) = delete;
+    RasterWorker& operator=(const RasterWorker&) = delete;
+
+    void post(Job job);
+    // The oldest picture made and not yet taken; false when there is none.
+    bool take(Done& out);
+
+private:
+    void run();
+
+    const RasterCache& disk_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    std::deque<Done> done_;
+    std::size_t done_bytes_ = 0;  // of the pictures in done_: the worker waits while it is large
+    bool stopping_ = false;
+    std::thread thread_;  // last: starts once the rest is made
+};
+
+}  // namespace engine::sdl
