@@ -39,10 +39,12 @@ double seconds_since(clock_type::time_point start) {
     return std::chrono::duration<double>(clock_type::now() - start).count();
 }
 
-// The real game scene with starter 5 equipped, thrown at full power and ready to fly.
+// The real game scene with starter 5 equipped, thrown at full power and ready to fly; with
+// `obstacles` false the sky is empty (the designers' override drawing from no row), for
+// measuring what the world left behind costs without the obstacles' pushes changing the flight.
 class LaunchedGame {
 public:
-    explicit LaunchedGame(const fs::path& data_dir, float power = 1) {
+    explicit LaunchedGame(const fs::path& data_dir, float power = 1, bool obstacles = true) {
         auto account = ff_records::default_account();
         for (auto& s : account.all_canon)
             s.eqp = s.id == kStarter ? ff_records::equiping::eqip : ff_records::equiping::not_eqip;
@@ -53,6 +55,10 @@ public:
         sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
         content::build_game(scene, sprites, data_dir.string());
         c = scene.each<ff>().front();
+        if (!obstacles) {
+            c->min_test_pref = 1;
+            c->max_test_pref = 0;
+        }
         scene.frame(kFrame);  // start-up
         c->prc_canv();
         c->paw_ind->set_fill(power);
@@ -63,7 +69,7 @@ public:
     }
     bool flying() const { return c->game; }
     const engine::Object* hero() const {
-        const ::game* g = c->game_cmp.get();
+        const play_field* g = c->field();
         return g ? g->gg.get() : nullptr;
     }
 
@@ -189,11 +195,11 @@ void BM_EarlyVersusLateFrame(benchmark::State& state) {
     double early = 0, late = 0, late_metres = 0, short_rest = 0, short_metres = 0, objects = 0;
     for (auto _ : state) {
         fs::remove_all(dir);
-        LaunchedGame flight(dir / "long");
+        LaunchedGame flight(dir / "long", 1, false);
         const auto start = clock_type::now();
         const auto frames = timed_frames(flight);
         state.SetIterationTime(seconds_since(start));
-        LaunchedGame short_flight(dir / "short", kShortFlightPower);
+        LaunchedGame short_flight(dir / "short", kShortFlightPower, false);
         const auto short_frames = timed_frames(short_flight);
         if (frames.empty() || short_frames.empty()) {
             state.SkipWithError("the hero was not launched");
