@@ -61,6 +61,11 @@ private:
     Object* object_ = nullptr;
     bool started_ = false;
     std::uint32_t type_slot_ = 0;  // place in the scene's list of its type
+    // Places in the scene's lists of components to update and to start, so a removal finds its
+    // entry at once instead of searching lists as long as the scene.
+    std::uint32_t update_slot_ = kNoSlot;
+    std::uint32_t unstarted_slot_ = kNoSlot;
+    static constexpr std::uint32_t kNoSlot = 0xffffffffu;
 };
 
 std::uint32_t next_component_type_id();

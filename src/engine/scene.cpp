@@ -153,7 +153,11 @@ Object& Scene::instantiate(const Prefab& prefab, Object* parent) {
 }
 
 void Scene::register_component(Component& c) {
-    if (c.has_update()) updating_.push_back(&c);
+    if (c.has_update()) {
+        c.update_slot_ = static_cast<std::uint32_t>(updating_.size());
+        updating_.push_back(&c);
+    }
+    c.unstarted_slot_ = static_cast<std::uint32_t>(unstarted_.size());
     unstarted_.push_back(&c);
     auto& list = by_type_[c.type_id()];
     c.type_slot_ = static_cast<std::uint32_t>(list.size());
@@ -168,8 +172,9 @@ void Scene::unregister_component(Component& c) {
         list[c.type_slot_]->type_slot_ = c.type_slot_;
         list.pop_back();
     }
-    if (c.has_update()) std::replace(updating_.begin(), updating_.end(), &c, static_cast<Component*>(nullptr));
-    std::replace(unstarted_.begin(), unstarted_.end(), &c, static_cast<Component*>(nullptr));
+    if (c.update_slot_ < updating_.size() && updating_[c.update_slot_] == &c) updating_[c.update_slot_] = nullptr;
+    if (c.unstarted_slot_ < unstarted_.size() && unstarted_[c.unstarted_slot_] == &c) unstarted_[c.unstarted_slot_] = nullptr;
+    c.update_slot_ = c.unstarted_slot_ = Component::kNoSlot;
     components_dirty_ = true;
 }
 
@@ -368,6 +373,21 @@ void Scene::dispatch_pointer() {
     }
 }
 
+template <class Keep>
+void Scene::compact(std::vector<Component*>& list, std::uint32_t Component::*slot, Keep keep) {
+    std::size_t kept = 0;
+    for (Component* c : list) {
+        if (!c) continue;
+        if (!keep(*c)) {
+            c->*slot = Component::kNoSlot;
+            continue;
+        }
+        c->*slot = static_cast<std::uint32_t>(kept);
+        list[kept++] = c;
+    }
+    list.resize(kept);
+}
+
 void Scene::start_components() {
     // By index: components made by start() join the same pass, and removal nulls entries.
     // Components of inactive objects wait until their object is active; they are all ahead of
@@ -380,7 +400,7 @@ void Scene::start_components() {
         c->started_ = true;
         c->start();
     }
-    std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
+    compact(unstarted_, &Component::unstarted_slot_, [](const Component& c) { return !c.started_; });
     first_unchecked_ = unstarted_.size();
 }
 
@@ -427,7 +447,7 @@ void Scene::frame(float unscaled_delta) {
     advance_animations();
     flush_removals();
     if (components_dirty_) {
-        std::erase(updating_, nullptr);
+        compact(updating_, &Component::update_slot_, [](const Component&) { return true; });
         components_dirty_ = false;
     }
     ++time_.frame;

@@ -158,6 +158,10 @@ private:
     void destroy_now(Object& object);
     void run_posted();
     void dispatch_pointer();
+    // Drops the removed entries of a component list (and those `keep` refuses), renumbering
+    // the slots the components keep of their place in it.
+    template <class Keep>
+    static void compact(std::vector<Component*>& list, std::uint32_t Component::*slot, Keep keep);
     void start_components();
     void update_components();
     void run_routines();
