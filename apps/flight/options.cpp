@@ -42,6 +42,9 @@ const char* usage_text() {
            "                      shipped assets/obstacles.json (catalogue_save writes it)\n"
            "  --obstacle-rows MIN:MAX  spawn only catalogue rows MIN (included) to MAX\n"
            "                      (excluded); 0:0 is off (default: assets/tuning.json)\n"
+           "  --editor            the designers' obstacle editor: edit the catalogue's rows\n"
+           "                      on a stage, save them to the catalogue file, try a row\n"
+           "                      in a flight (works with --catalogue)\n"
            "  --help              this text\n";
 }
 
@@ -60,6 +63,8 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
         std::string_view v;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--editor") {
+            o.editor = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--frames") {

@@ -14,6 +14,7 @@ struct RunOptions {
     std::string input_file, record_file, state_out_file, trace_file, screenshot_file;
     std::string catalogue_file;  // default: the shipped obstacle catalogue
     std::optional<std::pair<std::int32_t, std::int32_t>> obstacle_rows;  // default: the tuning's
+    bool editor = false;  // the designers' obstacle editor instead of the game
     bool help = false;
 };
 

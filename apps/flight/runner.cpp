@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "content/editor_scene.h"
 #include "engine/log.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/state_dump.h"
@@ -80,7 +81,9 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window)
     }
     game_ = content::build_game(scene_, sprites, options_.data_dir,
                                 {options_.catalogue_file, options_.obstacle_rows});
-    if (!game_.errors.empty()) {
+    // The editor opens a damaged catalogue too, to show what is wrong with it.
+    if (options_.editor) content::build_editor(scene_, sprites, game_.errors);
+    else if (!game_.errors.empty()) {
         for (const std::string& e : game_.errors) std::fprintf(stderr, "flight: %s\n", e.c_str());
         return 1;
     }
@@ -94,11 +97,18 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window)
             scene_.set_screen_size(ev.screen_size);
             // A script owns the pointer for its whole run, so a replay is not undone by the mouse.
             if (script_.empty()) pointer = ev.pointer;
-            if (ev.back) call_anywhere("app_back", 0);
             if (ev.background) call_anywhere("app_background", 0);
-            if (ev.quit) {
-                call_anywhere("app_close", 0);
-                break;
+            if (options_.editor) {
+                // The editor decides when to leave: it warns first when something is unsaved.
+                for (int c : ev.typed) call_anywhere("editor_type", c);
+                if (ev.back) call_anywhere("editor_back_key", 0);
+                if (ev.quit) call_anywhere("editor_leave", 0);
+            } else {
+                if (ev.back) call_anywhere("app_back", 0);
+                if (ev.quit) {
+                    call_anywhere("app_close", 0);
+                    break;
+                }
             }
         }
         apply_script(pointer);

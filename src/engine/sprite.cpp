@@ -1,5 +1,6 @@
 #include "engine/sprite.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -59,5 +60,12 @@ Sprite SpriteLibrary::get(std::string_view name) {
 }
 
 bool SpriteLibrary::has(std::string_view name) const { return sprites_.count(std::string(name)) != 0; }
+
+std::vector<std::string> SpriteLibrary::names() const {
+    std::vector<std::string> out;
+    for (const auto& entry : sprites_) out.push_back(entry.first);
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 }  // namespace engine

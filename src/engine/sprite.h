@@ -36,6 +36,8 @@ public:
 
     // Whether the manifests name this sprite (a placeholder made by get() does not count).
     bool has(std::string_view name) const;
+    // The manifests' sprite names, sorted.
+    std::vector<std::string> names() const;
 
 private:
     std::string asset_dir_;

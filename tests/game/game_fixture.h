@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,13 +38,16 @@ protected:
     }
 
     // Builds the game; `before` may prepare the save file first (e.g. to equip another starter).
-    void start_game(std::uint64_t seed = 1) {
+    // `more` adds to the scene before its first frame (the editor, say).
+    void start_game(std::uint64_t seed = 1, const content::GameOptions& options = {},
+                    const std::function<void()>& more = {}) {
         scene = std::make_unique<engine::Scene>();
         scene->random().reseed(seed);
         scene->set_screen_size({1280, 720});
         sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
-        game_scene = content::build_game(*scene, sprites, data_dir.string());
+        game_scene = content::build_game(*scene, sprites, data_dir.string(), options);
         c = scene->each<ff>().front();
+        if (more) more();
         frames(1);  // start-up runs before the controller's first frame
     }
 

@@ -3,6 +3,7 @@
 // scene's pointer. The only engine part that includes SDL; game code never sees it.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene.h"
 #include "engine/sprite.h"
@@ -23,6 +24,8 @@ struct Events {
     bool quit = false;       // the window was closed
     bool back = false;       // Escape or the phone's back button
     bool background = false; // the app is about to go to the background (phones)
+    // Characters typed, as code points, in order; Backspace comes as 8 and Enter as 13.
+    std::vector<int> typed;
 };
 
 class SdlBackend {

@@ -1,0 +1,113 @@
+// What the editor shows: the rows panel, the field panel's values, the status line and the
+// handles over the stage obstacle.
+#include <algorithm>
+
+#include "engine/physics.h"
+#include "game/core/ff.h"
+#include "game/core/view_helpers.h"
+#include "game/editor/obstacle_editor.h"
+
+namespace {
+
+const engine::Color kRowColour{250, 246, 236, 255};
+const engine::Color kSelectedColour{255, 214, 120, 255};
+constexpr float kMarkPixels = 11;
+constexpr float kHandleZ = -150;  // in front of everything in the world
+constexpr std::array<const char*, 5> kPartNames{"w1", "w2", "w3", "e1", "e2"};
+
+// The largest size of the picture's shape that fits the box.
+engine::Vec2 fit(engine::Vec2 picture, engine::Vec2 box) {
+    if (picture.x <= 0 || picture.y <= 0) return box;
+    const float k = std::min(box.x / picture.x, box.y / picture.y);
+    return picture * k;
+}
+
+void place_mark(engine::SpriteRenderer* mark, const engine::Object* at, engine::Vec2 where, float size) {
+    if (!mark) return;
+    mark->visible = at != nullptr;
+    if (!at) return;
+    mark->object().set_position({where.x, where.y, kHandleZ});
+    const float natural = mark->sprite && mark->sprite->size.x > 0 ? mark->sprite->size.x : 1;
+    mark->object().set_local_scale({size / natural, size / natural, 1});
+}
+
+void place_line(engine::Line* line, engine::Vec2 from, engine::Vec2 to, bool visible, float width) {
+    if (!line) return;
+    line->visible = visible;
+    line->points[0] = {from.x, from.y, kHandleZ};
+    line->points[1] = {to.x, to.y, kHandleZ};
+    line->width = width;
+}
+
+}  // namespace
+
+void obstacle_editor::refresh_view() {
+    const auto& fields = editor_fields::all();
+    if (const pref* p = stage()) {
+        for (const value_entry& v : values) {
+            if (v.field >= fields.size()) continue;
+            std::string text = fields[v.field].text(*p, v.component);
+            if (typing_ && fields[v.field].type == editor_fields::kind::text) text += "|";
+            set_text(v.label, std::move(text));
+        }
+    }
+    set_text(step_label, "step " + editor_fields::number_text(step_size()));
+    std::string marks = unsaved_row_ ? " · stage not saved over its row" : "";
+    if (unsaved_file_) marks += " · file not saved";
+    set_text(status, status_text_ + marks);
+    std::string errors;
+    for (const std::string& e : load_errors) errors += e + "\n";
+    set_text(problems, errors);
+    refresh_rows();
+    refresh_handles();
+}
+
+void obstacle_editor::refresh_rows() {
+    const int per_page = static_cast<int>(row_list.size());
+    const int n = rows();
+    for (int slot = 0; slot < per_page; ++slot) {
+        const row_entry& e = row_list[static_cast<std::size_t>(slot)];
+        const int row = page_ * per_page + slot;
+        engine::Image* button = e.button.get();
+        if (!button) continue;
+        button->object().set_active(row < n);
+        if (row >= n) continue;
+        const auto i = static_cast<std::size_t>(row);
+        button->color = row == selected_ ? kSelectedColour : kRowColour;
+        set_text(e.label, std::to_string(row) + "  " + ff_->name_prp[i]);
+        if (engine::Image* thumb = e.thumbnail.get()) {
+            thumb->sprite = ff_->sprt_prp[i];
+            if (auto* r = thumb->object().get<engine::UiRect>(); r && thumb->sprite)
+                r->size = fit(thumb->sprite->size, thumbnail_box);
+        }
+    }
+    const int first = page_ * per_page;
+    set_text(page_label, n == 0 ? "no rows" : std::to_string(first) + "–" + std::to_string(std::min(n, first + per_page) - 1) +
+                                                  " of " + std::to_string(n));
+}
+
+void obstacle_editor::refresh_handles() {
+    const pref* p = stage();
+    const engine::Camera* cam = scene().main_camera();
+    if (!p || !cam) return;
+    const float k = cam->world_per_pixel();
+    const engine::Object& root = p->object();
+    const engine::Affine to_world = root.world_transform();
+    for (std::size_t i = 0; i < kPartNames.size(); ++i) {
+        const engine::Object* part = root.find_child(kPartNames[i]);
+        place_mark(part_marks[i].get(), part, part ? part->position().xy() : engine::Vec2{}, kMarkPixels * k);
+    }
+    for (std::size_t i = 0; i < knob_marks.size(); ++i) {
+        const engine::Object* part = root.find_child(kPartNames[3 + i]);
+        const engine::Vec2 knob = part ? to_world.apply(stage_handles::turn_knob(*part, handle_reach().knob)) : engine::Vec2{};
+        place_mark(knob_marks[i].get(), part, knob, kMarkPixels * k);
+        place_line(knob_lines[i].get(), part ? part->position().xy() : engine::Vec2{}, knob, part != nullptr, 2 * k);
+    }
+    const auto* box = root.get<engine::BoxCollider>();
+    const engine::Vec2 o = box ? box->offset : engine::Vec2{}, h = box ? box->size * 0.5f : engine::Vec2{};
+    const std::array<engine::Vec2, 4> corners{to_world.apply(o + engine::Vec2{-h.x, -h.y}), to_world.apply(o + engine::Vec2{h.x, -h.y}),
+                                              to_world.apply(o + engine::Vec2{h.x, h.y}), to_world.apply(o + engine::Vec2{-h.x, h.y})};
+    for (std::size_t i = 0; i < box_lines.size(); ++i)
+        place_line(box_lines[i].get(), corners[i], corners[(i + 1) % 4], box != nullptr, 3 * k);
+    place_mark(box_centre_mark.get(), box ? &root : nullptr, to_world.apply(o), kMarkPixels * k);
+}

@@ -1,0 +1,260 @@
+// The editor's operations on the catalogue: choosing a row, the four obstacle operations,
+// saving the file, undo and leaving.
+#include "game/editor/obstacle_editor.h"
+
+#include <array>
+
+#include "engine/log.h"
+#include "game/core/ff.h"
+#include "game/core/find_controller.h"
+#include "game/core/view_helpers.h"
+#include "game/obstacles/catalogue_file.h"
+
+namespace {
+
+constexpr std::array kStepSizes{0.01f, 0.1f, 1.0f, 10.0f};
+constexpr std::size_t kUndoLimit = 200;
+constexpr int kBackspace = 8, kEnter = 13, kNewLine = 10;
+
+// The last character of UTF-8 text, whole.
+void drop_last_character(std::string& s) {
+    while (!s.empty()) {
+        const auto byte = static_cast<unsigned char>(s.back());
+        s.pop_back();
+        if ((byte & 0xC0) != 0x80) break;  // not a continuation byte: the character's start
+    }
+}
+
+void append_utf8(std::string& s, int cp) {
+    const auto c = static_cast<unsigned>(cp);
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x110000) {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+float obstacle_editor::step_size() const { return kStepSizes[step_index_]; }
+
+std::int32_t obstacle_editor::rows() const { return ff_ ? static_cast<std::int32_t>(ff_->scale.size()) : 0; }
+
+bool obstacle_editor::row_exists(std::int32_t row) const { return row >= 0 && row < rows(); }
+
+void obstacle_editor::say(std::string text) {
+    engine::log_info("editor: " + text);
+    status_text_ = std::move(text);
+}
+
+void obstacle_editor::start() {
+    ff_ = find_controller(scene());
+    if (!ff_) return say("no controller in the scene");
+    test_rows_ = {ff_->min_test_pref, ff_->max_test_pref};
+    show(game_ui, false);
+    show(flight_bar, false);
+    place_stage(0);
+    if (!load_errors.empty()) say("the catalogue file could not be read; nothing will be written over it");
+    else say(std::to_string(rows()) + " rows read from " + ff_->catalogue_file);
+    refresh_view();
+}
+
+void obstacle_editor::update() {
+    if (!ff_) return;
+    if (flying_) return watch_flight();
+    // A game-over panel that a flight left waiting must not cover the editor.
+    show(ff_->game_over_canv, false);
+    if (!stage()) place_stage(selected_);
+    frame_camera();
+    pointer_on_stage();
+    refresh_view();
+}
+
+obstacle_editor::snapshot obstacle_editor::take() const {
+    snapshot s{*stage(), selected_, {}, unsaved_row_, unsaved_file_};
+    if (ff_) copy_catalogue(*ff_, s.rows);
+    return s;
+}
+
+void obstacle_editor::put_back(const snapshot& s) {
+    if (ff_) copy_catalogue(s.rows, *ff_);
+    selected_ = s.selected;
+    unsaved_row_ = s.unsaved_row;
+    unsaved_file_ = s.unsaved_file;
+    if (pref* p = stage()) {
+        for (const editor_fields::field& f : editor_fields::all()) f.copy(*p, s.stage);
+        p->index = s.stage.index;
+        fields_to_stage();
+        stand_stage();
+    }
+}
+
+void obstacle_editor::remember() {
+    leave_warned_ = false;
+    if (!stage()) return;
+    undo_.push_back(take());
+    if (undo_.size() > kUndoLimit) undo_.erase(undo_.begin());
+}
+
+void obstacle_editor::undo() {
+    leave_warned_ = false;
+    typing_ = false;
+    if (undo_.empty()) return say("nothing to undo");
+    put_back(undo_.back());
+    undo_.pop_back();
+    say("undone");
+}
+
+void obstacle_editor::select_slot(int slot) { select_row(page_ * static_cast<int>(row_list.size()) + slot); }
+
+void obstacle_editor::select_row(int row) {
+    if (!row_exists(row)) return say("there is no row " + std::to_string(row));
+    typing_ = false;
+    selected_ = row;
+    load();
+}
+
+void obstacle_editor::page(int direction) {
+    const int per_page = static_cast<int>(row_list.size());
+    if (per_page == 0) return;
+    const int pages = (rows() + per_page - 1) / per_page;
+    page_ = std::clamp(page_ + (direction > 0 ? 1 : -1), 0, std::max(0, pages - 1));
+}
+
+void obstacle_editor::load() {
+    pref* p = stage();
+    if (!p || !row_exists(selected_)) return say("there is no row " + std::to_string(selected_) + " to load");
+    remember();
+    typing_ = false;
+    p->index = selected_;
+    p->show();
+    // `show` keeps the wheel positions it harvested from the parts it removed; the parts it
+    // built stand where the row says, and the panel shows those.
+    const auto i = static_cast<std::size_t>(selected_);
+    p->wheel_pos_1 = ff_->wheel_pos_1[i];
+    p->wheel_pos_2 = ff_->wheel_pos_2[i];
+    p->wheel_pos_3 = ff_->wheel_pos_3[i];
+    fields_to_stage();
+    stand_stage();
+    unsaved_row_ = false;
+    say("row " + std::to_string(selected_) + " loaded");
+}
+
+void obstacle_editor::save_new() {
+    pref* p = stage();
+    if (!p) return;
+    remember();
+    typing_ = false;
+    p->creat();
+    // `creat` moves the obstacle's index on by one, which names the appended row only when the
+    // last row was loaded; the stage now is the appended row, so a later `rewrite` goes there.
+    selected_ = rows() - 1;
+    p->index = selected_;
+    // `creat` builds parts without removing those the stage had: one set is shown.
+    fields_to_stage();
+    unsaved_row_ = false;
+    unsaved_file_ = true;
+    page_ = row_list.empty() ? 0 : selected_ / static_cast<int>(row_list.size());
+    say("row " + std::to_string(selected_) + " appended");
+}
+
+void obstacle_editor::save_over() {
+    pref* p = stage();
+    if (!p || !row_exists(selected_)) return say("there is no row " + std::to_string(selected_) + " to save over");
+    remember();
+    typing_ = false;
+    p->index = selected_;
+    p->rewrite();
+    fields_to_stage();
+    unsaved_row_ = false;
+    unsaved_file_ = true;
+    say("СОХРАНЕНО: row " + std::to_string(selected_));
+}
+
+void obstacle_editor::clear() {
+    if (!stage()) return;
+    remember();
+    typing_ = false;
+    stage()->zero();
+    fields_to_stage();
+    unsaved_row_ = true;
+    say("cleared for a new row");
+}
+
+void obstacle_editor::save_file() {
+    leave_warned_ = false;
+    if (!ff_) return;
+    if (!load_errors.empty())
+        return say("not saved: the catalogue file could not be read, so it is not written over");
+    if (!save_catalogue(ff_->catalogue_file, *ff_)) return say("not saved: cannot write " + ff_->catalogue_file);
+    unsaved_file_ = false;
+    say(std::to_string(rows()) + " rows saved to " + ff_->catalogue_file);
+}
+
+void obstacle_editor::step_field(int code) {
+    pref* p = stage();
+    const auto& fields = editor_fields::all();
+    const auto field = static_cast<std::size_t>(code / 8);
+    const int component = (code / 2) % 4;
+    if (!p || code < 0 || field >= fields.size() || component >= fields[field].components) return;
+    remember();
+    typing_ = false;
+    fields[field].step(*p, component, code % 2 ? 1 : -1, step_size(), choices);
+    fields_to_stage();
+    stand_stage();
+    unsaved_row_ = true;
+}
+
+void obstacle_editor::cycle_step_size() { step_index_ = (step_index_ + 1) % kStepSizes.size(); }
+
+void obstacle_editor::edit_name() {
+    if (!stage() || typing_) return;
+    remember();
+    typing_ = true;
+    say("type the name, Enter ends");
+}
+
+void obstacle_editor::type(int codepoint) {
+    pref* p = stage();
+    if (!p || !typing_) return;
+    if (codepoint == kEnter || codepoint == kNewLine) {
+        typing_ = false;
+        return say("name set");
+    }
+    if (codepoint == kBackspace) drop_last_character(p->name_prp);
+    else if (codepoint >= ' ') append_utf8(p->name_prp, codepoint);
+    unsaved_row_ = true;
+}
+
+void obstacle_editor::leave() {
+    if ((unsaved_row_ || unsaved_file_) && !leave_warned_) {
+        leave_warned_ = true;
+        return say(std::string("unsaved: ") + (unsaved_row_ ? "the stage is not saved over its row" : "") +
+                   (unsaved_row_ && unsaved_file_ ? ", " : "") + (unsaved_file_ ? "the catalogue file is not saved" : "") +
+                   ". Leave again to drop it");
+    }
+    if (ff_) ff_->app_close();
+    scene().request_quit();
+}
+
+void obstacle_editor::back_key() {
+    if (flying_) {
+        if (ff_) ff_->app_back();
+        return;
+    }
+    if (typing_) {
+        typing_ = false;
+        return;
+    }
+    leave();
+}
