@@ -68,10 +68,15 @@ bool Animator::get_bool(const std::string& name) const {
     return it != flags_.end() && it->second;
 }
 
-void Animator::advance(float dt) {
-    if (!enabled) return;
+bool Animator::holding() const {
     const AnimClip& clip = in_active_ ? active : idle;
-    if (clip.empty()) return;
+    // A still pose, or a clip played to its end, holds what it last applied.
+    return !enabled || clip.empty() || (!fresh_ && !clip.loop && time_ >= clip.length);
+}
+
+void Animator::advance(float dt) {
+    if (holding()) return;
+    const AnimClip& clip = in_active_ ? active : idle;
     float from = time_;
     float to = time_ + dt;
     if (clip.length > 0 && to > clip.length) {
@@ -97,8 +102,9 @@ void Animator::apply(const AnimClip& clip, float from, float to) {
             if (!object().call(e.operation, e.argument))
                 log_error_once("animation of \"" + object().path() + "\": no operation \"" + e.operation + "\"");
     }
-    auto* drawer = object().get<SpriteRenderer>();
-    auto* image = object().get<Image>();
+    if (clip.sprites.empty() && clip.alphas.empty() && clip.scales.empty() && clip.positions.empty()) return;
+    auto* drawer = clip.sprites.empty() && clip.alphas.empty() ? nullptr : object().get<SpriteRenderer>();
+    auto* image = clip.sprites.empty() && clip.alphas.empty() ? nullptr : object().get<Image>();
     if (!clip.sprites.empty()) {
         const Sprite s = sprite_at(clip.sprites, to);
         if (drawer) drawer->sprite = s;

@@ -74,6 +74,8 @@ public:
 
     // Advances by game seconds; called by the scene after the frame's updates.
     void advance(float dt);
+    // Nothing to advance: switched off, no clip, or a still pose or finished clip held.
+    bool holding() const;
 
 private:
     void apply(const AnimClip& clip, float from, float to);

@@ -110,6 +110,7 @@ protected:
     std::filesystem::path data_dir;
     std::unique_ptr<engine::Scene> scene;
     engine::SpriteLibrary sprites;
+    content::GameOptions options;  // what start_game hands to the game (another catalogue, ...)
     content::GameScene game_scene;
     ff* c = nullptr;
     engine::PointerInput pointer;

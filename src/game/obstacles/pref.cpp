@@ -98,18 +98,8 @@ void pref::show() {
     engine::BoxCollider* box = trigger();
     if (!c || !row_exists(*c)) return;
     const auto i = static_cast<std::size_t>(index);
-    scale = c->scale[i];
-    force = c->force[i];
-    giv_coin = c->giv_coin[i];
-    giv_diam = c->giv_diam[i];
-    stop = c->stop[i];
-    speed_prep = c->speed_prep[i];
-    napr = c->napr[i];
-    tip_place = c->tip_place[i];
-    tip_prep = c->tip_prep[i];
-    aft_activate = c->aft_activate[i];
-    loc = c->loc[i];
-    sprite = c->sprt_prp[i];
+    // The label too: nothing between reads it.
+    plain_fields([&](auto field, auto list) { this->*field = (c->*list)[i]; });
     if (box) {
         box->offset = c->bx_offset[i].xy();
         box->set_size(c->bx_size[i].xy());
@@ -117,7 +107,6 @@ void pref::show() {
     bx_offset = c->bx_offset[i];
     bx_size = c->bx_size[i];
     show_sprite();
-    name_prp = c->name_prp[i];
     wheel = c->wheel[i];
     wheel_pos_1 = c->wheel_pos_1[i];
     wheel_pos_2 = c->wheel_pos_2[i];

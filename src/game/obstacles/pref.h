@@ -82,6 +82,24 @@ private:
         engine::Quat effect_rot_1, effect_rot_2;
     };
     part_source own_parts() const;
+    // Calls f(field, list) for each field that `show`, `creat` and `rewrite` copy as it is
+    // between the obstacle and its catalogue row.
+    template <class F>
+    static void plain_fields(F&& f) {
+        f(&pref::scale, &obstacle_records::scale);
+        f(&pref::force, &obstacle_records::force);
+        f(&pref::giv_coin, &obstacle_records::giv_coin);
+        f(&pref::giv_diam, &obstacle_records::giv_diam);
+        f(&pref::stop, &obstacle_records::stop);
+        f(&pref::speed_prep, &obstacle_records::speed_prep);
+        f(&pref::napr, &obstacle_records::napr);
+        f(&pref::sprite, &obstacle_records::sprt_prp);
+        f(&pref::tip_place, &obstacle_records::tip_place);
+        f(&pref::aft_activate, &obstacle_records::aft_activate);
+        f(&pref::name_prp, &obstacle_records::name_prp);
+        f(&pref::tip_prep, &obstacle_records::tip_prep);
+        f(&pref::loc, &obstacle_records::loc);
+    }
     void harvest();
     void build_wheels(const part_source& s);
     void build_effects(const part_source& s);

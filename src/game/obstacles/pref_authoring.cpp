@@ -15,19 +15,7 @@ void pref::creat() {
     ::ff* c = find_controller(scene());
     if (!c) return;
     show_sprite();
-    c->scale.push_back(scale);
-    c->force.push_back(force);
-    c->giv_coin.push_back(giv_coin);
-    c->giv_diam.push_back(giv_diam);
-    c->stop.push_back(stop);
-    c->speed_prep.push_back(speed_prep);
-    c->napr.push_back(napr);
-    c->sprt_prp.push_back(sprite);
-    c->tip_place.push_back(tip_place);
-    c->aft_activate.push_back(aft_activate);
-    c->name_prp.push_back(name_prp);
-    c->tip_prep.push_back(tip_prep);
-    c->loc.push_back(loc);
+    plain_fields([&](auto field, auto list) { (c->*list).push_back(this->*field); });
     if (engine::BoxCollider* box = trigger()) {
         box->offset = bx_offset.xy();
         box->set_size(bx_size.xy());
@@ -57,19 +45,7 @@ void pref::rewrite() {
     const auto i = static_cast<std::size_t>(index);
     engine::log_info("СОХРАНЕНО");
     show_sprite();
-    c->scale[i] = scale;
-    c->force[i] = force;
-    c->giv_coin[i] = giv_coin;
-    c->giv_diam[i] = giv_diam;
-    c->stop[i] = stop;
-    c->speed_prep[i] = speed_prep;
-    c->napr[i] = napr;
-    c->sprt_prp[i] = sprite;
-    c->tip_place[i] = tip_place;
-    c->aft_activate[i] = aft_activate;
-    c->name_prp[i] = name_prp;
-    c->tip_prep[i] = tip_prep;
-    c->loc[i] = loc;
+    plain_fields([&](auto field, auto list) { (c->*list)[i] = this->*field; });
     // The trigger as the designer has shaped it wins over the fields.
     if (const engine::BoxCollider* box = trigger()) {
         c->bx_offset[i] = flat(box->offset);

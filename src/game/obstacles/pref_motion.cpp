@@ -26,6 +26,12 @@ void pref::update() {
     if (!ff || !hero) return;
     const engine::Vec3 h = hero->position();
     const float dt = scene().time().delta;
+    const engine::Vec3 p = root.position();
+    // Only a real change is written back: an unchanged transform costs the physics nothing.
+    auto move_to = [&](engine::Vec3 next) {
+        if (!(next == p)) root.set_position(next);
+        return next;
+    };
 
     if (ff->stuf_rez[slot::magnet]) {
         if (post_magnit) return;
@@ -33,35 +39,33 @@ void pref::update() {
         const engine::Object* now = field ? field->gg.get() : nullptr;
         if (!now) return;
         const engine::Vec3 target = now->position() - engine::Vec3{0, kMagnetDrop, 0};
-        root.set_position(engine::move_towards(root.position(), target, kMagnetSpeed * dt));
+        move_to(engine::move_towards(p, target, kMagnetSpeed * dt));
         return;
     }
 
-    if (right == 1) root.set_local_scale({-1, 1, 1});
+    if (right == 1 && !(root.local_scale() == engine::Vec3{-1, 1, 1})) root.set_local_scale({-1, 1, 1});
 
+    engine::Vec3 at = p;
     if (rezh == rezh_prep::norm) {
-        const engine::Vec3 p = root.position();
         const float step = speed_prep * dt;
         const auto r = static_cast<float>(right);
         switch (napr) {
             case napravlenie::лево_право:
-                root.set_position(engine::move_towards(p, {p.x + speed_prep * r, p.y, p.z}, step));
+                at = move_to(engine::move_towards(p, {p.x + speed_prep * r, p.y, p.z}, step));
                 if (root.children().size() >= 2) turn(root, 1, kSecondChildTurn);
                 if (root.children().size() >= 3) turn(root, 2, kThirdChildTurn);
                 break;
             case napravlenie::вверх_вниз:
             case napravlenie::весит:
                 if (p.y > y1 || p.y < y0) up = -up;
-                root.set_position(engine::move_towards(p, {p.x, p.y + speed_prep * static_cast<float>(up), p.z}, step));
+                at = move_to(engine::move_towards(p, {p.x, p.y + speed_prep * static_cast<float>(up), p.z}, step));
                 break;
             case napravlenie::слева_снизу_вправо_вверх:
-                root.set_position(
-                    engine::move_towards(p, {p.x + speed_prep * r, p.y + speed_prep * static_cast<float>(up), p.z}, step));
+                at = move_to(engine::move_towards(p, {p.x + speed_prep * r, p.y + speed_prep * static_cast<float>(up), p.z}, step));
                 break;
         }
     }
 
-    const engine::Vec3 p = root.position();
-    if (p.y < h.y - kRemovalRange || p.y > h.y + kRemovalRange || p.x > h.x + kRemovalRange || p.x < h.x - kRemovalRange)
+    if (at.y < h.y - kRemovalRange || at.y > h.y + kRemovalRange || at.x > h.x + kRemovalRange || at.x < h.x - kRemovalRange)
         scene().destroy_later(root);
 }
