@@ -43,9 +43,8 @@ protected:
     void open(const std::string& catalogue) {
         file = data_dir / "obstacles.json";
         std::ofstream(file, std::ios::binary) << catalogue;
-        content::GameOptions options;
         options.catalogue_file = file.string();
-        start_game(1, options, [this] { content::build_editor(*scene, sprites, game_scene.errors); });
+        start_game(1, [this] { content::build_editor(*scene, sprites, game_scene.errors); });
         editor = scene->each<obstacle_editor>().front();
         frames(1);
     }

@@ -39,8 +39,7 @@ protected:
 
     // Builds the game; `before` may prepare the save file first (e.g. to equip another starter).
     // `more` adds to the scene before its first frame (the editor, say).
-    void start_game(std::uint64_t seed = 1, const content::GameOptions& options = {},
-                    const std::function<void()>& more = {}) {
+    void start_game(std::uint64_t seed = 1, const std::function<void()>& more = {}) {
         scene = std::make_unique<engine::Scene>();
         scene->random().reseed(seed);
         scene->set_screen_size({1280, 720});
