@@ -66,6 +66,12 @@ void build_toolbar(engine::Scene& s, engine::Object& left_panel, obstacle_editor
     e.status->color = kInk;
     e.blockers.push_back(strip.object().get<engine::UiRect>());
 
+    auto& hint = flat_panel(s, &left_panel, "editor_hint", {1, 0}, {0, 0}, {6, 2 * (kToolHeight + 4) + 8},
+                            {4 * (kToolWidth + 4) - 4, 24}, {32, 36, 50, 150});
+    ui_label(s, &hint.object(), "text", "drag: orange wheel parts · cyan effect parts · magenta knob turns · yellow trigger",
+             13, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {4 * (kToolWidth + 4) - 12, 22})
+        .color = kInk;
+
     e.problems = &ui_label(s, &left_panel, "editor_problems", "", 15, {1, 0.5f}, {0, 0.5f}, {12, 0}, {560, 360},
                            engine::TextAlign::left);
     e.problems->color = {200, 30, 30, 255};
