@@ -135,7 +135,7 @@ void build_editor(engine::Scene& s, engine::SpriteLibrary& sprites, const std::v
 
     engine::Object& bar = s.create("editor_flight_bar", &root);
     e.flight_bar = bar.ref();
-    flat_button(s, &bar, "back", "◀ Back to the editor", {0, 1}, {10, -10}, {230, 40}, e, "editor_back");
+    flat_button(s, &bar, "back", "◀ Back to the editor", {0.5f, 0}, {0, 118}, {230, 36}, e, "editor_back");
 }
 
 }  // namespace content
