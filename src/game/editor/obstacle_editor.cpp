@@ -131,12 +131,21 @@ void obstacle_editor::page(int direction) {
     page_ = std::clamp(page_ + (direction > 0 ? 1 : -1), 0, std::max(0, pages - 1));
 }
 
-void obstacle_editor::load() {
+pref* obstacle_editor::change_on_selected_row(const char* doing) {
     pref* p = stage();
-    if (!p || !row_exists(selected_)) return say("there is no row " + std::to_string(selected_) + " to load");
+    if (!p || !row_exists(selected_)) {
+        say("there is no row " + std::to_string(selected_) + " to " + doing);
+        return nullptr;
+    }
     remember();
     typing_ = false;
     p->index = selected_;
+    return p;
+}
+
+void obstacle_editor::load() {
+    pref* p = change_on_selected_row("load");
+    if (!p) return;
     p->show();
     // `show` keeps the wheel positions it harvested from the parts it removed; the parts it
     // built stand where the row says, and the panel shows those.
@@ -169,11 +178,8 @@ void obstacle_editor::save_new() {
 }
 
 void obstacle_editor::save_over() {
-    pref* p = stage();
-    if (!p || !row_exists(selected_)) return say("there is no row " + std::to_string(selected_) + " to save over");
-    remember();
-    typing_ = false;
-    p->index = selected_;
+    pref* p = change_on_selected_row("save over");
+    if (!p) return;
     p->rewrite();
     fields_to_stage();
     unsaved_row_ = false;

@@ -107,6 +107,8 @@ private:
     snapshot take() const;
     void put_back(const snapshot& s);
     void remember();  // before a change
+    // The stage obstacle on the selected row, remembered for undo; null, saying why, without a row.
+    pref* change_on_selected_row(const char* doing);
     void say(std::string text);
     bool row_exists(std::int32_t row) const;
     std::int32_t rows() const;
