@@ -62,6 +62,7 @@ void Runner::record_pointer(const engine::PointerInput& before, const engine::Po
 nlohmann::ordered_json Runner::state() const {
     auto s = engine::scene_state(scene_);
     if (game_.describe) game_.describe(s);
+    if (describe_editor_) describe_editor_(s);
     return s;
 }
 
@@ -82,7 +83,7 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window)
     game_ = content::build_game(scene_, sprites, options_.data_dir,
                                 {options_.catalogue_file, options_.obstacle_rows});
     // The editor opens a damaged catalogue too, to show what is wrong with it.
-    if (options_.editor) content::build_editor(scene_, sprites, game_.errors);
+    if (options_.editor) describe_editor_ = content::build_editor(scene_, sprites, game_.errors);
     else if (!game_.errors.empty()) {
         for (const std::string& e : game_.errors) std::fprintf(stderr, "flight: %s\n", e.c_str());
         return 1;

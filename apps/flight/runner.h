@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game frame by frame, headless or in a window, with scripted and recorded input.
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,5 +34,6 @@ private:
     std::vector<engine::InputAction> script_;
     std::size_t next_action_ = 0;
     content::GameScene game_;
+    std::function<void(nlohmann::ordered_json&)> describe_editor_;  // with --editor
     std::ofstream trace_, record_;
 };

@@ -6,6 +6,7 @@
 #include "engine/animation_library.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "game/editor/editor_state.h"
 
 namespace content {
 namespace editor_widgets {
@@ -68,9 +69,12 @@ void build_toolbar(engine::Scene& s, engine::Object& left_panel, obstacle_editor
 
     auto& hint = flat_panel(s, &left_panel, "editor_hint", {1, 0}, {0, 0}, {6, 2 * (kToolHeight + 4) + 8},
                             {4 * (kToolWidth + 4) - 4, 24}, {32, 36, 50, 150});
-    ui_label(s, &hint.object(), "text", "drag: orange wheel parts · cyan effect parts · magenta knob turns · yellow trigger",
-             13, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {4 * (kToolWidth + 4) - 12, 22})
+    ui_label(s, &hint.object(), "text", "drag: orange wheels · cyan effects · magenta knob turns · yellow trigger", 13,
+             {0, 0.5f}, {0, 0.5f}, {8, 0}, {4 * (kToolWidth + 4) - 80, 22}, engine::TextAlign::left)
         .color = kInk;
+    flat_button(s, &hint.object(), "zoom_out", "−", {1, 0.5f}, {-34, 0}, {28, 20}, e, "editor_zoom", -1, 15);
+    flat_button(s, &hint.object(), "zoom_in", "+", {1, 0.5f}, {-2, 0}, {28, 20}, e, "editor_zoom", 1, 15);
+    e.blockers.push_back(hint.object().get<engine::UiRect>());
 
     e.problems = &ui_label(s, &left_panel, "editor_problems", "", 15, {1, 0.5f}, {0, 0.5f}, {12, 0}, {560, 360},
                            engine::TextAlign::left);
@@ -114,7 +118,8 @@ void offer_names(engine::SpriteLibrary& sprites, obstacle_editor& e) {
 
 }  // namespace
 
-void build_editor(engine::Scene& s, engine::SpriteLibrary& sprites, const std::vector<std::string>& catalogue_problems) {
+std::function<void(nlohmann::ordered_json&)> build_editor(engine::Scene& s, engine::SpriteLibrary& sprites,
+                                                         const std::vector<std::string>& catalogue_problems) {
     engine::Object& root = s.create("editor");
     auto& e = root.add<obstacle_editor>();
     e.load_errors = catalogue_problems;
@@ -136,6 +141,11 @@ void build_editor(engine::Scene& s, engine::SpriteLibrary& sprites, const std::v
     engine::Object& bar = s.create("editor_flight_bar", &root);
     e.flight_bar = bar.ref();
     flat_button(s, &bar, "back", "◀ Back to the editor", {0.5f, 0}, {0, 118}, {230, 36}, e, "editor_back");
+
+    engine::Ref<obstacle_editor> editor = &e;
+    return [editor](nlohmann::ordered_json& state) {
+        if (const obstacle_editor* found = editor.get()) describe_editor(*found, state);
+    };
 }
 
 }  // namespace content

@@ -8,6 +8,8 @@
 #include <string>
 #include <sys/wait.h>
 
+#include <nlohmann/json.hpp>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -134,8 +136,11 @@ TEST_F(RunnerTest, TheEditorRunsFromAScriptAndOpensACatalogueTheGameRefuses) {
                              " --state-out " + state);
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_NE(r.err.find(k.said), std::string::npos) << r.err;
-        EXPECT_NE(read(state).find("\"frame\": 6"), std::string::npos) << "the editor leaves when asked";
+        const auto s = nlohmann::json::parse(read(state));
+        EXPECT_EQ(s["frame"], 6) << "the editor leaves when asked";
+        EXPECT_EQ(s["editor"]["load_errors"].empty(), !k.kept);
         if (k.kept) EXPECT_EQ(read(file), k.catalogue);
+        else EXPECT_EQ(s["editor"]["stage"]["name_prp"], "hay cart");
     }
     EXPECT_EQ(run(headless() + " --catalogue " + write("catalogue.json", "[{\"scale\": 3}]") + " --frames 5").status, 1);
 }

@@ -14,6 +14,7 @@ const engine::OperationTable<obstacle_editor>& obstacle_editor::operations() {
         {"editor_undo", [](obstacle_editor& e, int) { e.undo(); }},
         {"editor_field", [](obstacle_editor& e, int code) { e.step_field(code); }},
         {"editor_step_size", [](obstacle_editor& e, int) { e.cycle_step_size(); }},
+        {"editor_zoom", [](obstacle_editor& e, int direction) { e.zoom(direction); }},
         {"editor_edit_name", [](obstacle_editor& e, int) { e.edit_name(); }},
         {"editor_type", [](obstacle_editor& e, int codepoint) { e.type(codepoint); }},
         {"editor_try", [](obstacle_editor& e, int) { e.try_flight(); }},

@@ -1,5 +1,7 @@
 // The editor's stage: the one obstacle being edited, where it stands, the camera on it, and the
 // pointer taking hold of its parts and its trigger.
+#include <algorithm>
+
 #include "engine/render.h"
 #include "game/core/ff.h"
 #include "game/editor/obstacle_editor.h"
@@ -18,6 +20,9 @@ constexpr float kSkyLift = 1;
 // Handle sizes on the screen, in pixels.
 constexpr float kGrabPixels = 14;
 constexpr float kKnobPixels = 56;
+// The camera's half height while editing: from a close look at a coin to a whole hot-air balloon.
+constexpr float kNearest = 2.5f, kFarthest = 20;
+constexpr float kZoomStep = 1.25f;
 
 }  // namespace
 
@@ -68,6 +73,13 @@ void obstacle_editor::fields_to_stage() {
     }
     p->rebuild_parts();
     if (engine::Animator* a = p->anim.get(); a && !(a->controller() == p->anim_pr)) a->set_controller(p->anim_pr);
+}
+
+void obstacle_editor::zoom(int direction) {
+    const float h = direction > 0 ? stage_half_height / kZoomStep : stage_half_height * kZoomStep;
+    stage_half_height = std::clamp(h, kNearest, kFarthest);
+    frame_camera();
+    stand_stage();
 }
 
 void obstacle_editor::frame_camera() {

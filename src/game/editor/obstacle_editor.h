@@ -68,6 +68,7 @@ public:
     void undo();
     void step_field(int code);  // field_code(): one step of one value of the field panel
     void cycle_step_size();
+    void zoom(int direction);   // the stage nearer (+1) or farther (-1)
     void edit_name();           // typing goes to `name_prp` until Enter
     void type(int codepoint);   // a typed character; 8 takes the last one back, 13 ends typing
     void try_flight();
