@@ -76,9 +76,13 @@ void build_toolbar(engine::Scene& s, engine::Object& left_panel, obstacle_editor
     flat_button(s, &hint.object(), "zoom_in", "+", {1, 0.5f}, {-2, 0}, {28, 20}, e, "editor_zoom", 1, 15);
     e.blockers.push_back(hint.object().get<engine::UiRect>());
 
-    e.problems = &ui_label(s, &left_panel, "editor_problems", "", 15, {1, 0.5f}, {0, 0.5f}, {12, 0}, {560, 360},
-                           engine::TextAlign::left);
-    e.problems->color = {200, 30, 30, 255};
+    auto& trouble = flat_panel(s, &left_panel, "editor_problems", {1, 0.5f}, {0, 0.5f}, {6, 0}, {4 * (kToolWidth + 4) - 4, 400},
+                               {60, 20, 24, 225});
+    e.problems_panel = trouble.object().ref();
+    // Centred in the panel, which the editor fits to the lines.
+    e.problems = &ui_label(s, &trouble.object(), "text", "", 15, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                           {4 * (kToolWidth + 4) - 28, 380}, engine::TextAlign::left);
+    e.problems->color = {255, 214, 206, 255};
 }
 
 // Markers over the stage obstacle's parts and trigger, drawn in front of the world.

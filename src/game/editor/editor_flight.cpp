@@ -21,8 +21,9 @@ void obstacle_editor::try_flight() {
     flying_ = true;
     // A new play field: the stage obstacle goes with the old one.
     ff_->rebut_canv();
-    say("flying with row " + std::to_string(selected_) +
-        (unsaved_row_ ? " as last saved over it (the stage's changes come back after)" : ""));
+    const bool space = ff_->tip_place[static_cast<std::size_t>(selected_)] == pref::tip_places::cosm;
+    say("flying with row " + std::to_string(selected_) + (space ? ", which shows only high up in space" : "") +
+        (unsaved_row_ ? ", as last saved over it (the stage's changes come back after)" : ""));
 }
 
 void obstacle_editor::watch_flight() {

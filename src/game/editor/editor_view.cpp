@@ -13,7 +13,33 @@ const engine::Color kRowColour{250, 246, 236, 255};
 const engine::Color kSelectedColour{255, 214, 120, 255};
 constexpr float kMarkPixels = 11;
 constexpr float kHandleZ = -150;  // in front of everything in the world
+constexpr std::size_t kWrapAt = 66;  // characters on a line of the problems panel
+constexpr float kProblemLine = 19, kProblemMargin = 24;  // its line height and margins, reference pixels
 constexpr std::array<const char*, 5> kPartNames{"w1", "w2", "w3", "e1", "e2"};
+
+// Lines broken at spaces before kWrapAt characters, so a long problem stays inside its panel.
+std::string wrapped(const std::string& text) {
+    std::string out, line, word;
+    auto length = [](const std::string& s) {
+        std::size_t n = 0;
+        for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+        return n;
+    };
+    auto put_word = [&] {
+        if (!line.empty() && length(line) + 1 + length(word) > kWrapAt) {
+            out += line + "\n";
+            line = "    ";
+        }
+        line += (line.empty() || line == "    " ? "" : " ") + word;
+        word.clear();
+    };
+    for (char c : text) {
+        if (c == ' ') put_word();
+        else word += c;
+    }
+    put_word();
+    return out + line;
+}
 
 // The largest size of the picture's shape that fits the box.
 engine::Vec2 fit(engine::Vec2 picture, engine::Vec2 box) {
@@ -55,9 +81,12 @@ void obstacle_editor::refresh_view() {
     std::string marks = unsaved_row_ ? " · stage not saved over its row" : "";
     if (unsaved_file_) marks += " · file not saved";
     set_text(status, status_text_ + marks);
-    std::string errors;
-    for (const std::string& e : load_errors) errors += e + "\n";
-    set_text(problems, errors);
+    std::string errors = "The catalogue file could not be read:\n";
+    for (const std::string& e : load_errors) errors += wrapped(e) + "\n";
+    if (engine::UiRect* panel = problems_panel ? problems_panel->get<engine::UiRect>() : nullptr)
+        panel->size.y = kProblemLine * static_cast<float>(std::count(errors.begin(), errors.end(), '\n') + 1) + kProblemMargin;
+    set_text(problems, std::move(errors));
+    show(problems_panel, !load_errors.empty());
     refresh_rows();
     refresh_handles();
 }

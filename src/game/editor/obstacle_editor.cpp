@@ -121,7 +121,12 @@ void obstacle_editor::select_row(int row) {
     if (!row_exists(row)) return say("there is no row " + std::to_string(row));
     typing_ = false;
     selected_ = row;
+    show_selected_page();
     load();
+}
+
+void obstacle_editor::show_selected_page() {
+    if (!row_list.empty()) page_ = selected_ / static_cast<int>(row_list.size());
 }
 
 void obstacle_editor::page(int direction) {
@@ -173,7 +178,7 @@ void obstacle_editor::save_new() {
     fields_to_stage();
     unsaved_row_ = false;
     unsaved_file_ = true;
-    page_ = row_list.empty() ? 0 : selected_ / static_cast<int>(row_list.size());
+    show_selected_page();
     say("row " + std::to_string(selected_) + " appended");
 }
 
@@ -194,7 +199,7 @@ void obstacle_editor::clear() {
     stage()->zero();
     fields_to_stage();
     unsaved_row_ = true;
-    say("cleared for a new row");
+    say("cleared for a new row: its scale is 0 until you set one");
 }
 
 void obstacle_editor::save_file() {

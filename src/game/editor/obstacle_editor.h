@@ -40,6 +40,7 @@ public:
     engine::Ref<engine::Text> step_label;   // the field panel's step size
     engine::Ref<engine::Text> page_label;   // which rows the rows panel shows
     engine::Ref<engine::Text> problems;     // a catalogue file that could not be read
+    engine::ObjRef problems_panel;          // shown only then
     engine::ObjRef game_ui;                 // the game's HUD and menus, hidden while editing
     engine::ObjRef panels;                  // the editor's panels, hidden during a trial flight
     engine::ObjRef flight_bar;              // the way back, shown during a trial flight
@@ -111,6 +112,7 @@ private:
     // The stage obstacle on the selected row, remembered for undo; null, saying why, without a row.
     pref* change_on_selected_row(const char* doing);
     void say(std::string text);
+    void show_selected_page();  // the rows panel turns to the selected row
     bool row_exists(std::int32_t row) const;
     std::int32_t rows() const;
 
