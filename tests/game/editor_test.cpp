@@ -124,6 +124,10 @@ TEST_F(EditorTest, CreatThenSaveAppendsOneRowAndSelectsIt) {
     EXPECT_EQ(after.back(), after[3]);
     EXPECT_EQ(editor->selected_row(), static_cast<std::int32_t>(before.size()));
     EXPECT_EQ(stage().index, editor->selected_row());
+    // The rows panel has turned to the page of the new row (22 to a page).
+    const engine::Object& slot = ui("editor_rows/row" + std::to_string(before.size() % 22));
+    EXPECT_TRUE(slot.active_self());
+    EXPECT_EQ(slot.find_child("caption")->get<engine::Text>()->text(), std::to_string(before.size()) + "  steamroller");
     // One set of parts on the stage, not the loaded set and the built one.
     int wheels = 0;
     for (const auto& child : stage().object().children()) wheels += child.get()->name() == "w1";
@@ -238,6 +242,7 @@ TEST_F(EditorTest, TrialFlightSpawnsOnlyTheRowAndComesBackAtGameOver) {
     EXPECT_EQ(c->max_test_pref, 6);
     EXPECT_FALSE(scene->find("editor/editor_canvas")->active_self());
     EXPECT_TRUE(scene->find("canvas")->active_self());
+    EXPECT_FALSE(scene->find("canvas/pause_menu/quit")->active_self()) << "it would leave without the unsaved warning";
 
     for (int i = 0; i < 6; ++i) c->spawn_prep();
     int spawned = 0;

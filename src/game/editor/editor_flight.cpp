@@ -17,6 +17,7 @@ void obstacle_editor::try_flight() {
     show(panels, false);
     show(flight_bar, true);
     show(game_ui, true);
+    for (const engine::ObjRef& b : game_quits) show(b, false);
     if (engine::Camera* cam = scene().main_camera()) cam->half_height = flight_half_height;
     flying_ = true;
     // A new play field: the stage obstacle goes with the old one.

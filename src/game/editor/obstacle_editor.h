@@ -44,6 +44,7 @@ public:
     engine::ObjRef game_ui;                 // the game's HUD and menus, hidden while editing
     engine::ObjRef panels;                  // the editor's panels, hidden during a trial flight
     engine::ObjRef flight_bar;              // the way back, shown during a trial flight
+    std::vector<engine::ObjRef> game_quits; // the game's own quit buttons, which would skip the unsaved warning
     engine::Ref<engine::UiRect> left_panel, right_panel;  // the stage lies between them
     std::vector<engine::Ref<engine::UiRect>> blockers;    // presses there are not the stage's
     std::array<engine::Ref<engine::SpriteRenderer>, 5> part_marks;  // on "w1", "w2", "w3", "e1", "e2"
