@@ -2,8 +2,8 @@
 a dark wheel well marks where each wheel goes (centres are listed in WHEELS)."""
 import math
 
-from catalog import GROUND, sprite
-from svgkit import (BLUE, HAY, INK, OLIVE, RED, SILVER, STEEL, TYRE, WOOD, DARK_WOOD, YELLOW, Pic, arc_d,
+from catalog import sprite, standing
+from obstacle_kit import (BLUE, HAY, INK, OLIVE, RED, SILVER, STEEL, TYRE, WOOD, DARK_WOOD, YELLOW, Pic, arc_d,
                     blob_path, num, poly_path, star_points)
 
 # Where the game puts each wheel: centre in picture units (100 per world unit, y down from the top).
@@ -43,7 +43,7 @@ def angry_eyes(p, x, y, gap, r, look=-0.35):
              y2=y - r * (1.25 - 0.45 * lean), stroke=INK, stroke_width=r * 0.45, stroke_linecap="round")
 
 
-@sprite("obst_car", (6, 3), GROUND)
+@sprite("obst_car", (6, 3), standing(3))
 def car():
     p = Pic(6, 3)
     wells = [(150, 221, 84), (455, 221, 84)]
@@ -94,7 +94,7 @@ def track_belt(p, x0, x1, top, bottom):
     p.el("rect", **inner, fill="none", stroke="#5d5878", stroke_width=12, stroke_dasharray="14 12")
 
 
-@sprite("obst_tank", (8, 4), GROUND)
+@sprite("obst_tank", (8, 4), standing(4))
 def tank():
     p = Pic(8, 4)
     track_belt(p, 84, 716, 262, 390)
@@ -139,7 +139,7 @@ def wheel_tank():
     return p
 
 
-@sprite("obst_steamroller", (8, 4.5), GROUND)
+@sprite("obst_steamroller", (8, 4.5), standing(4.5))
 def steamroller():
     p = Pic(8, 4.5)
     body = "M300,210 L740,210 Q770,210 770,240 L770,330 L300,330Z"
@@ -186,7 +186,7 @@ def wheel_roller():
     return p
 
 
-@sprite("obst_hay_cart", (6, 3.5), GROUND)
+@sprite("obst_hay_cart", (6, 3.5), standing(3.5))
 def hay_cart():
     p = Pic(6, 3.5)
     hay = blob_path(310, 140, 240, 95, [0.2, 0.6, 0.1, 0.7, 0.3, 0.0, 0.1, 0.2, 0.5, 0.1, 0.6, 0.2], 0.18)
@@ -225,7 +225,7 @@ def wheel_wood():
     return p
 
 
-@sprite("obst_mine", (2, 1), GROUND)
+@sprite("obst_mine", (2, 1), standing(1))
 def mine():
     p = Pic(2, 1)
     p.toon("ellipse", {"cx": 100, "cy": 82, "rx": 92, "ry": 15}, STEEL, k=0.9, width=6)
@@ -241,12 +241,12 @@ def mine():
     return p
 
 
-@sprite("obst_trampoline", (4, 2), GROUND)
+@sprite("obst_trampoline", (4, 2), standing(2))
 def trampoline():
     p = Pic(4, 2)
     for x, lean in ((60, 1), (340, -1)):
-        p.cord(f"M{x + 30 * lean},90 L{x},188 L{x + 70 * lean},188", 14, STEEL[2])
-    p.cord("M150,100 L130,188 M250,100 L270,188", 12, STEEL[2])
+        p.cord(f"M{x + 30 * lean},90 L{x},182 L{x + 70 * lean},182", 14, STEEL[2])
+    p.cord("M150,100 L130,184 M250,100 L270,184", 12, STEEL[2])
     p.toon("ellipse", {"cx": 200, "cy": 70, "rx": 186, "ry": 30}, ("#1c1828", "#2b2440", "#5d5878"), k=0.9)
     for i in range(13):
         x = 40 + i * 26.7
@@ -263,7 +263,7 @@ def trampoline():
     return p
 
 
-@sprite("obst_mushroom", (3, 3), GROUND)
+@sprite("obst_mushroom", (3, 3), standing(3))
 def mushroom():
     p = Pic(3, 3)
     p.toon("path", {"d": "M100,290 Q92,220 110,170 L190,170 Q208,220 200,290Z"},

@@ -3,7 +3,7 @@ separate sprites the game spins or flickers (their places are listed in MOUNTS).
 import math
 
 from catalog import CENTRE, sprite
-from svgkit import (BLUE, CANVAS, GOLD, INK, ORANGE, PURPLE, RED, SILVER, STEEL, STORM, WOOD, DARK_WOOD,
+from obstacle_kit import (BLUE, CANVAS, GOLD, INK, ORANGE, PURPLE, RED, SILVER, STEEL, STORM, WOOD, DARK_WOOD,
                     YELLOW, Pic, num, poly_path, star_points)
 
 # Where the game puts each moving part: centre in picture units (100 per world unit, y down).

@@ -1,7 +1,7 @@
 """Things met in space. The satellite's blinking light is a separate sprite (its place is in MOUNTS)."""
 
 from catalog import CENTRE, sprite
-from svgkit import (BLUE, GOLD, PINK, PURPLE, ROCK, SILVER, STEEL, Pic, blob_path, num)
+from obstacle_kit import (BLUE, GOLD, PINK, PURPLE, ROCK, SILVER, STEEL, Pic, blob_path, num)
 
 # Where the game puts each blinking light: centre in picture units (100 per world unit, y down).
 MOUNTS = {

@@ -1,168 +1,226 @@
-"""Drawing helpers for the game's cartoon look: a dark base shape, a lighter inset, a small
-highlight and a thick ink outline on top. A picture is laid out at 100 units per world unit,
-so outlines keep one thickness whatever the sprite's size.
+"""Small helpers that write SVG in the game's cartoon look.
 
-Only what SDL_image's SVG reader draws is used: plain shapes, paths of M/L/Q/C/Z, transforms
-and opacity (no text, filters, masks or gradients).
+Every shape is drawn the same way: a darker base, a lighter inset a little up and to the left,
+a small highlight, then the thick dark outline on top. Only what SDL_image's SVG reader draws is
+used: paths, basic shapes, transforms, opacity and gradients (no text, filters or clip paths).
 """
 import math
 import re
+from pathlib import Path
 
 INK = "#2b2440"
-OUTLINE = 8
-UNITS = 100  # picture units per world unit
-PIXELS = 64  # nominal pixels per world unit, written into the file
-
-# (base, fill, highlight) colour sets already used by the rest of the art.
-RED = ("#b02838", "#e8413c", "#ff8a73")
-YELLOW = ("#e89a2e", "#ffd34d", "#fff1a0")
-GOLD = ("#b97a22", "#f0b43c", "#ffe08a")
-ORANGE = ("#d9642a", "#ff9a3c", "#ffd23a")
-STEEL = ("#3c4462", "#5d6787", "#8f9ab8")
-SILVER = ("#8f9ab8", "#c7cfe6", "#f4f6fb")
-WOOD = ("#8f5a30", "#c98a4b", "#e8b77c")
-DARK_WOOD = ("#6e3f22", "#9c6236", "#c98a4b")
-BLUE = ("#2a8ae0", "#4fd8ff", "#c8f6ff")
-OLIVE = ("#4d5e2a", "#7a8f3c", "#a9bd63")
-PURPLE = ("#5f3dc4", "#8a5cf0", "#b4a6dc")
-PINK = ("#d94590", "#ff6fb0", "#ffb0d6")
-STORM = ("#3a3656", "#5e5a80", "#8a83a0")
-ROCK = ("#5a4e5e", "#8a7a86", "#b9a6b0")
-TYRE = ("#1c1828", "#3a3550", "#5d5878")
-CANVAS = ("#c9a868", "#f0d7a0", "#fff1d6")
-HAY = ("#c9962a", "#f2cf52", "#fff3a0")
 
 
 def num(v):
+    """Short numbers keep the big star fields small."""
     s = f"{v:.1f}"
     return s[:-2] if s.endswith(".0") else s
 
 
-def attrs(a):
-    return " ".join(f'{k.rstrip("_").replace("_", "-")}="{num(v) if isinstance(v, (int, float)) else v}"'
-                    for k, v in a.items() if v is not None)
+def attrs(**kw):
+    out = []
+    for k, v in kw.items():
+        if v is None:
+            continue
+        out.append(f'{k.rstrip("_").replace("_", "-")}="{num(v) if isinstance(v, float) else v}"')
+    return " ".join(out)
 
 
-def bbox(tag, g):
-    if tag == "circle":
-        return g["cx"] - g["r"], g["cy"] - g["r"], g["cx"] + g["r"], g["cy"] + g["r"]
-    if tag == "ellipse":
-        return g["cx"] - g["rx"], g["cy"] - g["ry"], g["cx"] + g["rx"], g["cy"] + g["ry"]
-    if tag == "rect":
-        return g["x"], g["y"], g["x"] + g["width"], g["y"] + g["height"]
-    text = g["d"] if tag == "path" else g["points"]
-    vals = [float(v) for v in re.findall(r"-?\d+(?:\.\d+)?", text)]
-    xs, ys = vals[0::2], vals[1::2]
-    return min(xs), min(ys), max(xs), max(ys)
+def stroke(width, colour=INK):
+    return dict(stroke=colour, stroke_width=width, stroke_linejoin="round", stroke_linecap="round")
 
 
-def poly_path(points, close=True):
+class Svg:
+    def __init__(self, w, h, px_w=None, px_h=None):
+        self.w, self.h = w, h
+        self.px_w, self.px_h = px_w or w, px_h or h
+        self.defs = []
+        self.body = []
+
+    def add(self, text):
+        self.body.append(text)
+
+    def el(self, tag, **kw):
+        self.body.append(f"<{tag} {attrs(**kw)}/>")
+
+    def path(self, d, **kw):
+        self.el("path", d=d, **kw)
+
+    def circle(self, cx, cy, r, **kw):
+        self.el("circle", cx=float(cx), cy=float(cy), r=float(r), **kw)
+
+    def ellipse(self, cx, cy, rx, ry, **kw):
+        self.el("ellipse", cx=float(cx), cy=float(cy), rx=float(rx), ry=float(ry), **kw)
+
+    def rect(self, x, y, w, h, rx=0, **kw):
+        self.el("rect", x=float(x), y=float(y), width=float(w), height=float(h), rx=float(rx), **kw)
+
+    def group(self, transform, inner):
+        self.body.append(f'<g transform="{transform}">')
+        self.body.extend(inner.body)
+        self.defs.extend(inner.defs)
+        self.body.append("</g>")
+
+    def gradient(self, gid, kind, stops, **kw):
+        """stops: list of (offset, colour, opacity)."""
+        s = "".join(f'<stop offset="{o}" stop-color="{c}" stop-opacity="{a}"/>' for o, c, a in stops)
+        self.defs.append(f'<{kind}Gradient id="{gid}" {attrs(**kw)}>{s}</{kind}Gradient>')
+        return f"url(#{gid})"
+
+    def toon(self, tag, dark, light, line, inset=0.86, shift=(0, 0), hi=None, **geom):
+        """A shape in the house look: darker base, lighter inset, optional highlight, outline."""
+        self.el(tag, fill=dark, **geom)
+        cx, cy = self._centre(tag, geom)
+        dx = cx * (1 - inset) + shift[0]
+        dy = cy * (1 - inset) + shift[1]
+        self.el(tag, fill=light, transform=f"matrix({inset} 0 0 {inset} {num(dx)} {num(dy)})", **geom)
+        if hi:
+            self.ellipse(*hi[:4], fill=hi[4], transform=f"rotate(-30 {num(hi[0])} {num(hi[1])})")
+        self.el(tag, fill="none", **stroke(line), **geom)
+
+    @staticmethod
+    def _centre(tag, g):
+        if tag in ("circle", "ellipse"):
+            return float(g["cx"]), float(g["cy"])
+        if tag == "rect":
+            return float(g["x"]) + float(g["width"]) / 2, float(g["y"]) + float(g["height"]) / 2
+        xs, ys = path_points(g["d"])
+        return (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+
+    def text(self):
+        head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(self.px_w)}" height="{num(self.px_h)}" '
+                f'viewBox="0 0 {num(self.w)} {num(self.h)}">')
+        defs = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""
+        return "\n".join([head + defs] + self.body + ["</svg>"]) + "\n"
+
+    def save(self, path):
+        Path(path).parent.mkdir(parents=True, exist_ok=True)
+        Path(path).write_text(self.text())
+
+
+def path_points(d):
+    nums = [float(v) for v in re.findall(r"-?\d+(?:\.\d+)?", d)]
+    return nums[0::2], nums[1::2]
+
+
+def poly(points, close=True):
     d = "M" + " L".join(f"{num(x)},{num(y)}" for x, y in points)
     return d + ("Z" if close else "")
 
 
-def star_points(cx, cy, r_out, r_in, n, turn=-90):
-    out = []
+def star_path(cx, cy, r_out, r_in, n=5, turn=-90, soft=False):
+    """A star; soft stars bow their edges like the record star's."""
+    pts = []
     for i in range(2 * n):
+        a = math.radians(turn + i * 180 / n)
         r = r_out if i % 2 == 0 else r_in
-        a = math.radians(turn + 180 * i / n)
-        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return out
-
-
-def blob_path(cx, cy, rx, ry, bumps, wobble, phase=0.0):
-    """A closed lumpy outline of quadratic curves, for rocks, clouds of smoke and shreds."""
-    n = len(bumps)
-    corners = []
-    for i, b in enumerate(bumps):
-        a = 2 * math.pi * i / n + phase
-        corners.append((cx + rx * (1 + wobble * b) * math.cos(a), cy + ry * (1 + wobble * b) * math.sin(a)))
-    mids = [((corners[i][0] + corners[(i + 1) % n][0]) / 2, (corners[i][1] + corners[(i + 1) % n][1]) / 2)
-            for i in range(n)]
-    d = f"M{num(mids[-1][0])},{num(mids[-1][1])}"
-    for i in range(n):
-        d += f" Q{num(corners[i][0])},{num(corners[i][1])} {num(mids[i][0])},{num(mids[i][1])}"
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    if not soft:
+        return poly(pts)
+    d = f"M{num(pts[0][0])},{num(pts[0][1])}"
+    for i in range(1, 2 * n + 1):
+        x, y = pts[i % (2 * n)]
+        px, py = pts[(i - 1) % (2 * n)]
+        mx, my = (x + px) / 2, (y + py) / 2
+        # pull each edge's middle toward the centre a little
+        qx, qy = cx + (mx - cx) * 0.8, cy + (my - cy) * 0.8
+        d += f" Q{num(qx)},{num(qy)} {num(x)},{num(y)}"
     return d + "Z"
 
 
-def arc_d(cx, cy, r, a0, a1, ry=None):
-    """Path segments (cubic curves) along an arc from angle a0 to a1 in degrees, y down;
-    the path must already stand at the arc's start."""
-    ry = r if ry is None else ry
-    steps = max(1, math.ceil(abs(a1 - a0) / 90))
+def sparkle(cx, cy, r, thin=0.22):
+    """A four-point twinkle."""
+    t = r * thin
+    return (f"M{num(cx)},{num(cy - r)} Q{num(cx + t)},{num(cy - t)} {num(cx + r)},{num(cy)} "
+            f"Q{num(cx + t)},{num(cy + t)} {num(cx)},{num(cy + r)} Q{num(cx - t)},{num(cy + t)} {num(cx - r)},{num(cy)} "
+            f"Q{num(cx - t)},{num(cy - t)} {num(cx)},{num(cy - r)}Z")
+
+
+def burst_path(cx, cy, r_out, r_in, n, seed_turn=0.0, jitter=None):
+    """A spiky burst like the explosions: spikes joined by curves."""
     d = ""
-    for i in range(steps):
-        t0 = math.radians(a0 + (a1 - a0) * i / steps)
-        t1 = math.radians(a0 + (a1 - a0) * (i + 1) / steps)
-        k = 4 / 3 * math.tan((t1 - t0) / 4)
-        p0 = (cx + r * math.cos(t0), cy + ry * math.sin(t0))
-        p3 = (cx + r * math.cos(t1), cy + ry * math.sin(t1))
-        p1 = (p0[0] - k * r * math.sin(t0), p0[1] + k * ry * math.cos(t0))
-        p2 = (p3[0] + k * r * math.sin(t1), p3[1] - k * ry * math.cos(t1))
-        d += f" C{num(p1[0])},{num(p1[1])} {num(p2[0])},{num(p2[1])} {num(p3[0])},{num(p3[1])}"
-    return d
+    for i in range(n):
+        a0 = math.radians(seed_turn + i * 360 / n)
+        a1 = math.radians(seed_turn + (i + 0.5) * 360 / n)
+        ro = r_out * (jitter[i % len(jitter)] if jitter else 1)
+        ox, oy = cx + ro * math.cos(a0), cy + ro * math.sin(a0)
+        ix, iy = cx + r_in * math.cos(a1), cy + r_in * math.sin(a1)
+        d += (f"M{num(ox)},{num(oy)}" if i == 0 else f" L{num(ox)},{num(oy)}") + f" Q{num(ix)},{num(iy)}"
+        a2 = math.radians(seed_turn + (i + 1) * 360 / n)
+        ro2 = r_out * (jitter[(i + 1) % len(jitter)] if jitter else 1)
+        d += f" {num(cx + ro2 * math.cos(a2))},{num(cy + ro2 * math.sin(a2))}"
+    return d + "Z"
 
 
-class Pic:
-    def __init__(self, width, height):
-        self.size = (width, height)
-        self.w, self.h = width * UNITS, height * UNITS
-        self.parts = []
+def embed(svg_file):
+    """Inner markup and viewBox size of one of our own sprite files, to frame it in an icon."""
+    text = Path(svg_file).read_text()
+    vb = [float(v) for v in re.search(r'viewBox="([^"]+)"', text).group(1).split()]
+    inner = text[text.index(">", text.index("<svg")) + 1:text.rindex("</svg>")]
+    return inner.strip(), vb[2], vb[3]
 
-    def el(self, tag, **a):
-        self.parts.append(f"<{tag} {attrs(a)}/>")
 
-    def group(self, transform):
-        self.parts.append(f'<g transform="{transform}">')
+def limb(svg, points, width, colour, ink=INK, outline=None):
+    """A rounded stroke with a dark rim, as the heroes' arms and legs are drawn."""
+    d = "M" + " L".join(f"{num(x)},{num(y)}" for x, y in points)
+    svg.path(d, fill="none", **stroke(width + (outline if outline else width * 0.58), ink))
+    svg.path(d, fill="none", **stroke(width, colour))
 
-    def end(self):
-        self.parts.append("</g>")
 
-    def line_style(self, width):
-        return {"stroke": INK, "stroke_width": width, "stroke_linejoin": "round", "stroke_linecap": "round"}
+def snowflake(svg, cx, cy, r, turn=0.0, opacity=None):
+    """A six-armed flake: white arms over a dark rim."""
+    d = ""
+    for i in range(6):
+        a = math.radians(turn + i * 60)
+        ex, ey = cx + r * math.cos(a), cy + r * math.sin(a)
+        d += f"M{num(cx)},{num(cy)} L{num(ex)},{num(ey)} "
+        bx, by = cx + 0.6 * r * math.cos(a), cy + 0.6 * r * math.sin(a)
+        for side in (-1, 1):
+            b = a + side * math.radians(40)
+            d += f"M{num(bx)},{num(by)} L{num(bx + 0.35 * r * math.cos(b))},{num(by + 0.35 * r * math.sin(b))} "
+    w = max(r * 0.16, 2.0)
+    svg.path(d, fill="none", opacity=opacity, **stroke(w * 2.3))
+    svg.path(d, fill="none", opacity=opacity, **stroke(w, "#ffffff"))
 
-    def outline(self, tag, geo, width=OUTLINE):
-        self.el(tag, **geo, fill="none", **self.line_style(width))
 
-    def inked(self, tag, geo, fill, width=OUTLINE, **extra):
-        """One flat colour with its outline in the same element."""
-        self.el(tag, **geo, fill=fill, **self.line_style(width), **extra)
+def circle_poly(cx, cy, r, n=40):
+    return [(cx + r * math.cos(2 * math.pi * i / n), cy + r * math.sin(2 * math.pi * i / n)) for i in range(n)]
 
-    def toon(self, tag, geo, colours, k=0.86, width=OUTLINE, shine=None, box=None, inside=None):
-        """The house shape: base colour, lighter inset shifted up-left, optional highlight
-        ellipse (cx, cy, rx, ry, angle), optional extra drawing, then the outline."""
-        base, fill, light = colours
-        self.el(tag, **geo, fill=base)
-        x0, y0, x1, y1 = box or bbox(tag, geo)
-        cx, cy, hw, hh = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2
-        tx = cx * (1 - k) - (1 - k) * hw * 0.45
-        ty = cy * (1 - k) - (1 - k) * hh * 0.45
-        self.el(tag, **geo, fill=fill, transform=f"matrix({num(k)} 0 0 {num(k)} {num(tx)} {num(ty)})")
-        if shine:
-            self.shine(*shine, colour=light)
-        if inside:
-            inside()
-        if width:
-            self.outline(tag, geo, width)
 
-    def shine(self, cx, cy, rx, ry, angle=-30, colour="#ffffff", opacity=None):
-        self.el("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill=colour, opacity=opacity,
-                transform=f"rotate({num(angle)} {num(cx)} {num(cy)})" if angle else None)
+def rounded_rect_poly(x, y, w, h, r, per_corner=8):
+    """The outline of a rounded rectangle as a convex polygon, clockwise on screen."""
+    pts = []
+    for cx, cy, a0 in ((x + w - r, y + r, -90), (x + w - r, y + h - r, 0), (x + r, y + h - r, 90), (x + r, y + r, 180)):
+        for i in range(per_corner + 1):
+            a = math.radians(a0 + 90 * i / per_corner)
+            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
 
-    def stick(self, x1, y1, x2, y2, width, colour, ink=6.4):
-        """A rod drawn as an ink line with a thinner colour line on it."""
-        self.el("line", x1=x1, y1=y1, x2=x2, y2=y2, stroke=INK, stroke_width=width + 2 * ink, stroke_linecap="round")
-        self.el("line", x1=x1, y1=y1, x2=x2, y2=y2, stroke=colour, stroke_width=width, stroke_linecap="round")
 
-    def cord(self, d, width, colour, ink=5):
-        self.el("path", d=d, fill="none", **{**self.line_style(width + 2 * ink)})
-        self.el("path", d=d, fill="none", stroke=colour, stroke_width=width, stroke_linejoin="round",
-                stroke_linecap="round")
+def clip(points, window):
+    """The part of a polygon inside a convex window (both clockwise on screen)."""
+    out = list(points)
+    for i in range(len(window)):
+        ax, ay = window[i]
+        bx, by = window[(i + 1) % len(window)]
+        inside = lambda p: (bx - ax) * (p[1] - ay) - (by - ay) * (p[0] - ax) >= 0
+        src, out = out, []
+        for j in range(len(src)):
+            p, q = src[j], src[(j + 1) % len(src)]
+            if inside(q):
+                if not inside(p):
+                    out.append(_cross(p, q, (ax, ay), (bx, by)))
+                out.append(q)
+            elif inside(p):
+                out.append(_cross(p, q, (ax, ay), (bx, by)))
+        if not out:
+            break
+    return out
 
-    def bolt(self, cx, cy, r=5, colour="#8f9ab8"):
-        self.inked("circle", {"cx": cx, "cy": cy, "r": r}, colour, width=2.5)
 
-    def svg(self):
-        head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(self.size[0] * PIXELS)}" '
-                f'height="{num(self.size[1] * PIXELS)}" viewBox="0 0 {num(self.w)} {num(self.h)}">')
-        return "\n".join([head, *self.parts, "</svg>"]) + "\n"
+def _cross(p, q, a, b):
+    x1, y1, x2, y2 = p[0], p[1], q[0], q[1]
+    x3, y3, x4, y4 = a[0], a[1], b[0], b[1]
+    den = (x1 - x2) * (y3 - y4) - (y1 - y2) * (x3 - x4)
+    t = ((x1 - x3) * (y3 - y4) - (y1 - y3) * (x3 - x4)) / den
+    return (x1 + t * (x2 - x1), y1 + t * (y2 - y1))

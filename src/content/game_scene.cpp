@@ -9,6 +9,8 @@
 #include "game/core/ff.h"
 #include "game/core/ff_state.h"
 #include "game/core/menu_flow.h"
+#include "game/core/catalogue_ids.h"
+#include "game/hero/puff.h"
 
 namespace content {
 namespace {
@@ -25,6 +27,19 @@ engine::Camera& make_camera(engine::Scene& scene, engine::SpriteLibrary& sprites
     drawer->color = engine::Color::white(0);
     c.wt = drawer;
     return cam;
+}
+
+// The press target: from the launch on, a tap anywhere on the play area fires the gun. It rides
+// with the camera, nearer than anything in the world, so no other collider takes the press.
+void make_press_target(engine::Scene& scene, engine::Object& camera, ff& c) {
+    engine::Object& target = scene.create("u", &camera);
+    target.set_local_position({0, 0, 20});
+    auto& box = target.add<engine::BoxCollider>();
+    box.trigger = true;
+    box.size = {400, 200};  // wider and taller than any screen shape shows
+    target.add<puff>();
+    target.set_active(false);
+    c.u = &target;
 }
 
 }  // namespace
@@ -65,13 +80,17 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     }
     c.go = &scene.create("go");
 
-    make_camera(scene, sprites, tuning, c);
+    for (int i = 0; i < 6; ++i)
+        c.stuf_pic.push_back(i == slot::magnet ? sprites.get("fx_magnet") : sprites.get("stuff_" + std::to_string(i)));
+    engine::Camera& camera = make_camera(scene, sprites, tuning, c);
+    make_press_target(scene, camera.object(), c);
     engine::Object& canvas = scene.create("canvas");
     engine::Object& wiring = scene.create("menu_actions", &canvas);
     wiring.add<menu_flow>();
     build_hud(scene, sprites, canvas, c, wiring);
-    build_menus(scene, sprites, canvas, c, wiring);
-    build_main_menu(scene, sprites, canvas);
+    engine::Object& shop = build_shop(scene, sprites, canvas, c);
+    build_menus(scene, sprites, canvas, c, wiring, shop);
+    build_main_menu(scene, sprites, canvas, c, shop);
 
     engine::Ref<ff> controller = &c;
     out.describe = [controller](nlohmann::ordered_json& state) {

@@ -35,7 +35,9 @@ engine::Prefab make_hero_template(engine::Scene& scene, engine::SpriteLibrary& s
     flame_drawer->color = engine::Color::white(0);
     hero.flame = &flame;
     hero.flame_render = flame_drawer;
-    engine::Object& overlay = sprite_object(scene, &root, "stuf_st", nullptr, {0, 0, -0.5f});
+    // Beside the face, so a power-up drawn on the hero does not hide who it is.
+    engine::Object& overlay = sprite_object(scene, &root, "stuf_st", nullptr, {1.1f, 1.0f, -0.5f});
+    overlay.set_local_scale({0.7f, 0.7f, 1});
     overlay.get<engine::SpriteRenderer>()->visible = false;
     hero.stuf_st = overlay.get<engine::SpriteRenderer>();
     return scene.make_prefab(root);

@@ -26,9 +26,8 @@ void account_panel(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& 
 }
 
 void flight_readout(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c) {
-    auto& u = ui_image(s, &canvas, "u", sp.get("panel_dark"), top, top, {0, 16}, {380, 96});
-    engine::Object* p = &u.object();
-    c.u = p;
+    auto& readout = ui_image(s, &canvas, "readout", sp.get("panel_dark"), top, top, {0, 16}, {380, 96});
+    engine::Object* p = &readout.object();
     ui_label(s, p, "alt_caption", "HEIGHT", 18, topleft, topleft, {0, 8}, {190, 24}).color = {200, 210, 255, 255};
     ui_label(s, p, "dist_caption", "DISTANCE", 18, topright, topright, {0, 8}, {190, 24}).color = {200, 210, 255, 255};
     c.visota = &ui_label(s, p, "visota", "0м", 40, topleft, topleft, {0, 34}, {190, 54});
@@ -53,7 +52,7 @@ void power_ups(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canv
         b->set_active(false);  // shown by a flight reset once the player owns some
         c.stuf_ref.push_back(b);
         auto& count = ui_label(s, b, "count", "0", 26, bottomright, bottomright, {4, 4}, {44, 32});
-        count.color = kInk;
+        count.color = engine::Color::white();
         c.stuf_in_game_text.push_back(&count);
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/input_script.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace engine {
@@ -49,6 +50,9 @@ std::optional<std::vector<InputAction>> parse_input_script(const std::string& te
             if (w.size() != 4) return fail(w[1] + " takes x and y");
             if (!parse_number(w[2], a.position.x) || !parse_number(w[3], a.position.y))
                 return fail(w[1] + "'s x and y must be numbers");
+            // A pointer is always somewhere on or near the screen; nan or inf would reach the launch.
+            if (!std::isfinite(a.position.x) || !std::isfinite(a.position.y))
+                return fail(w[1] + "'s x and y must be finite numbers");
         } else {
             return fail("unknown action \"" + w[1] + "\"");
         }

@@ -25,6 +25,9 @@ TEST(InputScript, AMalformedLineIsNamed) {
         {"1 call\n", 1},         {"x down 1 2\n", 1},        {"1 down 1\n", 1},
         {"1 jump 1 2\n", 1},     {"# ok\n2 call a b\n", 2},  {"5 up 1 2\n3 up 1 2\n", 2},
         {"1 move 1 y\n", 1},
+        // Numbers that no pointer can be at.
+        {"1 down nan 2\n", 1},  {"1 move 1 inf\n", 1},     {"1 up -infinity 0\n", 1},
+        {"1 down 1e39 0\n", 1}, {"2 call boom\n3 move NAN 1\n", 2},
     };
     for (const auto& [text, line] : cases) {
         engine::ScriptError err;

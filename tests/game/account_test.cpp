@@ -258,6 +258,37 @@ TEST(AccountJson, RepairsWhatTheGameReliesOn) {
              j["all_canon"][0]["vec"]["y"] = 0.5;
          },
          [](acc& a) { a.all_canon[0].vec.y = 0.5f; }, 1},
+        // Numbers outside what the game writes take the default entry's value; money is kept.
+        {"advert counter beyond 2", [](ordered_json& j) { j["rekl"] = 2147483647; }, nothing, 1},
+        {"negative advert counter", [](ordered_json& j) { j["rekl"] = -1; }, nothing, 1},
+        {"coins and diamonds at the ends of their range are kept",
+         [](ordered_json& j) {
+             j["coin"] = 9223372036854775807LL;
+             j["diamond"] = -9223372036854775807LL - 1;
+         },
+         [](acc& a) {
+             a.coin = 9223372036854775807LL;
+             a.diamond = -9223372036854775807LL - 1;
+         },
+         0},
+        {"negative price", [](ordered_json& j) { j["all_weap"][1]["price"] = -10000; }, nothing, 1},
+        {"negative shots and charges",
+         [](ordered_json& j) {
+             j["all_weap"][0]["max_pul"] = -6;
+             j["all_stuf"][0]["to_pul"] = -1;
+         },
+         nothing, 2},
+        {"more shots than the HUD has icons", [](ordered_json& j) { j["all_weap"][4]["max_pul"] = 17; }, nothing, 1},
+        {"as many shots as the biggest gun is kept", [](ordered_json& j) { j["all_weap"][4]["max_pul"] = 16; },
+         [](acc& a) { a.all_weap[4].max_pul = 16; }, 0},
+        {"negative starter power", [](ordered_json& j) { j["all_canon"][5]["power"] = -500; }, nothing, 1},
+        {"floats near the ends of the float range",
+         [](ordered_json& j) {
+             j["all_canon"][1]["rot"] = 3.4e38;
+             j["all_canon"][3]["vec"]["y"] = -3.4e38;
+             j["all_weap"][2]["pow"] = 2e6;
+         },
+         nothing, 3},
     };
     engine::set_log_quiet(true);
     const acc defaults = ff_records::default_account();
@@ -274,6 +305,17 @@ TEST(AccountJson, RepairsWhatTheGameReliesOn) {
         for (const engine::LogLine& line : engine::log_lines())
             EXPECT_EQ(line.level, engine::LogLevel::info) << line.text;
     }
+}
+
+TEST(AccountJson, ARepairLineNamesTheValueAndWhatReplacedIt) {
+    engine::set_log_quiet(true);
+    const acc defaults = ff_records::default_account();
+    ordered_json j = account_to_json(defaults);
+    j["all_canon"][4]["power"] = -7.5;
+    engine::clear_log();
+    account_from_json(j, defaults);
+    ASSERT_EQ(engine::log_lines().size(), 1u);
+    EXPECT_EQ(engine::log_lines()[0].text, "account: all_canon[4].power was -7.5, set to 400");
 }
 
 }  // namespace

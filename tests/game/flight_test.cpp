@@ -169,7 +169,7 @@ TEST_P(WholeFlight, FromLaunchToRest) {
     EXPECT_EQ(field()->ggrg->constraints(), engine::Constraints::all_frozen);
     const float rest_x = camera().x;
     frames(200);  // the game over shows its panel after 3 seconds
-    EXPECT_EQ(c->n_dist->text(), std::to_string(whole_metres(rest_x)) + "m");
+    EXPECT_EQ(c->n_dist->text(), std::to_string(*whole_metres(rest_x)) + "m");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStarter, WholeFlight, ::testing::Range(0, 6));

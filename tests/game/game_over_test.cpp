@@ -4,7 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <functional>
 #include <sstream>
 #include <vector>
@@ -121,6 +124,42 @@ TEST_F(GameOver, TheRewardAndTheRecordFollowTheDistance) {
 
         frames(kWaitFrames);  // the reward is paid once
         EXPECT_EQ(c->account->coin, 1000 + k.coins_paid);
+    }
+}
+
+// Whatever the flight did, the reward cannot overflow the coins or come from a non-number.
+TEST_F(GameOver, ABrokenDistanceOrAHugeAccountNeverOverflowsTheCoins) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        float camera_x;
+        std::int64_t coins_before;
+        std::int64_t coins_after;
+        std::size_t error_lines;
+    };
+    const Case cases[] = {
+        {"camera not a number", std::nanf(""), 1000, 1000, 1},
+        {"camera at infinity", kInf, 1000, 1000, 1},
+        {"camera far beyond any count of metres", 3e38f, 1000, 1000, 1},
+        {"record bonus into nearly all coins", 500, kMax - 100, kMax, 0},
+        {"backwards flight from the fewest coins", -30, kMin + 5, kMin, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        start_game();
+        engine::clear_log();
+        c->account->coin = k.coins_before;
+        game_over_at(k.camera_x);
+        wait_for_panel();
+        EXPECT_EQ(c->account->coin, k.coins_after);
+        EXPECT_EQ(std::count_if(engine::log_lines().begin(), engine::log_lines().end(),
+                                [](const auto& l) { return l.level == engine::LogLevel::error; }),
+                  static_cast<std::ptrdiff_t>(k.error_lines));
+        if (k.error_lines) {
+            EXPECT_EQ(text(c->n_dist), "0m");
+        }
     }
 }
 
@@ -403,7 +442,7 @@ TEST_F(GameOverFlight, AFlightEndsOnThePanelAndPlayAgainSeatsTheHero) {
     ASSERT_TRUE(c->game) << "the cannon did not fire";
     run_until([&] { return c->rebut_bool; }, 20000);
     ASSERT_TRUE(c->rebut_bool) << "the hero never came to rest";
-    const std::int64_t dst = whole_metres(camera().x);
+    const std::int64_t dst = whole_metres(camera().x).value();
     ASSERT_GT(dst, 0);
     EXPECT_NEAR(static_cast<double>(dst), camera().x / 2, 1);
     EXPECT_EQ(c->account->record, dst);

@@ -206,6 +206,7 @@ TEST_F(Hero, BlueFireKeepsTheVisualUprightAndPushesForward) {
     hero_object()->child(0)->set_local_rotation(30);
     hero()->r = 5;
     c->stuf_rez[4] = true;
+    c->stuf_timers[4] = 1000;  // running: the timer would end it on the next frame otherwise
     frames(1);
     EXPECT_EQ(hero_object()->child(0)->local_rotation(), 0);
     const float before = velocity().x;

@@ -1,6 +1,9 @@
 // The flight HUD's metres: half the camera coordinate, tenths with halves to the even tenth.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "game/core/hud_text.h"
 
 namespace {
@@ -35,6 +38,17 @@ TEST(HudText, MetresRoundHalvesToTheEvenTenthAndDropTrailingZeros) {
         EXPECT_EQ(metres_text(c.camera), c.text);
         EXPECT_EQ(whole_metres(c.camera), c.whole);
     }
+}
+
+TEST(HudText, ACoordinateThatIsNoNumberOfMetresGivesNoWholeMetres) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    for (const float camera : {std::nanf(""), kInf, -kInf, 3e38f, -3e38f, 1.9e19f}) {
+        SCOPED_TRACE(camera);
+        EXPECT_EQ(whole_metres(camera), std::nullopt);
+    }
+    // The largest count of metres that still fits, and its negative.
+    EXPECT_EQ(whole_metres(1.8e19f), static_cast<std::int64_t>(0.9e19f));
+    EXPECT_EQ(whole_metres(-1.8e19f), -static_cast<std::int64_t>(0.9e19f));
 }
 
 }  // namespace

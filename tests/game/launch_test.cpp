@@ -717,6 +717,44 @@ TEST_F(LaunchCannon, AnUnsightedCannonLaunchesFromItsFiringAnimation) {
     }
 }
 
+// Once launched, the fire button and the aiming switch are gone and do nothing even when called:
+// a second fire used to throw the hero again with a full impulse and restart the swing.
+TEST_F(LaunchCannon, FireAndAimDoNothingOnceTheHeroIsLaunched) {
+    for (int id : {0, 2, 3, 5}) {
+        engine::Vec3 undisturbed{};
+        for (const bool extra_calls : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "starter " << id << (extra_calls ? ", fire pressed in flight" : ""));
+            equip_starter_in_save(id);
+            start_game();
+            frames(1);
+            aim_on();
+            frames(17);
+            fire();
+            ASSERT_LT(run_until([&] { return c->game; }, 120), 120);
+            EXPECT_FALSE(shown(c->panel_pricel));
+            EXPECT_FALSE(shown(c->paw));
+            const float fill = c->paw_ind->fill();
+            for (int f = 0; f < 160; ++f) {
+                if (extra_calls && f % 20 == 0) {
+                    c->boom();
+                    c->prc_canv();
+                }
+                frames(1);
+            }
+            EXPECT_FALSE(c->prc);
+            EXPECT_EQ(c->paw_ind->fill(), fill);
+            if (!extra_calls) undisturbed = hero_object()->position();
+            else EXPECT_EQ(hero_object()->position(), undisturbed);  // the same seeded flight
+
+            // They come back with the next flight.
+            c->rebut_canv();
+            EXPECT_TRUE(shown(c->panel_pricel));
+            c->prc_canv();
+            EXPECT_TRUE(c->prc);
+        }
+    }
+}
+
 // --- The runner's state object ----------------------------------------------------------------
 
 TEST(LaunchState, TheRunnersStateCarriesTheLauncherAndTheEffects) {

@@ -47,6 +47,7 @@ TEST_F(ObstacleMotion, OnlyAnObstacleGoingRightIsMirroredFromItsFirstFrame) {
 
 TEST_F(ObstacleMotion, TheMagnetPullsUntouchedObstaclesToTheHeroAndKeepsThemAllAlive) {
     c->stuf_rez[slot::magnet] = true;
+    c->stuf_timers[slot::magnet] = 1000;  // frames
     pref& pulled = obstacle(0, napravlenie::лево_право, tip_places::nebo_cosmos, hero_at + Vec3{50, 0, 0}, -1, 0, 5);
     pref& touched = obstacle(0, napravlenie::лево_право, tip_places::nebo_cosmos, hero_at + Vec3{0, 20, 0}, -1, 0, 5);
     touched.post_magnit = true;
@@ -62,6 +63,7 @@ TEST_F(ObstacleMotion, TheMagnetPullsUntouchedObstaclesToTheHeroAndKeepsThemAllA
     EXPECT_EQ(far.object().local_scale().x, 1.0f);
 
     c->stuf_rez[slot::magnet] = false;
+    c->stuf_timers[slot::magnet] = 0;
     frames(1);
     EXPECT_EQ(live().size(), 2u) << "the far one goes once the magnet is over";
 }

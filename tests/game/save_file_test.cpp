@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "account_print.h"
 #include "engine/log.h"
@@ -86,14 +89,22 @@ acc account_with_every_field_set() {
             e.rot = -1.25f * k;
             e.vec = {0.7f / k, -0.7f / k, 3.0f * k};
             e.pow = 3.3f * k;
-            e.max_pul = 100 + k;
-            e.to_pul = k;
+            e.max_pul = k;  // at most 16 for a gun: the HUD's icons
+            e.to_pul = 50 + k;
             e.tip_Item = static_cast<ff_records::tip_item>(k % 4);
         }
     }
     a.all_weap[0].eqp = not_eqip;
     a.all_weap[3].eqp = eqip;
     return a;
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> names_in(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::size_t error_lines() {
@@ -262,6 +273,7 @@ TEST_F(SaveFile, DamagedFileIsMovedAsideAndTheBackupOrDefaultLoaded) {
         for (const bool has_backup : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (has_backup ? ", with backup" : ", no backup"));
             fs::remove(file("jop.jop.bak"));
+            fs::remove(file("jop.jop.bad"));
             if (has_backup) write_file(file("jop.jop.bak"), save_text_of(backup));
             write_file(file(), c.content);
             engine::clear_log();
@@ -308,15 +320,179 @@ TEST_F(SaveFile, CutOffOrMissingSaveFallsBackToTheBackup) {
     }
 }
 
-TEST_F(SaveFile, FailedSaveIsReportedAndKeepsThePreviousFile) {
-    ASSERT_TRUE(save_account(folder, default_with_coin(1)));
-    // A folder where the temporary file must go makes the write fail.
-    fs::create_directory(file("jop.jop.tmp"));
+// Files beyond this size make write() fail in this process (EFBIG), as a full disk would.
+class file_size_limit {
+public:
+    explicit file_size_limit(rlim_t bytes) {
+        signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit now = before_;
+        now.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &now);
+    }
+    ~file_size_limit() { setrlimit(RLIMIT_FSIZE, &before_); }
 
-    EXPECT_FALSE(save_account(folder, default_with_coin(2)));
+private:
+    rlimit before_{};
+};
+
+TEST_F(SaveFile, AFailedSaveKeepsTheSaveAndTheLastGoodBackupAndLeavesNoTemporaryFile) {
+    ASSERT_TRUE(save_account(folder, default_with_coin(1)));
+    ASSERT_TRUE(save_account(folder, default_with_coin(2)));
+    {
+        const file_size_limit disk_full(1000);
+        EXPECT_FALSE(save_account(folder, default_with_coin(3)));
+        EXPECT_FALSE(save_account(folder, default_with_coin(4)));
+    }
+    EXPECT_EQ(error_lines(), 2u);
+    EXPECT_EQ(read_file(file()), save_text_of(default_with_coin(2)));
+    EXPECT_EQ(read_file(file("jop.jop.bak")), save_text_of(default_with_coin(1)));
+    EXPECT_EQ(names_in(folder), (std::vector<std::string>{"jop.jop", "jop.jop.bak"}));
+
+    ASSERT_TRUE(save_account(folder, default_with_coin(5)));
+    EXPECT_EQ(read_file(file("jop.jop.bak")), save_text_of(default_with_coin(2)));
+    EXPECT_EQ(names_in(folder), (std::vector<std::string>{"jop.jop", "jop.jop.bak"}));
+}
+
+TEST_F(SaveFile, WhateverALeftoverTemporaryNameHoldsTheSaveGoesThrough) {
+    struct leftover_case {
+        const char* name;
+        std::function<void(const std::string& temp)> leave;
+    };
+    const leftover_case cases[] = {
+        {"a folder with a file in it",
+         [](const std::string& t) {
+             fs::create_directory(t);
+             write_file(t + "/x", "x");
+         }},
+        {"a half-written file", [](const std::string& t) { write_file(t, "0A0B"); }},
+        {"a link to a file of someone else's", [this](const std::string& t) {
+             write_file(file("other"), "keep");
+             fs::create_symlink(file("other"), t);
+         }},
+    };
+    for (const char* temp : {"jop.jop.tmp", "jop.jop.bak.tmp"}) {
+        for (const leftover_case& c : cases) {
+            SCOPED_TRACE(std::string(temp) + ": " + c.name);
+            ASSERT_TRUE(save_account(folder, default_with_coin(1)));
+            c.leave(file(temp));
+            engine::clear_log();
+            EXPECT_TRUE(save_account(folder, default_with_coin(2)));
+            EXPECT_EQ(error_lines(), 0u);
+            EXPECT_EQ(*load(), default_with_coin(2));
+            EXPECT_EQ(read_file(file("jop.jop.bak")), save_text_of(default_with_coin(1)));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(file(temp))));
+            if (fs::exists(file("other"))) EXPECT_EQ(read_file(file("other")), "keep");
+            fs::remove(file("other"));
+        }
+    }
+}
+
+// A save that exists but cannot be read, or is not a file at all, is the player's progress
+// that we cannot see: it is never replaced in that run, and the game plays on in memory.
+TEST_F(SaveFile, ASaveThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
+    struct unreadable_case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        bool as_root_too;
+    };
+    const unreadable_case cases[] = {
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, true},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }, true},
+        {"a link that loops", [](const std::string& p) { fs::create_symlink("jop.jop", p); }, true},
+        {"no permission to read",
+         [](const std::string& p) {
+             write_file(p, save_text_of(default_with_coin(9)));
+             fs::permissions(p, fs::perms::none);
+         },
+         false},
+    };
+    for (const bool has_backup : {false, true}) {
+        for (const unreadable_case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (has_backup ? ", with backup" : ""));
+            if (!c.as_root_too && geteuid() == 0) continue;  // root reads anything
+            fs::remove_all(file());
+            fs::remove(file("jop.jop.bak"));
+            if (has_backup) write_file(file("jop.jop.bak"), save_text_of(default_with_coin(444)));
+            c.make(file());
+            const auto before = fs::symlink_status(file()).type();
+            engine::clear_log();
+
+            save_slot slot(folder);
+            const std::shared_ptr<acc> account = slot.load(account_def);
+            if (has_backup) EXPECT_EQ(*account, default_with_coin(444));
+            else EXPECT_EQ(account.get(), account_def.get());
+            EXPECT_EQ(error_lines(), 1u);
+
+            EXPECT_FALSE(slot.save(default_with_coin(5)));
+            EXPECT_FALSE(slot.save(default_with_coin(6)));
+            EXPECT_EQ(error_lines(), 2u);  // the refusal is said once
+            EXPECT_EQ(fs::symlink_status(file()).type(), before);
+            EXPECT_FALSE(fs::exists(file("jop.jop.bad")));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(file("jop.jop.tmp"))));
+            if (has_backup) EXPECT_EQ(read_file(file("jop.jop.bak")), save_text_of(default_with_coin(444)));
+            std::error_code ignored;
+            fs::permissions(file(), fs::perms::owner_all, ignored);
+        }
+    }
+}
+
+TEST_F(SaveFile, ALinkedSaveIsReadAndWrittenThroughTheLink) {
+    const std::string elsewhere = folder + "/cloud";
+    fs::create_directory(elsewhere);
+    for (const bool target_exists : {true, false}) {
+        SCOPED_TRACE(target_exists ? "link to a save" : "link to nothing yet");
+        fs::remove(file());
+        fs::remove_all(elsewhere);
+        fs::create_directory(elsewhere);
+        if (target_exists) write_file(elsewhere + "/real.jop", save_text_of(default_with_coin(7)));
+        fs::create_symlink("cloud/real.jop", file());
+        engine::clear_log();
+
+        save_slot slot(folder);
+        const std::shared_ptr<acc> account = slot.load(account_def);
+        EXPECT_EQ(account->coin, target_exists ? 7 : 0);
+        ASSERT_TRUE(slot.save(default_with_coin(8)));
+        ASSERT_TRUE(slot.save(default_with_coin(9)));
+
+        EXPECT_TRUE(fs::is_symlink(file()));
+        EXPECT_EQ(read_file(elsewhere + "/real.jop"), save_text_of(default_with_coin(9)));
+        EXPECT_EQ(read_file(elsewhere + "/real.jop.bak"), save_text_of(default_with_coin(8)));
+        EXPECT_EQ(*load(), default_with_coin(9));
+        EXPECT_EQ(error_lines(), 0u);
+    }
+}
+
+TEST_F(SaveFile, EveryDamagedFileIsKeptUnderItsOwnName) {
+    const std::string damaged[] = {hex(padded("first", 4000)), hex(padded("second", 4000)), hex(padded("third", 4000))};
+    for (const std::string& content : damaged) {
+        write_file(file(), content);
+        load();
+    }
+    EXPECT_EQ(read_file(file("jop.jop.bad")), damaged[0]);
+    EXPECT_EQ(read_file(file("jop.jop.bad.1")), damaged[1]);
+    EXPECT_EQ(read_file(file("jop.jop.bad.2")), damaged[2]);
+    EXPECT_EQ(error_lines(), 3u);
+}
+
+TEST_F(SaveFile, AFileFarLongerThanAnyAccountIsDamagedWithoutBeingRead) {
+    write_file(file(), save_text_of(default_with_coin(3)));
+    fs::resize_file(file(), (16u << 20) + 1);  // sparse: no time or memory spent making it
+    const std::shared_ptr<acc> account = load();
+    EXPECT_EQ(account.get(), account_def.get());
     EXPECT_EQ(error_lines(), 1u);
-    EXPECT_EQ(read_file(file()), save_text_of(default_with_coin(1)));
-    EXPECT_EQ(*load(), default_with_coin(1));
+    EXPECT_EQ(fs::file_size(file("jop.jop.bad")), (16u << 20) + 1);
+}
+
+TEST_F(SaveFile, TrailingWhitespaceOfAnEditorIsNoDamage) {
+    const std::string good = save_text_of(default_with_coin(12));
+    for (const char* tail : {"\n", "\r\n", " \t\n\n"}) {
+        SCOPED_TRACE(testing::PrintToString(tail));
+        write_file(file(), good + tail);
+        EXPECT_EQ(*load(), default_with_coin(12));
+        EXPECT_EQ(error_lines(), 0u);
+        EXPECT_FALSE(fs::exists(file("jop.jop.bad")));
+    }
 }
 
 TEST_F(SaveFile, SaveIntoAMissingFolderIsReported) {

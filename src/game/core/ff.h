@@ -31,6 +31,8 @@
 #include "game/world/world_records.h"
 
 class game;
+// The play field's root record `game`, named apart from the controller's flag `game`.
+using play_field = game;
 
 class ff : public engine::ComponentOf<ff>,
            public ff_records,
@@ -54,7 +56,10 @@ public:
     // --- Play field (scene) ---
     engine::Prefab game_pref;                // the play field template, carrying `game`
     engine::ObjRef game_go;                  // the current play field
-    engine::Ref<::game> game_cmp;            // its `game` record
+    engine::Ref<play_field> game_cmp;        // its `game` record
+    // The current play field's record and its hero; null when there is none.
+    play_field* field() const;
+    engine::Object* hero() const;
     std::vector<engine::Prefab> effects;     // effect templates by fixed index (see catalogue_ids.h)
 
     // --- Flight HUD and panels (scene) ---
@@ -114,10 +119,19 @@ public:
     // designers to work on with the obstacle's own operations.
     void obstacle_place(std::int32_t row);
     void catalogue_save();
+    // --- Power-ups and the gun ---
+    void stuf_activ(std::int32_t id);
+    void puff();
+    void bullet_fly();
+    void expl();
     // --- World ---
     void ch_gr();
     void ch_fr();
     void ch_cosm(std::int32_t i);
+    // --- Shop ---
+    void shop_buy(std::int32_t id);               // opens tab `id` with its rows filled in
+    void weap_buy_eq_canv(std::int32_t list_id);  // buys or equips entry list_id % 10 of tab list_id / 10
+    void exit_shop_canv();                        // shows the screen the shop was reached from
 
     // Platform events the runner forwards: the back button, closing the window, going to the
     // background. Closing and the background save, so nothing earned is lost.
@@ -136,7 +150,9 @@ public:
     float tile_threshold() const { return ex; }
 
 private:
+    bool launched() const;
     void equip_lookup();
+    void power_up_timers();
     void flash_fade();
     void world_triggers();
     void camera_follow();
@@ -152,6 +168,8 @@ private:
         bool rec = false;      // a new record whose bonus is still to be paid
     };
     std::string record_(game_over_values& v);
+    std::string rub_dol(std::int32_t tab) const;  // the currency after a price on tab `tab`
+    engine::Routine not_money(buy_context b);
 
     std::shared_ptr<acc> account_def;  // the default account built at construction
     bool to_cam = false;               // the camera follows the hero

@@ -5,7 +5,7 @@
 #include "game/hero/gg.h"
 
 void ff::addforce(float f, engine::Vec3 p) {
-    ::game* g = game_cmp.get();
+    play_field* g = field();
     if (!g) return;
     if (engine::RigidBody* body = g->ggrg.get()) body->add_impulse({p.x * f, p.y * f});
     if (engine::Object* hero = g->gg.get())

@@ -8,8 +8,7 @@
 #include "game/launcher/aiming.h"
 
 void ff::update() {
-    ::game* g = game_cmp.get();
-    engine::Object* hero_object = g ? g->gg.get() : nullptr;
+    engine::Object* hero_object = hero();
 
     // 1. Follower.
     if (engine::Object* follower = go.get(); follower && hero_object) {
@@ -24,7 +23,8 @@ void ff::update() {
         const all_so& item = account->all_stuf[i];
         set_text(stuf_in_game_text[i], std::to_string(i <= 1 ? item.to_pul : item.max_pul));
     }
-    // 4. Power-up timers: none of the timed power-ups exists yet.
+    // 4. Power-up timers: on every frame, paused or frozen too.
+    power_up_timers();
     // 5. Flash fade.
     flash_fade();
     // 6. World triggers.
@@ -43,8 +43,7 @@ void ff::update() {
 
 void ff::camera_follow() {
     engine::Camera* cam = scene().main_camera();
-    ::game* g = game_cmp.get();
-    engine::Object* hero_object = g ? g->gg.get() : nullptr;
+    engine::Object* hero_object = hero();
     if (!cam || !to_cam || !hero_object) return;
     const engine::Vec3 p = hero_object->position();
     cam->object().set_position({p.x + 3, p.y, -200});
@@ -53,7 +52,7 @@ void ff::camera_follow() {
 }
 
 void ff::detect_rest() {
-    ::game* g = game_cmp.get();
+    play_field* g = field();
     engine::RigidBody* body = g ? g->ggrg.get() : nullptr;
     // Only an exact zero ends the flight: the length of a tiny velocity could round to 0.
     if (!game || !body || !(body->velocity() == engine::Vec2{})) return;

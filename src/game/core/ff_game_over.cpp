@@ -4,6 +4,8 @@
 #include "game/core/game_field.h"
 #include "game/core/view_helpers.h"
 #include "game/core/hud_text.h"
+#include "game/core/money.h"
+#include "engine/log.h"
 
 void ff::game_over_show() {
     save();
@@ -19,12 +21,20 @@ void ff::game_over_show() {
 
 engine::Routine ff::game_over_show_karut() {
     game_over_values v;
-    if (engine::Camera* cam = scene().main_camera()) v.dst = whole_metres(cam->object().position().x);
+    if (engine::Camera* cam = scene().main_camera()) {
+        const float x = cam->object().position().x;
+        if (const auto metres = whole_metres(x)) {
+            v.dst = *metres;
+        } else {
+            // A broken flight (a non-finite launch, a runaway body) must not turn into coins.
+            engine::log_error("game over: the camera's x (" + std::to_string(x) +
+                              ") is no distance in metres, the flight pays 0");
+        }
+    }
     v.rec = false;
     if (v.dst > account->record) {
         account->record = v.dst;
-        ::game* g = game_cmp.get();
-        if (engine::Object* hero = g ? g->gg.get() : nullptr; hero && effects.size() > effect::new_record) {
+        if (engine::Object* hero = this->hero(); hero && effects.size() > effect::new_record) {
             engine::Object& fx = scene().instantiate(effects[effect::new_record], hero);
             fx.set_local_position({-2.05f, 4.3f, 10});
             if (engine::Object* first = fx.child(0)) first->set_local_scale({2, 2, 2});
@@ -48,12 +58,12 @@ engine::Routine ff::game_over_show_karut() {
 
 std::string ff::record_(game_over_values& v) {
     if (!v.rec) {
-        account->coin += v.dst;
+        account->coin = add_money(account->coin, v.dst);
         return "";
     }
     v.rec = false;
     const float bonus_f = static_cast<float>(account->record) * 0.68f;
     const auto bonus = static_cast<std::int64_t>(bonus_f);
-    account->coin += v.dst + bonus;
+    account->coin = add_money(add_money(account->coin, v.dst), bonus);
     return "<color=green> ,for record +" + std::to_string(bonus) + " rub </color>.";
 }

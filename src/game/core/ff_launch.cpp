@@ -14,19 +14,27 @@ void play_firing(const engine::ObjRef& launcher) {
 
 }  // namespace
 
-void ff::prc_canv() { prc = !prc; }
+// Once the hero has left the launcher (and until the next flight reset) the aiming switch and the
+// fire button do nothing: a second fire would throw the hero again with a full launch impulse.
+bool ff::launched() const { return spam || rebut_bool; }
+
+void ff::prc_canv() {
+    if (launched()) return;
+    prc = !prc;
+}
 
 void ff::boom() {
+    if (launched()) return;
     prc = !prc;
     const int id = eq_cannon->id;
-    ::game* g = game_cmp.get();
+    play_field* g = field();
     if (g && (id == starter::cannon || id == starter::big_cannon || id == starter::sighted_cannon)) play_firing(g->pushka);
     // The other cannons launch from their firing animation's event.
     if (id == starter::sighted_cannon || id == starter::big_sighted_cannon) boom_after();
 }
 
 void ff::boom_after() {
-    ::game* g = game_cmp.get();
+    play_field* g = field();
     if (!g) return;
     const float fill = paw_ind ? paw_ind->fill() : 1.0f;
     addforce(eq_cannon->power * fill, eq_cannon->vec);
@@ -45,6 +53,9 @@ void ff::boom_after() {
     spam = true;
     show(pause, true);
     show(stuff_canv, true);
+    // The aim and fire buttons and the power indicator come back at the next flight reset.
+    show(panel_pricel, false);
+    show(paw, false);
     for (std::size_t i = 0; i < account->all_stuf.size() && i < stuf_in_game_text.size(); ++i) {
         const all_so& item = account->all_stuf[i];
         const std::int32_t count = i <= 1 ? item.to_pul : item.max_pul;

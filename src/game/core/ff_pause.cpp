@@ -23,8 +23,10 @@ void ff::quite() {
 }
 
 void ff::app_back() {
-    // The back button opens or closes the pause menu during a flight; elsewhere it does nothing.
-    if (spam || paus_bool) paused_canv();
+    // The back button leaves the shop (its backdrop is shown while it is open); otherwise it opens
+    // or closes the pause menu during a flight, and elsewhere does nothing.
+    if (fon && fon->active_self()) exit_shop_canv();
+    else if (spam || paus_bool) paused_canv();
 }
 
 void ff::app_close() { save(); }

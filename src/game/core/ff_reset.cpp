@@ -10,16 +10,16 @@ void ff::rebut_canv() {
     engine::Scene& s = scene();
     if (engine::Object* old = game_go.get()) s.destroy(*old);
 
-    engine::Object& field = s.instantiate(game_pref);
+    engine::Object& new_field = s.instantiate(game_pref);
     spam = false;
     rebut_bool = false;
     // A carry must not survive into the next flight: its hero would start held with a frozen face.
     alien = false;
-    game_go = &field;
-    game_cmp = field.get<::game>();
-    ::game* g = game_cmp.get();
+    game_go = &new_field;
+    game_cmp = new_field.get<play_field>();
+    play_field* g = field();
 
-    engine::Object& launcher = s.instantiate(cannons_pref.at(static_cast<std::size_t>(eq_cannon->id)), &field);
+    engine::Object& launcher = s.instantiate(cannons_pref.at(static_cast<std::size_t>(eq_cannon->id)), &new_field);
     launcher.set_name("gun");
     g->pushka = &launcher;
     ::w2* seat_owner = launcher.get<::w2>();

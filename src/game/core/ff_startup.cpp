@@ -25,7 +25,7 @@ void ff::created() {
 void ff::start() {
     report_scene_problems(*this);
     save();
-    if (engine::Object* field = game_go.get()) game_cmp = field->get<::game>();
+    if (engine::Object* field = game_go.get()) game_cmp = field->get<play_field>();
     rebut_canv();
     max_ts = 10;
     if (engine::Object* p = paw.get()) p->set_active(false);

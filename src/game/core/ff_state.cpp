@@ -7,6 +7,7 @@
 #include "game/launcher/w1_2.h"
 #include "game/launcher/w2.h"
 #include "game/obstacles/obstacles_state.h"
+#include "game/shop/shop_state.h"
 
 namespace {
 
@@ -43,6 +44,14 @@ json hero(const game* g) {
         out["r"] = hero->r;
         out["t"] = hero->contact_steps();
     }
+    const auto* face = h->find_in_children<engine::SpriteRenderer>();
+    out["face"] = face && face->sprite ? json(face->sprite->name) : json(nullptr);
+    const auto* box = h->get<engine::BoxCollider>();
+    out["collider"] = box ? json(box->enabled()) : json(nullptr);
+    json children = json::array();
+    for (const auto& child : h->children())
+        if (const engine::Object* o = child.get()) children.push_back(o->name());
+    out["children"] = std::move(children);
     return out;
 }
 
@@ -64,7 +73,11 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
                       {"ship", c.ship},       {"alien", c.alien}};
     state["account"] = account_to_json(*c.account);
     auto id = [](const ff::all_so* e) { return e ? json(e->id) : json(nullptr); };
-    state["equipped"] = {{"cannon", id(c.eq_cannon)}, {"weap", id(c.eq_weap)}, {"pers", id(c.eq_pers)}};
+    state["equipped"] = {{"cannon", id(c.eq_cannon)},
+                         {"weap", id(c.eq_weap)},
+                         {"pers", id(c.eq_pers)},
+                         {"weap_shots", c.eq_weap ? json(c.eq_weap->to_pul) : json(nullptr)}};
+    state["stuf"] = {{"rez", c.stuf_rez}, {"timers", c.stuf_timers}};
 
     json labels{{"visota", label(c.visota)},         {"dlina", label(c.dlina)},         {"rybl", label(c.rybl)},
                 {"doll", label(c.doll)},             {"n_coin", label(c.n_coin)},       {"n_diam", label(c.n_diam)},
@@ -78,14 +91,20 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
 
     json visible{{"paw", shown(c.paw)},       {"panel_pricel", shown(c.panel_pricel)}, {"pause", shown(c.pause)},
                  {"stuff_canv", shown(c.stuff_canv)}, {"u", shown(c.u)},            {"game_over_canv", shown(c.game_over_canv)},
-                 {"pause_menu", shown(c.paus_menu)}};
+                 {"pause_menu", shown(c.paus_menu)}, {"menu", shown(c.menu)},
+                 {"shop", shop_panels_shown(c)},   {"rebut", shown(c.rebut)}, {"fon", shown(c.fon)}};
     json slots = json::array();
     for (const auto& s : c.stuf_ref) slots.push_back(shown(s));
     visible["stuf_ref"] = std::move(slots);
     json icons = json::array();
     for (const auto& i : c.puls_ref) icons.push_back(i ? json(i->object().active_self()) : json(nullptr));
     visible["puls_ref"] = std::move(icons);
+    json icon_colours = json::array();
+    for (const auto& i : c.puls_ref) icon_colours.push_back(i ? colour(i->color) : json(nullptr));
+    state["colours"] = {{"puls_ref", std::move(icon_colours)}};
     state["visible"] = std::move(visible);
+
+    state["shop"] = describe_shop(c);
 
     const game* g = c.game_cmp.get();
     state["hero"] = hero(g);

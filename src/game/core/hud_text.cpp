@@ -17,6 +17,10 @@ std::string metres_text(float camera_coordinate) {
     return std::string(buf, end) + "м";
 }
 
-std::int64_t whole_metres(float camera_coordinate) {
-    return static_cast<std::int64_t>(std::trunc(metres_to_tenths(camera_coordinate)));
+std::optional<std::int64_t> whole_metres(float camera_coordinate) {
+    const double metres = std::trunc(metres_to_tenths(camera_coordinate));
+    // 2^63 is exact as a double; NaN fails both comparisons.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!(metres >= -kLimit && metres < kLimit)) return std::nullopt;
+    return static_cast<std::int64_t>(metres);
 }

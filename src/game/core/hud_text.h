@@ -1,6 +1,7 @@
 #pragma once
 // How the HUD writes numbers.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // A camera coordinate in metres (half a world unit each), rounded to tenths with halves to the
@@ -8,5 +9,6 @@
 double metres_to_tenths(float camera_coordinate);
 // The flight HUD's altitude and distance text: "12.2м", "12м" (no trailing zero).
 std::string metres_text(float camera_coordinate);
-// The game over's whole metres: rounded to tenths first, then truncated toward zero.
-std::int64_t whole_metres(float camera_coordinate);
+// The game over's whole metres: rounded to tenths first, then truncated toward zero. None for a
+// coordinate that is not a number, infinite or too far out for a 64-bit count of metres.
+std::optional<std::int64_t> whole_metres(float camera_coordinate);

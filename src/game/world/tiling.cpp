@@ -43,7 +43,7 @@ const Shift* shift_for(std::int32_t i) {
 }  // namespace
 
 void ff::world_triggers() {
-    ::game* g = game_cmp.get();
+    play_field* g = field();
     engine::Camera* cam = scene().main_camera();
     if (!g || !cam) return;
     auto camera = [&] { return cam->object().position(); };
@@ -70,7 +70,7 @@ void ff::world_triggers() {
 }
 
 void ff::ch_gr() {
-    ::game* g = game_cmp.get();
+    play_field* g = field();
     engine::Object* field = game_go.get();
     if (!g || !field || g->ground.empty()) return;
     g->ground.erase(g->ground.begin());
@@ -83,7 +83,7 @@ void ff::ch_gr() {
 }
 
 void ff::ch_fr() {
-    ::game* g = game_cmp.get();
+    play_field* g = field();
     engine::Object* root = g ? g->allfons.get() : nullptr;
     if (!g || !root || g->fons.empty()) return;
     engine::Object* last = g->fons.back().get();
@@ -98,7 +98,7 @@ void ff::ch_fr() {
 
 void ff::ch_cosm(std::int32_t i) {
     const Shift* shift = shift_for(i);
-    ::game* g = game_cmp.get();
+    play_field* g = field();
     if (!shift || !g || g->allcosm.size() != 9) return;
     const std::vector<engine::ObjRef> old = g->allcosm;
     g->centr_cosm = old[static_cast<std::size_t>(i)];

@@ -1,6 +1,8 @@
 #include "game/core/save/account_repair.h"
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -59,6 +61,62 @@ void keep_one_equipped(std::vector<all_so>& list, std::string_view name) {
     }
 }
 
+// --- Numbers. Each value outside what the game itself can write takes the default entry's value.
+
+// No float the game writes comes near this; a larger one would overflow a launch or a draw.
+constexpr float kLargestFloat = 1e6f;
+
+template <class T>
+std::string spelled(T value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+template <class T, class Fits>
+void keep_if(T& value, const T& fallback, const std::string& where, Fits fits) {
+    if (fits(value)) return;
+    engine::log_info("account: " + where + " was " + spelled(value) + ", set to " + spelled(fallback));
+    value = fallback;
+}
+
+bool finite_and_moderate(float v) { return std::isfinite(v) && std::fabs(v) <= kLargestFloat; }
+bool moderate_and_not_negative(float v) { return finite_and_moderate(v) && v >= 0; }
+template <class Int>
+bool not_negative(Int v) { return v >= 0; }
+
+void repair_vector(engine::Vec3& v, const engine::Vec3& fallback, const std::string& where) {
+    keep_if(v.x, fallback.x, where + ".x", finite_and_moderate);
+    keep_if(v.y, fallback.y, where + ".y", finite_and_moderate);
+    keep_if(v.z, fallback.z, where + ".z", finite_and_moderate);
+}
+
+// `most_shots` bounds max_pul (the HUD has one icon per shot of the defaults' biggest gun);
+// a negative bound means no upper bound.
+void repair_entry_numbers(all_so& e, const all_so& d, const std::string& where, std::int32_t most_shots) {
+    keep_if(e.power, d.power, where + ".power", moderate_and_not_negative);
+    repair_vector(e.in_pers, d.in_pers, where + ".in_pers");
+    keep_if(e.price, d.price, where + ".price", not_negative<std::int64_t>);
+    keep_if(e.rot, d.rot, where + ".rot", finite_and_moderate);
+    repair_vector(e.vec, d.vec, where + ".vec");
+    keep_if(e.pow, d.pow, where + ".pow", moderate_and_not_negative);
+    keep_if(e.max_pul, d.max_pul, where + ".max_pul",
+            [most_shots](std::int32_t v) { return v >= 0 && (most_shots < 0 || v <= most_shots); });
+    keep_if(e.to_pul, d.to_pul, where + ".to_pul", not_negative<std::int32_t>);
+}
+
+void repair_list_numbers(std::vector<all_so>& list, const std::vector<all_so>& defaults, std::string_view name,
+                         std::int32_t most_shots = -1) {
+    for (std::size_t i = 0; i < list.size() && i < defaults.size(); ++i)
+        repair_entry_numbers(list[i], defaults[i], std::string(name) + "[" + std::to_string(i) + "]", most_shots);
+}
+
+std::int32_t most_shots_of(const std::vector<all_so>& guns) {
+    std::int32_t most = 0;
+    for (const all_so& g : guns) most = std::max(most, g.max_pul);
+    return most;
+}
+
 }  // namespace
 
 void repair_account(ff_records::acc& account, const ff_records::acc& defaults) {
@@ -70,4 +128,12 @@ void repair_account(ff_records::acc& account, const ff_records::acc& defaults) {
     keep_one_equipped(account.all_weap, "all_weap");
     keep_one_equipped(account.all_canon, "all_canon");
     keep_one_equipped(account.all_pers, "all_pers");
+
+    // Coins and diamonds may be anything: a backwards flight lowers the coins below zero, and
+    // every sum into them saturates.
+    keep_if(account.rekl, std::int32_t{0}, "rekl", [](std::int32_t v) { return v >= 0 && v <= 2; });
+    repair_list_numbers(account.all_stuf, defaults.all_stuf, "all_stuf");
+    repair_list_numbers(account.all_weap, defaults.all_weap, "all_weap", most_shots_of(defaults.all_weap));
+    repair_list_numbers(account.all_canon, defaults.all_canon, "all_canon");
+    repair_list_numbers(account.all_pers, defaults.all_pers, "all_pers");
 }

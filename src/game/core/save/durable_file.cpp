@@ -1,10 +1,11 @@
 #include "game/core/save/durable_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <filesystem>
 #include <system_error>
 #include <utility>
 
@@ -60,45 +61,64 @@ void write_all(int fd, std::string_view content, const std::string& path) {
     }
 }
 
-// Removes a half-made temporary file unless it was renamed into place.
-class temporary_file {
-public:
-    explicit temporary_file(std::string path) : path_(std::move(path)) {}
-    temporary_file(const temporary_file&) = delete;
-    temporary_file& operator=(const temporary_file&) = delete;
-    ~temporary_file() {
-        if (!placed_) ::unlink(path_.c_str());
+// A temporary name is ours alone: whatever a crash or someone else left there (a file, a link,
+// a folder) goes, so that it cannot make every later save fail.
+void clear_temporary_name(const std::string& temp) {
+    struct stat st {};
+    if (::lstat(temp.c_str(), &st) != 0) {
+        if (errno == ENOENT) return;
+        throw_errno("stat " + temp);
     }
-    const std::string& path() const { return path_; }
-    void rename_to(const std::string& target) {
-        if (::rename(path_.c_str(), target.c_str()) != 0)
-            throw_errno("rename " + path_ + " to " + target);
-        placed_ = true;
+    if (S_ISDIR(st.st_mode)) {
+        std::error_code error;
+        std::filesystem::remove_all(temp, error);
+        if (error) throw std::system_error(error, "remove the folder " + temp);
+        return;
     }
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) throw_errno("unlink " + temp);
+}
 
-private:
-    std::string path_;
-    bool placed_ = false;
-};
+void rename_or_throw(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) throw_errno("rename " + from + " to " + to);
+}
 
 }  // namespace
 
-void replace_file(const std::string& path, std::string_view content) {
-    temporary_file temp(path + ".tmp");
-    descriptor fd(::open(temp.path().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0) throw_errno("open " + temp.path());
-    write_all(fd.get(), content, temp.path());
-    if (::fsync(fd.get()) != 0) throw_errno("fsync " + temp.path());
-    fd.close(temp.path());
-    temp.rename_to(path);
-    sync_folder(path);
+staged_file::staged_file(std::string path, std::string_view content)
+    : path_(std::move(path)), temp_(path_ + ".tmp") {
+    clear_temporary_name(temp_);
+    try {
+        descriptor fd(::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+        if (fd.get() < 0) throw_errno("open " + temp_);
+        write_all(fd.get(), content, temp_);
+        if (::fsync(fd.get()) != 0) throw_errno("fsync " + temp_);
+        fd.close(temp_);
+    } catch (...) {
+        ::unlink(temp_.c_str());
+        throw;
+    }
 }
 
+staged_file::~staged_file() {
+    if (!placed_) ::unlink(temp_.c_str());
+}
+
+void staged_file::place() {
+    rename_or_throw(temp_, path_);
+    placed_ = true;
+    sync_folder(path_);
+}
+
+void replace_file(const std::string& path, std::string_view content) { staged_file(path, content).place(); }
+
 void link_replacing(const std::string& original, const std::string& copy) {
-    temporary_file temp(copy + ".tmp");
-    // A crash may have left the temporary name behind.
-    if (::unlink(temp.path().c_str()) != 0 && errno != ENOENT) throw_errno("unlink " + temp.path());
-    if (::link(original.c_str(), temp.path().c_str()) != 0)
-        throw_errno("link " + original + " to " + temp.path());
-    temp.rename_to(copy);
+    const std::string temp = copy + ".tmp";
+    clear_temporary_name(temp);
+    if (::link(original.c_str(), temp.c_str()) != 0) throw_errno("link " + original + " to " + temp);
+    if (::rename(temp.c_str(), copy.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        errno = error;
+        throw_errno("rename " + temp + " to " + copy);
+    }
 }

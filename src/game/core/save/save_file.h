@@ -1,19 +1,39 @@
 #pragma once
 // The save file "<data folder>/jop.jop": the account's pretty-printed JSON, each UTF-8 byte
 // written as two upper-case hex digits. Beside it the game keeps "jop.jop.bak", the previous
-// save, and moves a damaged file aside to "<name>.bad" instead of deleting it.
+// save, and moves a damaged file aside to "jop.jop.bad" (then ".bad.1", ".bad.2", ...) instead of
+// deleting it. A symlinked save is read and written through the link: the files beside it are
+// kept beside the file the link names.
 #include <memory>
 #include <string>
 
 #include "game/core/account.h"
 
-// Replaces the save file without a moment in which no complete save exists. On failure logs an
-// error line, leaves the files on disk as they were and returns false.
-bool save_account(const std::string& data_dir, const ff_records::acc& account);
+// One data folder's save file, loaded once and then saved many times. What the load finds
+// decides what the saves may touch: a save file (or backup) that exists but could not be read,
+// or is no regular file (a FIFO, a folder), is never written over during this slot's life.
+class save_slot {
+public:
+    explicit save_slot(std::string data_dir);
 
-// The saved account, else the backup, else `account_def` itself (a new player's working account
-// is the default account object) with an empty save file created for the first save.
-// Files shorter than 8000 bytes are cut off and deleted; longer ones that do not decode are
-// logged and moved aside. A loaded account is repaired against `account_def`.
+    // The saved account, else the backup, else `account_def` itself (a new player's working
+    // account is the default account object) with an empty save file created for the first
+    // save. Files shorter than 8000 bytes are cut off and deleted; longer ones that do not
+    // decode are logged and moved aside. A loaded account is repaired against `account_def`.
+    std::shared_ptr<ff_records::acc> load(const std::shared_ptr<ff_records::acc>& account_def);
+
+    // Replaces the save file without a moment in which no complete save exists; the backup
+    // becomes the file replaced, once the new one is safely on the disk. On failure logs an
+    // error line, leaves the save and its backup as they were and returns false.
+    bool save(const ff_records::acc& account);
+
+private:
+    std::string path_;  // the name the game uses, which may be a link
+    bool keep_off_save_ = false;
+    bool keep_off_backup_ = false;
+};
+
+// One-off forms for tools and tests: a slot of their own for a single save or load.
+bool save_account(const std::string& data_dir, const ff_records::acc& account);
 std::shared_ptr<ff_records::acc> load_account(
     const std::string& data_dir, const std::shared_ptr<ff_records::acc>& account_def);
