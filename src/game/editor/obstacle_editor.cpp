@@ -89,6 +89,7 @@ obstacle_editor::snapshot obstacle_editor::take() const {
 void obstacle_editor::put_back(const snapshot& s) {
     if (ff_) copy_catalogue(s.rows, *ff_);
     selected_ = s.selected;
+    show_selected_page();
     unsaved_row_ = s.unsaved_row;
     unsaved_file_ = s.unsaved_file;
     if (pref* p = stage()) {

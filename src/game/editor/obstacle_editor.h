@@ -92,8 +92,6 @@ public:
     std::size_t undo_depth() const { return undo_.size(); }
     float step_size() const;
     const std::string& status_text() const { return status_text_; }
-    // What the pointer holds on the stage.
-    const stage_handles::grab& held() const { return grab_; }
 
     void start() override;
     void update() override;
