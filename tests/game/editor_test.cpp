@@ -153,6 +153,41 @@ TEST_F(EditorTest, PointerReshapesTheTriggerAndTurnsAnEffectPart) {
     EXPECT_TRUE(engine::nearly_equal(c->effect_pos_1[6], engine::Vec3{-3.45f, -0.1f, -0.1f}));
 }
 
+TEST_F(EditorTest, AFieldStepShowsOnTheStageAtOnce) {
+    const struct {
+        const char* what;
+        int row;
+        const char* field;
+        int component, direction;
+        std::function<bool(const pref&)> seen;
+    } cases[] = {
+        // "wheel_wood" is the last controller by name: the next is none.
+        {"no wheel controller: no wheel parts", 0, "wheel", 0, 1,
+         [](const pref& p) { return !p.object().find_child("w1") && !p.object().find_child("w2"); }},
+        {"a third wheel off the origin: \"w3\" is built", 0, "wheel_pos_3", 0, 1,
+         [](const pref& p) { return p.object().find_child("w3") != nullptr; }},
+        {"a second effect position: \"e2\" is built", 6, "effect_pos_2", 1, 1,
+         [](const pref& p) { return p.object().find_child("e2") != nullptr; }},
+        {"the effect part turns", 6, "effect_rot_1", 0, 1,
+         [](const pref& p) { return std::abs(p.object().find_child("e1")->local_rotation() - 1) < 1e-3f; }},
+        {"the sprite part's scale", 0, "scale", 0, 1,
+         [](const pref& p) { return std::abs(p.pr->object().local_scale().x - 1.1f) < 1e-4f; }},
+        {"the next picture", 0, "sprt_prp", 0, 1, [](const pref& p) { return p.pr->sprite && p.pr->sprite->name != "obst_hay_cart"; }},
+        {"the trigger's size", 0, "bx_size", 1, -1,
+         [](const pref& p) { return std::abs(p.object().get<engine::BoxCollider>()->size.y - 2.875f) < 1e-4f; }},
+    };
+    open(shipped_catalogue());
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        editor->select_row(k.row);
+        ASSERT_FALSE(k.seen(stage()));
+        const std::string button = std::string(k.direction > 0 ? "up" : "down") + std::to_string(k.component);
+        tap(field_button(k.field, button));
+        EXPECT_TRUE(k.seen(stage()));
+        EXPECT_TRUE(editor->unsaved_row());
+    }
+}
+
 TEST_F(EditorTest, DamagedCatalogueOpensWithTheErrorShownAndIsNotWrittenOver) {
     std::string wrong_value = shipped_catalogue();
     wrong_value.replace(wrong_value.find("\"вверх_вниз\""), std::string("\"вверх_вниз\"").size(), "\"sideways\"");
