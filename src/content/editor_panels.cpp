@@ -19,6 +19,7 @@ constexpr float kNameWidth = 112;
 constexpr float kValueWidth = 56;
 constexpr float kStepWidth = 22;
 constexpr float kFieldFont = 14;
+const engine::Color kValueBack{54, 62, 88, 255};  // a typed value's button, darker than the steps
 
 engine::Text& left_label(engine::Scene& s, engine::Object* parent, const std::string& name, const std::string& text,
                          float font, engine::Vec2 offset, engine::Vec2 size, engine::Color colour) {
@@ -27,16 +28,24 @@ engine::Text& left_label(engine::Scene& s, engine::Object* parent, const std::st
     return l;
 }
 
-// "−" value "+" at x, for one component of a field.
+// "−" value "+" at x, for one component of a field; a press on a number's value types it.
 void stepper(engine::Scene& s, engine::Object* row, obstacle_editor& e, std::size_t field, int component, float x,
              float value_width, const std::string& down, const std::string& up) {
     const std::string id = std::to_string(component);
     flat_button(s, row, "down" + id, down, kTopLeft, {x, 1}, {kStepWidth, kFieldHeight - 3}, e, "editor_field",
                 obstacle_editor::field_code(field, component, -1), kFieldFont);
-    auto& value = ui_label(s, row, "value" + id, "", kFieldFont, kTopLeft, kTopLeft, {x + kStepWidth, 0},
-                           {value_width, kFieldHeight}, engine::TextAlign::centre);
-    value.color = kInk;
-    e.values.push_back({field, component, &value});
+    engine::Text* value = nullptr;
+    if (editor_fields::all()[field].set) {
+        auto& typed = flat_button(s, row, "value" + id, "", kTopLeft, {x + kStepWidth + 1, 1}, {value_width - 2, kFieldHeight - 3},
+                                  e, "editor_edit_value", static_cast<int>(field) * 4 + component, kFieldFont);
+        typed.object().get<engine::Image>()->color = kValueBack;
+        value = typed.object().find_child("caption")->get<engine::Text>();
+    } else {
+        value = &ui_label(s, row, "value" + id, "", kFieldFont, kTopLeft, kTopLeft, {x + kStepWidth, 0},
+                          {value_width, kFieldHeight}, engine::TextAlign::centre);
+        value->color = kInk;
+    }
+    e.values.push_back({field, component, value});
     flat_button(s, row, "up" + id, up, kTopLeft, {x + kStepWidth + value_width, 1}, {kStepWidth, kFieldHeight - 3}, e,
                 "editor_field", obstacle_editor::field_code(field, component, 1), kFieldFont);
 }

@@ -312,6 +312,37 @@ TEST_F(EditorTest, NameIsTypedCharacterByCharacter) {
     EXPECT_EQ(c->name_prp[0], "hay cм!");
 }
 
+TEST_F(EditorTest, TypedNumbersSetOneValueAndAnythingElseIsRefused) {
+    const struct {
+        const char* field;
+        int component;
+        const char* typed;
+        float expected;  // the value afterwards
+    } cases[] = {
+        {"speed_prep", 0, "-2.5", -2.5f},
+        {"speed_prep", 0, "1-2", 6},  // refused: the row's 6 stays
+        {"speed_prep", 0, "", 6},
+        {"bx_size", 1, "3", 3},
+        {"giv_coin", 0, "12.6", 13},
+        {"effect_rot_1", 0, "45", 45},
+    };
+    open(shipped_catalogue());
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.field) + " \"" + k.typed + "\"");
+        editor->select_row(0);
+        tap(field_button(k.field, "value" + std::to_string(k.component)));
+        ASSERT_TRUE(editor->typing());
+        for (const char* ch = k.typed; *ch; ++ch) editor->type(*ch);
+        editor->type(13);
+        EXPECT_FALSE(editor->typing());
+        const std::size_t f = editor_fields::find(k.field);
+        EXPECT_EQ(editor_fields::all()[f].text(stage(), k.component), editor_fields::number_text(k.expected));
+        if (f == editor_fields::find("bx_size")) EXPECT_NEAR(stage().object().get<engine::BoxCollider>()->size.y, k.expected, 1e-4);
+    }
+    editor->undo();  // the angle
+    EXPECT_EQ(editor_fields::all()[editor_fields::find("effect_rot_1")].text(stage(), 0), "0");
+}
+
 // One step of the field panel, field by field.
 TEST(EditorFields, StepsWrapThroughNamesAndKeepNumbersTidy) {
     auto clips = std::make_shared<engine::ControllerClips>();

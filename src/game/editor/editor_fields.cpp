@@ -35,7 +35,7 @@ field vector(const char* name, engine::Vec3 pref::*member, int components) {
                 float& v = component_of(p.*member, c);
                 v = tidy(v + static_cast<float>(direction) * size);
             },
-            copier(member)};
+            copier(member), [member](pref& p, int c, float value) { component_of(p.*member, c) = value; }};
 }
 
 field whole(const char* name, std::int32_t pref::*member) {
@@ -43,7 +43,7 @@ field whole(const char* name, std::int32_t pref::*member) {
             [member](pref& p, int, int direction, float size, const choices&) {
                 p.*member += direction * std::max(1, static_cast<int>(std::lround(size)));
             },
-            copier(member)};
+            copier(member), [member](pref& p, int, float value) { p.*member = static_cast<std::int32_t>(std::lround(value)); }};
 }
 
 field real(const char* name, float pref::*member) {
@@ -51,7 +51,7 @@ field real(const char* name, float pref::*member) {
             [member](pref& p, int, int direction, float size, const choices&) {
                 p.*member = tidy(p.*member + static_cast<float>(direction) * size);
             },
-            copier(member)};
+            copier(member), [member](pref& p, int, float value) { p.*member = value; }};
 }
 
 field flag(const char* name, bool pref::*member) {
@@ -104,7 +104,7 @@ field angle(const char* name, engine::Quat pref::*member) {
                 const float degrees = (p.*member).z_degrees() + static_cast<float>(direction) * size * kDegreesPerUnit;
                 p.*member = engine::Quat::about_z(tidy(degrees));
             },
-            copier(member)};
+            copier(member), [member](pref& p, int, float degrees) { p.*member = engine::Quat::about_z(degrees); }};
 }
 
 field text(const char* name, std::string pref::*member) {

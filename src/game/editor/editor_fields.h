@@ -30,6 +30,8 @@ struct field {
     std::function<void(pref&, int component, int direction, float size, const choices&)> step;
     // Copies the field between obstacles (undo and the trial flight keep the stage this way).
     std::function<void(pref& to, const pref& from)> copy;
+    // Sets one value to a typed number (degrees for angles); empty for fields that are not numbers.
+    std::function<void(pref&, int component, float value)> set;
 };
 
 const std::vector<field>& all();

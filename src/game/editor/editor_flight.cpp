@@ -8,7 +8,7 @@
 void obstacle_editor::try_flight() {
     if (!ff_ || !stage() || !row_exists(selected_)) return say("no row to fly with");
     leave_warned_ = false;
-    typing_ = false;
+    stop_typing();
     grab_ = {};
     before_flight_ = take();
     test_rows_ = {ff_->min_test_pref, ff_->max_test_pref};

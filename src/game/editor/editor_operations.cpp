@@ -16,6 +16,7 @@ const engine::OperationTable<obstacle_editor>& obstacle_editor::operations() {
         {"editor_step_size", [](obstacle_editor& e, int) { e.cycle_step_size(); }},
         {"editor_zoom", [](obstacle_editor& e, int direction) { e.zoom(direction); }},
         {"editor_edit_name", [](obstacle_editor& e, int) { e.edit_name(); }},
+        {"editor_edit_value", [](obstacle_editor& e, int code) { e.edit_value(code); }},
         {"editor_type", [](obstacle_editor& e, int codepoint) { e.type(codepoint); }},
         {"editor_try", [](obstacle_editor& e, int) { e.try_flight(); }},
         {"editor_back", [](obstacle_editor& e, int) { e.back_to_editor(); }},

@@ -119,7 +119,7 @@ void obstacle_editor::pointer_on_stage() {
         grab_moved_ = false;
         if (grab_.what != stage_handles::kind::none) {
             remember();
-            typing_ = false;
+            stop_typing();
         }
     }
     if (grab_.what == stage_handles::kind::none) return;

@@ -74,6 +74,7 @@ void obstacle_editor::refresh_view() {
             if (v.field >= fields.size()) continue;
             std::string text = fields[v.field].text(*p, v.component);
             if (typing_ && fields[v.field].type == editor_fields::kind::text) text += "|";
+            if (number_ && number_->field == v.field && number_->component == v.component) text = number_->text + "|";
             set_text(v.label, std::move(text));
         }
     }

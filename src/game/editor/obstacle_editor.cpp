@@ -3,6 +3,8 @@
 #include "game/editor/obstacle_editor.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
 
 #include "engine/log.h"
 #include "game/core/ff.h"
@@ -109,7 +111,7 @@ void obstacle_editor::remember() {
 
 void obstacle_editor::undo() {
     leave_warned_ = false;
-    typing_ = false;
+    stop_typing();
     if (undo_.empty()) return say("nothing to undo");
     put_back(undo_.back());
     undo_.pop_back();
@@ -120,7 +122,7 @@ void obstacle_editor::select_slot(int slot) { select_row(page_ * static_cast<int
 
 void obstacle_editor::select_row(int row) {
     if (!row_exists(row)) return say("there is no row " + std::to_string(row));
-    typing_ = false;
+    stop_typing();
     selected_ = row;
     show_selected_page();
     load();
@@ -144,7 +146,7 @@ pref* obstacle_editor::change_on_selected_row(const char* doing) {
         return nullptr;
     }
     remember();
-    typing_ = false;
+    stop_typing();
     p->index = selected_;
     return p;
 }
@@ -169,7 +171,7 @@ void obstacle_editor::save_new() {
     pref* p = stage();
     if (!p) return;
     remember();
-    typing_ = false;
+    stop_typing();
     p->creat();
     // `creat` moves the obstacle's index on by one, which names the appended row only when the
     // last row was loaded; the stage now is the appended row, so a later `rewrite` goes there.
@@ -196,7 +198,7 @@ void obstacle_editor::save_over() {
 void obstacle_editor::clear() {
     if (!stage()) return;
     remember();
-    typing_ = false;
+    stop_typing();
     stage()->zero();
     fields_to_stage();
     unsaved_row_ = true;
@@ -220,7 +222,7 @@ void obstacle_editor::step_field(int code) {
     const int component = (code / 2) % 4;
     if (!p || code < 0 || field >= fields.size() || component >= fields[field].components) return;
     remember();
-    typing_ = false;
+    stop_typing();
     fields[field].step(*p, component, code % 2 ? 1 : -1, step_size(), choices);
     fields_to_stage();
     stand_stage();
@@ -229,18 +231,59 @@ void obstacle_editor::step_field(int code) {
 
 void obstacle_editor::cycle_step_size() { step_index_ = (step_index_ + 1) % kStepSizes.size(); }
 
+void obstacle_editor::stop_typing() {
+    typing_ = false;
+    number_.reset();
+}
+
 void obstacle_editor::edit_name() {
     if (!stage() || typing_) return;
+    stop_typing();
     remember();
     typing_ = true;
     say("type the name, Enter ends");
 }
 
+void obstacle_editor::edit_value(int code) {
+    const auto& fields = editor_fields::all();
+    const auto field = static_cast<std::size_t>(code / 4);
+    const int component = code % 4;
+    if (!stage() || code < 0 || field >= fields.size() || component >= fields[field].components || !fields[field].set)
+        return;
+    stop_typing();
+    number_ = typed_number{field, component, {}};
+    say(std::string("type a number for ") + fields[field].name + ", Enter sets it");
+}
+
+void obstacle_editor::enter_number() {
+    const typed_number typed = *number_;
+    number_.reset();
+    float value = 0;
+    const char* end = typed.text.data() + typed.text.size();
+    const auto [stop, ec] = std::from_chars(typed.text.data(), end, value);
+    if (typed.text.empty() || ec != std::errc() || stop != end || !std::isfinite(value))
+        return say("\"" + typed.text + "\" is not a number; nothing changed");
+    remember();
+    editor_fields::all()[typed.field].set(*stage(), typed.component, value);
+    fields_to_stage();
+    stand_stage();
+    unsaved_row_ = true;
+    say(std::string(editor_fields::all()[typed.field].name) + " set");
+}
+
 void obstacle_editor::type(int codepoint) {
     pref* p = stage();
-    if (!p || !typing_) return;
+    if (!p) return;
+    if (number_) {
+        if (codepoint == kEnter || codepoint == kNewLine) return enter_number();
+        if (codepoint == kBackspace && !number_->text.empty()) number_->text.pop_back();
+        else if ((codepoint >= '0' && codepoint <= '9') || codepoint == '.' || codepoint == '-')
+            number_->text += static_cast<char>(codepoint);
+        return;
+    }
+    if (!typing_) return;
     if (codepoint == kEnter || codepoint == kNewLine) {
-        typing_ = false;
+        stop_typing();
         return say("name set");
     }
     if (codepoint == kBackspace) drop_last_character(p->name_prp);
@@ -264,8 +307,8 @@ void obstacle_editor::back_key() {
         if (ff_) ff_->app_back();
         return;
     }
-    if (typing_) {
-        typing_ = false;
+    if (typing()) {
+        stop_typing();
         return;
     }
     leave();

@@ -72,6 +72,7 @@ public:
     void cycle_step_size();
     void zoom(int direction);   // the stage nearer (+1) or farther (-1)
     void edit_name();           // typing goes to `name_prp` until Enter
+    void edit_value(int code);  // field * 4 + component: a number is typed for it, Enter sets it
     void type(int codepoint);   // a typed character; 8 takes the last one back, 13 ends typing
     void try_flight();
     void back_to_editor();
@@ -88,7 +89,7 @@ public:
     bool unsaved_row() const { return unsaved_row_; }
     bool unsaved_file() const { return unsaved_file_; }
     bool flying() const { return flying_; }
-    bool typing() const { return typing_; }
+    bool typing() const { return typing_ || number_.has_value(); }
     std::size_t undo_depth() const { return undo_.size(); }
     float step_size() const;
     const std::string& status_text() const { return status_text_; }
@@ -112,6 +113,8 @@ private:
     pref* change_on_selected_row(const char* doing);
     void say(std::string text);
     void show_selected_page();  // the rows panel turns to the selected row
+    void stop_typing();         // a number not yet entered is dropped
+    void enter_number();
     bool row_exists(std::int32_t row) const;
     std::int32_t rows() const;
 
@@ -138,7 +141,14 @@ private:
     bool unsaved_row_ = false;   // the stage differs from its row
     bool unsaved_file_ = false;  // the catalogue differs from its file
     bool leave_warned_ = false;
-    bool typing_ = false;
+    bool typing_ = false;  // into `name_prp`
+    // A number being typed for one value of the field panel.
+    struct typed_number {
+        std::size_t field = 0;
+        int component = 0;
+        std::string text;
+    };
+    std::optional<typed_number> number_;
     bool flying_ = false;
     std::vector<snapshot> undo_;
     std::optional<snapshot> before_flight_;
