@@ -19,6 +19,7 @@ constexpr float kNameWidth = 112;
 constexpr float kValueWidth = 56;
 constexpr float kStepWidth = 22;
 constexpr float kFieldFont = 14;
+constexpr float kEntryFont = 16;
 const engine::Color kValueBack{54, 62, 88, 255};  // a typed value's button, darker than the steps
 
 engine::Text& left_label(engine::Scene& s, engine::Object* parent, const std::string& name, const std::string& text,
@@ -35,11 +36,17 @@ void stepper(engine::Scene& s, engine::Object* row, obstacle_editor& e, std::siz
     flat_button(s, row, "down" + id, down, kTopLeft, {x, 1}, {kStepWidth, kFieldHeight - 3}, e, "editor_field",
                 obstacle_editor::field_code(field, component, -1), kFieldFont);
     engine::Text* value = nullptr;
-    if (editor_fields::all()[field].set) {
-        auto& typed = flat_button(s, row, "value" + id, "", kTopLeft, {x + kStepWidth + 1, 1}, {value_width - 2, kFieldHeight - 3},
-                                  e, "editor_edit_value", static_cast<int>(field) * 4 + component, kFieldFont);
-        typed.object().get<engine::Image>()->color = kValueBack;
-        value = typed.object().find_child("caption")->get<engine::Text>();
+    const editor_fields::field& f = editor_fields::all()[field];
+    if (f.set || f.options) {
+        // A number is typed; a name is picked from the list of them.
+        auto& press = f.set ? flat_button(s, row, "value" + id, "", kTopLeft, {x + kStepWidth + 1, 1},
+                                          {value_width - 2, kFieldHeight - 3}, e, "editor_edit_value",
+                                          static_cast<int>(field) * 4 + component, kFieldFont)
+                            : flat_button(s, row, "value" + id, "", kTopLeft, {x + kStepWidth + 1, 1},
+                                          {value_width - 2, kFieldHeight - 3}, e, "editor_pick_open", static_cast<int>(field),
+                                          kFieldFont);
+        press.object().get<engine::Image>()->color = kValueBack;
+        value = press.object().find_child("caption")->get<engine::Text>();
     } else {
         value = &ui_label(s, row, "value" + id, "", kFieldFont, kTopLeft, kTopLeft, {x + kStepWidth, 0},
                           {value_width, kFieldHeight}, engine::TextAlign::centre);
@@ -60,6 +67,23 @@ void value_button(engine::Scene& s, engine::Object* row, obstacle_editor& e, std
 
 }  // namespace
 
+obstacle_editor::row_entry entry_button(engine::Scene& s, engine::Object* parent, const std::string& name, engine::Vec2 offset,
+                                        engine::Vec2 size, obstacle_editor& e, const std::string& operation, int argument) {
+    auto& b = flat_button(s, parent, name, "", kTopLeft, offset, size, e, operation, argument);
+    engine::Object* entry = &b.object();
+    // The caption stands right of the picture.
+    auto* caption = entry->find_child("caption")->get<engine::Text>();
+    auto* caption_place = caption->object().get<engine::UiRect>();
+    caption_place->anchor = caption_place->pivot = kTopLeft;
+    caption_place->offset = {56, 0};
+    caption_place->size = {size.x - 64, size.y};
+    caption->align = engine::TextAlign::left;
+    caption->color = kDarkInk;
+    caption->font_size = kEntryFont;
+    auto& thumb = ui_image(s, entry, "thumbnail", nullptr, {0, 0.5f}, {0.5f, 0.5f}, {28, 0}, e.thumbnail_box);
+    return {entry->get<engine::Image>(), &thumb, caption};
+}
+
 void build_rows_panel(engine::Scene& s, engine::Object& canvas, obstacle_editor& e) {
     auto& panel = flat_panel(s, &canvas, "editor_rows", kTopLeft, kTopLeft, {0, 0}, {kRowsWidth, engine::kUiReferenceHeight});
     engine::Object* p = &panel.object();
@@ -70,19 +94,8 @@ void build_rows_panel(engine::Scene& s, engine::Object& canvas, obstacle_editor&
     flat_button(s, p, "page_down", "▼", kTopLeft, {kRowsWidth - 40, 10}, {30, 40}, e, "editor_page", 1);
     for (int slot = 0; slot < kRowSlots; ++slot) {
         const float y = kRowsTop + static_cast<float>(slot) * kRowHeight;
-        auto& b = flat_button(s, p, "row" + std::to_string(slot), "", kTopLeft, {8, y}, {kRowsWidth - 16, kRowHeight - 3},
-                              e, "editor_select", slot);
-        engine::Object* entry = &b.object();
-        // The caption stands right of the picture.
-        auto* caption = entry->find_child("caption")->get<engine::Text>();
-        auto* caption_place = caption->object().get<engine::UiRect>();
-        caption_place->anchor = caption_place->pivot = kTopLeft;
-        caption_place->offset = {56, 0};
-        caption_place->size = {kRowsWidth - 80, kRowHeight - 3};
-        caption->align = engine::TextAlign::left;
-        caption->color = kDarkInk;
-        auto& thumb = ui_image(s, entry, "thumbnail", nullptr, {0, 0.5f}, {0.5f, 0.5f}, {28, 0}, e.thumbnail_box);
-        e.row_list.push_back({entry->get<engine::Image>(), &thumb, caption});
+        e.row_list.push_back(
+            entry_button(s, p, "row" + std::to_string(slot), {8, y}, {kRowsWidth - 16, kRowHeight - 3}, e, "editor_select", slot));
     }
     e.blockers.push_back(e.left_panel);
 }

@@ -140,6 +140,7 @@ std::function<void(nlohmann::ordered_json&)> build_editor(engine::Scene& s, engi
     build_rows_panel(s, canvas, e);
     build_field_panel(s, canvas, e);
     build_toolbar(s, e.left_panel.get()->object(), e);
+    build_picker(s, e.left_panel.get()->object(), e);
 
     engine::Object& handles = s.create("editor_handles", &canvas);
     build_handles(s, sprites, e, handles);

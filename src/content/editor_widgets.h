@@ -23,8 +23,15 @@ engine::Button& flat_button(engine::Scene& scene, engine::Object* parent, const 
                             obstacle_editor& editor, const std::string& operation, int argument = 0,
                             float font_size = 16);
 
+// A button with a picture at its left and a caption after it: a catalogue row, a name to pick.
+obstacle_editor::row_entry entry_button(engine::Scene& scene, engine::Object* parent, const std::string& name,
+                                        engine::Vec2 offset, engine::Vec2 size, obstacle_editor& editor,
+                                        const std::string& operation, int argument);
+
 // The rows panel on the left and the field panel on the right.
 void build_rows_panel(engine::Scene& scene, engine::Object& canvas, obstacle_editor& editor);
 void build_field_panel(engine::Scene& scene, engine::Object& canvas, obstacle_editor& editor);
+// The picker of names, over the stage right of the rows panel.
+void build_picker(engine::Scene& scene, engine::Object& rows_panel, obstacle_editor& editor);
 
 }  // namespace content::editor_widgets

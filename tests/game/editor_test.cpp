@@ -343,6 +343,41 @@ TEST_F(EditorTest, TypedNumbersSetOneValueAndAnythingElseIsRefused) {
     EXPECT_EQ(editor_fields::all()[editor_fields::find("effect_rot_1")].text(stage(), 0), "0");
 }
 
+TEST_F(EditorTest, ThePickerOffersTheNamesThatExistAndSetsTheOnePicked) {
+    open(shipped_catalogue());
+    editor->select_row(0);
+    auto caption = [&](int slot) {
+        return ui("editor_rows/editor_picker/option" + std::to_string(slot)).find_child("caption")->get<engine::Text>()->text();
+    };
+    tap(field_button("wheel", "value0"));
+    ASSERT_TRUE(editor->picking());
+    EXPECT_EQ(caption(0), "none");
+    // Every controller of the animations file, by name, after none.
+    int offered = 0;
+    for (int slot = 1; ui("editor_rows/editor_picker/option" + std::to_string(slot)).active_self(); ++slot) ++offered;
+    EXPECT_EQ(offered, static_cast<int>(editor->choices.controllers.size()));
+    tap(ui("editor_rows/editor_picker/option0"));
+    EXPECT_FALSE(editor->picking());
+    EXPECT_FALSE(stage().wheel);
+    EXPECT_EQ(stage().object().find_child("w1"), nullptr) << "shown on the stage at once";
+
+    tap(field_button("sprt_prp", "value0"));
+    tap(ui("editor_rows/editor_picker/page_down"));
+    const std::string name = caption(0);
+    tap(ui("editor_rows/editor_picker/option0"));
+    ASSERT_NE(stage().sprite, nullptr);
+    EXPECT_EQ(stage().sprite->name.substr(0, 5), "obst_");
+    EXPECT_EQ(stage().pr->sprite, stage().sprite);
+    std::string joined = name;
+    std::erase(joined, '\n');
+    EXPECT_EQ(stage().sprite->name, joined) << "the second page's first picture";
+
+    editor->undo();
+    EXPECT_EQ(stage().sprite->name, "obst_hay_cart");
+    editor->undo();
+    EXPECT_EQ(stage().wheel.name(), "wheel_wood");
+}
+
 // One step of the field panel, field by field.
 TEST(EditorFields, StepsWrapThroughNamesAndKeepNumbersTidy) {
     auto clips = std::make_shared<engine::ControllerClips>();

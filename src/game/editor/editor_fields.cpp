@@ -59,43 +59,61 @@ field flag(const char* name, bool pref::*member) {
             [member](pref& p, int, int, float, const choices&) { p.*member = !(p.*member); }, copier(member)};
 }
 
+// A field that takes one of a list of names: steps go to the next name in the list, a value
+// outside the list steps to its first or last.
+field named(const char* name, kind type, std::function<std::string(const pref&)> shown,
+            std::function<std::vector<option>(const choices&)> options,
+            std::function<void(pref&, std::size_t, const choices&)> choose, std::function<void(pref&, const pref&)> copy) {
+    field f{name, type, 1, [shown](const pref& p, int) { return shown(p); }, {}, std::move(copy), {}, options, choose};
+    f.step = [shown, options, choose](pref& p, int, int direction, float, const choices& c) {
+        const std::vector<option> list = options(c);
+        if (list.empty()) return;
+        const std::string now = shown(p);
+        std::size_t at = list.size();
+        for (std::size_t k = 0; k < list.size(); ++k)
+            if (list[k].name == now) at = k;
+        choose(p, at == list.size() ? (direction > 0 ? 0 : list.size() - 1) : next(at, direction, list.size()), c);
+    };
+    return f;
+}
+
 template <class E>
 field choice(const char* name, E pref::*member) {
-    return {name, kind::choice, 1,
-            [member](const pref& p, int) { return std::string(value_names<E>()[static_cast<std::size_t>(p.*member)]); },
-            [member](pref& p, int, int direction, float, const choices&) {
-                p.*member = static_cast<E>(next(static_cast<std::size_t>(p.*member), direction, value_names<E>().size()));
-            },
-            copier(member)};
+    return named(
+        name, kind::choice, [member](const pref& p) { return std::string(value_names<E>()[static_cast<std::size_t>(p.*member)]); },
+        [](const choices&) {
+            std::vector<option> out;
+            for (const char* n : value_names<E>()) out.push_back({n});
+            return out;
+        },
+        [member](pref& p, std::size_t k, const choices&) { p.*member = static_cast<E>(k); }, copier(member));
 }
 
 field picture(const char* name, engine::Sprite pref::*member) {
-    return {name, kind::picture, 1,
-            [member](const pref& p, int) { return p.*member ? (p.*member)->name : std::string("none"); },
-            [member](pref& p, int, int direction, float, const choices& c) {
-                if (c.pictures.empty()) return;
-                const auto at = std::find(c.pictures.begin(), c.pictures.end(), p.*member);
-                // A picture outside the list steps to the list's first or last.
-                if (at == c.pictures.end()) p.*member = direction > 0 ? c.pictures.front() : c.pictures.back();
-                else p.*member = c.pictures[next(static_cast<std::size_t>(at - c.pictures.begin()), direction, c.pictures.size())];
-            },
-            copier(member)};
+    return named(
+        name, kind::picture, [member](const pref& p) { return p.*member ? (p.*member)->name : std::string("none"); },
+        [](const choices& c) {
+            std::vector<option> out;
+            for (engine::Sprite s : c.pictures) out.push_back({s->name, s});
+            return out;
+        },
+        [member](pref& p, std::size_t k, const choices& c) { p.*member = c.pictures.at(k); }, copier(member));
 }
 
+// None first, then the controllers in order. Compared by name: the catalogue's controllers may
+// come from another reading of the same file.
 field controller(const char* name, engine::AnimationController pref::*member) {
-    return {name, kind::controller, 1,
-            [member](const pref& p, int) { return p.*member ? (p.*member).name() : std::string("none"); },
-            [member](pref& p, int, int direction, float, const choices& c) {
-                // Position 0 of the ring is none, then the controllers in order. By name: the
-                // catalogue's controllers may come from another reading of the same file.
-                const std::size_t n = c.controllers.size() + 1;
-                std::size_t at = 0;
-                for (std::size_t k = 0; k < c.controllers.size(); ++k)
-                    if (p.*member && c.controllers[k].name() == (p.*member).name()) at = k + 1;
-                const std::size_t to = next(at, direction, n);
-                p.*member = to == 0 ? engine::AnimationController{} : c.controllers[to - 1];
-            },
-            copier(member)};
+    return named(
+        name, kind::controller, [member](const pref& p) { return p.*member ? (p.*member).name() : std::string("none"); },
+        [](const choices& c) {
+            std::vector<option> out{{"none"}};
+            for (const engine::AnimationController& a : c.controllers) out.push_back({a.name()});
+            return out;
+        },
+        [member](pref& p, std::size_t k, const choices& c) {
+            p.*member = k == 0 ? engine::AnimationController{} : c.controllers.at(k - 1);
+        },
+        copier(member));
 }
 
 field angle(const char* name, engine::Quat pref::*member) {

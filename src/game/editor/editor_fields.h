@@ -21,6 +21,12 @@ struct choices {
     std::vector<engine::AnimationController> controllers;  // none is offered as well
 };
 
+// One of the names a field can take, with its picture for pictures.
+struct option {
+    std::string name;
+    engine::Sprite picture = nullptr;
+};
+
 struct field {
     const char* name;  // the catalogue list's name
     kind type;
@@ -32,6 +38,9 @@ struct field {
     std::function<void(pref& to, const pref& from)> copy;
     // Sets one value to a typed number (degrees for angles); empty for fields that are not numbers.
     std::function<void(pref&, int component, float value)> set;
+    // For enumerations, pictures and controllers: the names to pick from, and picking one.
+    std::function<std::vector<option>(const choices&)> options;
+    std::function<void(pref&, std::size_t, const choices&)> choose;
 };
 
 const std::vector<field>& all();

@@ -89,7 +89,12 @@ void obstacle_editor::refresh_view() {
     set_text(problems, std::move(errors));
     show(problems_panel, !load_errors.empty());
     refresh_rows();
+    refresh_picker();
     refresh_handles();
+}
+
+void obstacle_editor::fit_thumbnail(engine::Image& thumb) const {
+    if (auto* r = thumb.object().get<engine::UiRect>(); r && thumb.sprite) r->size = fit(thumb.sprite->size, thumbnail_box);
 }
 
 void obstacle_editor::refresh_rows() {
@@ -107,8 +112,7 @@ void obstacle_editor::refresh_rows() {
         set_text(e.label, std::to_string(row) + "  " + ff_->name_prp[i]);
         if (engine::Image* thumb = e.thumbnail.get()) {
             thumb->sprite = ff_->sprt_prp[i];
-            if (auto* r = thumb->object().get<engine::UiRect>(); r && thumb->sprite)
-                r->size = fit(thumb->sprite->size, thumbnail_box);
+            fit_thumbnail(*thumb);
         }
     }
     const int first = page_ * per_page;

@@ -41,6 +41,9 @@ public:
     engine::Ref<engine::Text> page_label;   // which rows the rows panel shows
     engine::Ref<engine::Text> problems;     // a catalogue file that could not be read
     engine::ObjRef problems_panel;          // shown only then
+    engine::ObjRef picker;                  // the names a field can take, over the stage
+    engine::Ref<engine::Text> picker_title;
+    std::vector<row_entry> picker_slots;    // one name each, with its picture for pictures
     engine::ObjRef game_ui;                 // the game's HUD and menus, hidden while editing
     engine::ObjRef panels;                  // the editor's panels, hidden during a trial flight
     engine::ObjRef flight_bar;              // the way back, shown during a trial flight
@@ -73,6 +76,10 @@ public:
     void zoom(int direction);   // the stage nearer (+1) or farther (-1)
     void edit_name();           // typing goes to `name_prp` until Enter
     void edit_value(int code);  // field * 4 + component: a number is typed for it, Enter sets it
+    void open_picker(int field);  // the names the field can take, to pick one
+    void pick(int slot);
+    void picker_page(int direction);
+    void close_picker();
     void type(int codepoint);   // a typed character; 8 takes the last one back, 13 ends typing
     void try_flight();
     void back_to_editor();
@@ -90,6 +97,7 @@ public:
     bool unsaved_file() const { return unsaved_file_; }
     bool flying() const { return flying_; }
     bool typing() const { return typing_ || number_.has_value(); }
+    bool picking() const { return picking_.has_value(); }
     std::size_t undo_depth() const { return undo_.size(); }
     float step_size() const;
     const std::string& status_text() const { return status_text_; }
@@ -130,6 +138,8 @@ private:
     void refresh_view();
     void refresh_rows();
     void refresh_handles();
+    void refresh_picker();
+    void fit_thumbnail(engine::Image& thumb) const;  // the picture's shape inside thumbnail_box
     // The trial flight (editor_flight.cpp).
     void watch_flight();
 
@@ -149,6 +159,8 @@ private:
         std::string text;
     };
     std::optional<typed_number> number_;
+    std::optional<std::size_t> picking_;  // the field the picker shows the names of
+    int picker_page_ = 0;
     bool flying_ = false;
     std::vector<snapshot> undo_;
     std::optional<snapshot> before_flight_;
