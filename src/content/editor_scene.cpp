@@ -108,6 +108,10 @@ void build_handles(engine::Scene& s, engine::SpriteLibrary& sprites, obstacle_ed
     }
     for (std::size_t i = 0; i < 4; ++i) e.box_lines[i] = line("box_edge" + std::to_string(i), {255, 230, 0, 230});
     e.box_centre_mark = mark("box_centre", {255, 230, 0, 255});
+    // Faded, so it reads as a measure and not as part of the obstacle.
+    engine::Object& hero = sprite_object(s, &root, "size_reference", sprites.get("hero0_face0"), {});
+    hero.get<engine::SpriteRenderer>()->color = engine::Color::white(150);
+    e.size_reference = hero.ref();
 }
 
 void offer_names(engine::SpriteLibrary& sprites, obstacle_editor& e) {

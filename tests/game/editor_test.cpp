@@ -65,6 +65,7 @@ protected:
         drag(world_of((from + to) * 0.5f));
         drag(world_of(to));
         release();
+        frames(1);  // the stage is framed anew once let go
     }
     json saved_rows() { return json::parse(read_file(file)); }
 

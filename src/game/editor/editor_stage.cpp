@@ -17,6 +17,14 @@ constexpr float kGroundLine = -4.5f;
 constexpr float kCameraLift = 0.7f;
 // Sky obstacles float this far above the camera's centre.
 constexpr float kSkyLift = 1;
+// The hero beside the stage obstacle: how high its centre is when it rests, half its
+// picture's width, and the room left between it and the trigger.
+constexpr float kHeroHalf = 1.1f;
+constexpr float kHeroReach = 1.5f;
+constexpr float kHeroGap = 1.5f;
+// A loaded row is framed with this much room on each side, and no nearer than kFitNearest.
+constexpr float kFitMargin = 1;
+constexpr float kFitNearest = 6.5f;
 // Handle sizes on the screen, in pixels.
 constexpr float kGrabPixels = 14;
 constexpr float kKnobPixels = 56;
@@ -82,18 +90,50 @@ void obstacle_editor::zoom(int direction) {
     stand_stage();
 }
 
+obstacle_editor::stage_span obstacle_editor::group_span() const {
+    const pref* p = stage();
+    if (!p) return {kStageX, kStageX, kStageX};
+    const auto* box = p->object().get<engine::BoxCollider>();
+    const float x = p->object().position().x;
+    const float left = x + (box ? box->offset.x - box->size.x / 2 : 0), right = x + (box ? box->offset.x + box->size.x / 2 : 0);
+    const float hero = left - kHeroGap - kHeroReach;
+    return {hero - kHeroReach, right, hero};
+}
+
+std::pair<float, float> obstacle_editor::stage_pixels() const {
+    const engine::UiRect* l = left_panel.get();
+    const engine::UiRect* r = right_panel.get();
+    return {l ? l->screen_rect().x + l->screen_rect().w : 0, r ? r->screen_rect().x : scene().screen_size().x};
+}
+
+void obstacle_editor::fit_zoom() {
+    const stage_span s = group_span();
+    const auto [from, to] = stage_pixels();
+    const float h = scene().screen_size().y;
+    if (to <= from || h <= 0) return;
+    // The camera's half height at which the span and its margins fill the stage's width.
+    const float wanted = (s.right - s.left + 2 * kFitMargin) * h / (2 * (to - from));
+    stage_half_height = std::clamp(wanted, kFitNearest, kFarthest);
+}
+
 void obstacle_editor::frame_camera() {
     engine::Camera* cam = scene().main_camera();
     if (!cam) return;
     cam->half_height = stage_half_height;
-    const engine::Vec2 screen = scene().screen_size();
-    const engine::UiRect* l = left_panel.get();
-    const engine::UiRect* r = right_panel.get();
-    const float from = l ? l->screen_rect().x + l->screen_rect().w : 0;
-    const float to = r ? r->screen_rect().x : screen.x;
-    const float off_centre = (from + to) / 2 - screen.x / 2;
+    const auto [from, to] = stage_pixels();
+    const float off_centre = (from + to) / 2 - scene().screen_size().x / 2;
+    // The hero beside the obstacle and the obstacle's trigger, in the middle of the stage; held
+    // still while something is dragged, or the pointer would run away from what it holds.
+    if (grab_.what == stage_handles::kind::none) {
+        const stage_span s = group_span();
+        camera_middle_ = (s.left + s.right) / 2;
+    }
     cam->object().set_position(
-        {kStageX - off_centre * cam->world_per_pixel(), kGroundLine + stage_half_height * kCameraLift, -200});
+        {camera_middle_ - off_centre * cam->world_per_pixel(), kGroundLine + stage_half_height * kCameraLift, -200});
+}
+
+void obstacle_editor::place_size_reference() {
+    if (engine::Object* hero = size_reference.get()) hero->set_position({group_span().hero, kGroundLine + kHeroHalf, kStageZ + 1});
 }
 
 bool obstacle_editor::over_panels(engine::Vec2 at) const {

@@ -48,6 +48,7 @@ void obstacle_editor::update() {
     if (!stage()) place_stage(selected_);
     frame_camera();
     pointer_on_stage();
+    place_size_reference();
     refresh_view();
 }
 
@@ -131,6 +132,7 @@ void obstacle_editor::load() {
     p->wheel_pos_2 = ff_->wheel_pos_2[i];
     p->wheel_pos_3 = ff_->wheel_pos_3[i];
     fields_to_stage();
+    fit_zoom();
     stand_stage();
     unsaved_row_ = false;
     say("row " + std::to_string(selected_) + " loaded");

@@ -55,6 +55,7 @@ public:
     std::array<engine::Ref<engine::Line>, 2> knob_lines;            // from each effect part to its knob
     std::array<engine::Ref<engine::Line>, 4> box_lines;             // the trigger's outline
     engine::Ref<engine::SpriteRenderer> box_centre_mark;
+    engine::ObjRef size_reference;          // the hero, standing beside the stage obstacle on the ground
     engine::Vec2 thumbnail_box{44, 32};    // reference pixels a row's picture is fitted into
     editor_fields::choices choices;        // pictures and controllers that exist
     std::vector<std::string> load_errors;  // the catalogue file's problems; then nothing is written over it
@@ -130,7 +131,15 @@ private:
     void place_stage(std::int32_t row);
     void stand_stage();           // on the ground line or in the sky, by its band
     void fields_to_stage();       // the stage obstacle shows its fields: picture, trigger, parts, animation
+    // Across the stage: the hero's left edge, the trigger's right edge, and the hero's centre.
+    struct stage_span {
+        float left, right, hero;
+    };
+    stage_span group_span() const;
+    std::pair<float, float> stage_pixels() const;  // the stage's left and right edges on the screen
+    void fit_zoom();  // the hero and the whole trigger in view
     void frame_camera();
+    void place_size_reference();
     void pointer_on_stage();
     bool over_panels(engine::Vec2 screen) const;
     stage_handles::reach handle_reach() const;
@@ -167,5 +176,6 @@ private:
     std::pair<std::int32_t, std::int32_t> test_rows_{0, 0};  // the controller's own override, kept over a flight
     stage_handles::grab grab_;
     bool grab_moved_ = false;
+    float camera_middle_ = 0;  // the world x the stage is centred on
     std::string status_text_;
 };
