@@ -300,6 +300,7 @@ TEST_F(EditorTest, TrialFlightSpawnsOnlyTheRowAndComesBackAtGameOver) {
     EXPECT_EQ(stage().giv_coin, edited);
     EXPECT_TRUE(editor->unsaved_row());
     EXPECT_EQ(scene->each<pref>().size(), 1u);
+    EXPECT_FALSE(field()->pushka->active_self()) << "no press on the stage can launch again";
 }
 
 TEST_F(EditorTest, NameIsTypedCharacterByCharacter) {

@@ -44,6 +44,7 @@ void obstacle_editor::back_to_editor() {
     show(flight_bar, false);
     show(panels, true);
     ff_->rebut_canv();
+    put_launcher_away();
     place_stage(-1);
     if (before_flight_) put_back(*before_flight_);
     before_flight_.reset();

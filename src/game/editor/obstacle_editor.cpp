@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "game/core/ff.h"
 #include "game/core/find_controller.h"
+#include "game/core/game_field.h"
 #include "game/core/view_helpers.h"
 #include "game/obstacles/catalogue_file.h"
 
@@ -16,6 +17,11 @@ constexpr std::array kStepSizes{0.01f, 0.1f, 1.0f, 10.0f};
 constexpr std::size_t kUndoLimit = 200;
 
 }  // namespace
+
+void obstacle_editor::put_launcher_away() {
+    // Far out on a zoomed-out stage a press could still pull the slingshot and start a flight.
+    if (const ::game* field = ff_->game_cmp.get()) show(field->pushka, false);
+}
 
 float obstacle_editor::step_size() const { return kStepSizes[step_index_]; }
 
@@ -34,6 +40,7 @@ void obstacle_editor::start() {
     test_rows_ = {ff_->min_test_pref, ff_->max_test_pref};
     show(game_ui, false);
     show(flight_bar, false);
+    put_launcher_away();
     place_stage(0);
     if (!load_errors.empty()) say("the catalogue file could not be read; nothing will be written over it");
     else say(std::to_string(rows()) + " rows read from " + ff_->catalogue_file);

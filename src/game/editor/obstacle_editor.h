@@ -124,6 +124,7 @@ private:
     void show_selected_page();  // the rows panel turns to the selected row
     void stop_typing();         // a number not yet entered is dropped
     void enter_number();
+    void put_launcher_away();  // with the hero in it, while editing
     bool row_exists(std::int32_t row) const;
     std::int32_t rows() const;
 
