@@ -1,6 +1,7 @@
 // The editor's stage: the one obstacle being edited, where it stands, the camera on it, and the
 // pointer taking hold of its parts and its trigger.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render.h"
 #include "game/core/ff.h"
@@ -93,9 +94,20 @@ void obstacle_editor::zoom(int direction) {
 obstacle_editor::stage_span obstacle_editor::group_span() const {
     const pref* p = stage();
     if (!p) return {kStageX, kStageX, kStageX};
-    const auto* box = p->object().get<engine::BoxCollider>();
-    const float x = p->object().position().x;
-    const float left = x + (box ? box->offset.x - box->size.x / 2 : 0), right = x + (box ? box->offset.x + box->size.x / 2 : 0);
+    // The trigger, the picture and the parts, whichever reaches farthest.
+    const engine::Object& root = p->object();
+    const float x = root.position().x;
+    float left = x, right = x;
+    auto take = [&](float from, float to) { left = std::min(left, from), right = std::max(right, to); };
+    if (const auto* box = root.get<engine::BoxCollider>())
+        take(x + box->offset.x - box->size.x / 2, x + box->offset.x + box->size.x / 2);
+    if (const engine::SpriteRenderer* drawer = p->pr.get(); drawer && drawer->sprite) {
+        const float w = drawer->sprite->size.x * std::abs(drawer->object().lossy_scale().x);
+        const float at = drawer->object().position().x - drawer->sprite->pivot.x * w;
+        take(at, at + w);
+    }
+    for (const auto& child : root.children())
+        if (const engine::Object* part = child.get()) take(part->position().x, part->position().x);
     const float hero = left - kHeroGap - kHeroReach;
     return {hero - kHeroReach, right, hero};
 }
