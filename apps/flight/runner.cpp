@@ -102,6 +102,10 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window)
             if (options_.editor) {
                 // The editor decides when to leave: it warns first when something is unsaved.
                 for (int c : ev.typed) call_anywhere("editor_type", c);
+                for (char k : ev.shortcuts) {
+                    if (k == 'z') call_anywhere("editor_undo", 0);
+                    if (k == 's') call_anywhere("editor_save", 0);
+                }
                 if (ev.back) call_anywhere("editor_back_key", 0);
                 if (ev.quit) call_anywhere("editor_leave", 0);
             } else {

@@ -55,6 +55,8 @@ Events Input::poll(SDL_Window* window, SDL_Renderer* renderer) {
                     events.typed.push_back(kBackspace);
                 else if (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER)
                     events.typed.push_back(kEnter);
+                else if ((e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) && e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z)
+                    events.shortcuts.push_back(static_cast<char>(e.key.keysym.sym));
                 break;
             case SDL_TEXTINPUT:
                 decode_utf8(e.text.text, events.typed);

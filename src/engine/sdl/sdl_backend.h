@@ -26,6 +26,8 @@ struct Events {
     bool background = false; // the app is about to go to the background (phones)
     // Characters typed, as code points, in order; Backspace comes as 8 and Enter as 13.
     std::vector<int> typed;
+    // Letters pressed with Ctrl (or Cmd), lower case: 'z', 's', ...
+    std::vector<char> shortcuts;
 };
 
 class SdlBackend {
