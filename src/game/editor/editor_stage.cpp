@@ -27,7 +27,7 @@ constexpr float kHeroGap = 1.5f;
 constexpr float kFitMargin = 1;
 constexpr float kFitNearest = 6.5f;
 // Handle sizes on the screen, in pixels.
-constexpr float kGrabPixels = 14;
+constexpr float kGrabPixels = 16;
 constexpr float kKnobPixels = 56;
 // The camera's half height while editing: from a close look at a coin to a whole hot-air balloon.
 constexpr float kNearest = 2.5f, kFarthest = 20;

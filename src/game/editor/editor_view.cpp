@@ -12,6 +12,7 @@ namespace {
 const engine::Color kRowColour{250, 246, 236, 255};
 const engine::Color kSelectedColour{255, 214, 120, 255};
 constexpr float kMarkPixels = 11;
+constexpr float kLitMarkPixels = 18;  // the handle under the pointer
 constexpr float kHandleZ = -150;  // in front of everything in the world
 constexpr std::size_t kWrapAt = 66;  // characters on a line of the problems panel
 constexpr float kProblemLine = 19, kProblemMargin = 24;  // its line height and margins, reference pixels
@@ -127,21 +128,30 @@ void obstacle_editor::refresh_handles() {
     const float k = cam->world_per_pixel();
     const engine::Object& root = p->object();
     const engine::Affine to_world = root.world_transform();
+    // What is held, or else what a press would take hold of, shows larger.
+    using stage_handles::kind;
+    stage_handles::grab lit = grab_;
+    if (const engine::Vec2 at = scene().pointer().position; lit.what == kind::none && !over_panels(at))
+        lit = stage_handles::pick(*p, stage_handles::local_point(*p, cam->screen_to_world(at)), handle_reach());
+    auto size = [&](bool on) { return (on ? kLitMarkPixels : kMarkPixels) * k; };
     for (std::size_t i = 0; i < kPartNames.size(); ++i) {
         const engine::Object* part = root.find_child(kPartNames[i]);
-        place_mark(part_marks[i].get(), part, part ? part->position().xy() : engine::Vec2{}, kMarkPixels * k);
+        place_mark(part_marks[i].get(), part, part ? part->position().xy() : engine::Vec2{},
+                   size(lit.what == kind::part && lit.part == kPartNames[i]));
     }
     for (std::size_t i = 0; i < knob_marks.size(); ++i) {
         const engine::Object* part = root.find_child(kPartNames[3 + i]);
         const engine::Vec2 knob = part ? to_world.apply(stage_handles::turn_knob(*part, handle_reach().knob)) : engine::Vec2{};
-        place_mark(knob_marks[i].get(), part, knob, kMarkPixels * k);
+        place_mark(knob_marks[i].get(), part, knob, size(lit.what == kind::turn && lit.part == kPartNames[3 + i]));
         place_line(knob_lines[i].get(), part ? part->position().xy() : engine::Vec2{}, knob, part != nullptr, 2 * k);
     }
     const auto* box = root.get<engine::BoxCollider>();
     const engine::Vec2 o = box ? box->offset : engine::Vec2{}, h = box ? box->size * 0.5f : engine::Vec2{};
     const std::array<engine::Vec2, 4> corners{to_world.apply(o + engine::Vec2{-h.x, -h.y}), to_world.apply(o + engine::Vec2{h.x, -h.y}),
                                               to_world.apply(o + engine::Vec2{h.x, h.y}), to_world.apply(o + engine::Vec2{-h.x, h.y})};
+    // Bottom, right, top and left, as the corners go round.
+    const std::array<kind, 4> edges{kind::edge_bottom, kind::edge_right, kind::edge_top, kind::edge_left};
     for (std::size_t i = 0; i < box_lines.size(); ++i)
-        place_line(box_lines[i].get(), corners[i], corners[(i + 1) % 4], box != nullptr, 3 * k);
-    place_mark(box_centre_mark.get(), box ? &root : nullptr, to_world.apply(o), kMarkPixels * k);
+        place_line(box_lines[i].get(), corners[i], corners[(i + 1) % 4], box != nullptr, (lit.what == edges[i] ? 7 : 3) * k);
+    place_mark(box_centre_mark.get(), box ? &root : nullptr, to_world.apply(o), size(lit.what == kind::box_centre));
 }
