@@ -99,11 +99,8 @@ TEST_F(EditorTest, ScriptedPassChangesExactlyTheEditedValuesInTheFile) {
     json got = saved_rows();
     expect_vector(got[0]["wheel_pos_1"], {-1.0f, 1.1f, -0.1f});
     want[0]["wheel_pos_1"] = got[0]["wheel_pos_1"];
-    // Numbers compared as the floats the game holds: the shipped file writes some as 1.0.
-    EXPECT_EQ(json::parse(got.dump()), json::parse(json::parse(want.dump()).dump()));
-    for (std::size_t r = 0; r < got.size(); ++r)
-        for (const auto& [key, value] : got[r].items())
-            if (value.is_number()) EXPECT_FLOAT_EQ(value.get<float>(), want[r][key].get<float>()) << r << " " << key;
+    // Every other value as the shipped file has it (where it writes 1.0, 1 compares equal).
+    EXPECT_EQ(got, want);
 
     bool said = false;
     for (const engine::LogLine& l : engine::log_lines()) said = said || l.text == "СОХРАНЕНО";
