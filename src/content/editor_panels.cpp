@@ -115,6 +115,7 @@ void build_field_panel(engine::Scene& s, engine::Object& canvas, obstacle_editor
         auto& row = ui_object(s, p, field.name, kTopLeft, kTopLeft, {10, kFieldsTop + static_cast<float>(f) * kFieldHeight},
                               {kFieldsWidth - 20, kFieldHeight});
         engine::Object* r = &row.object();
+        e.field_rows.push_back(&row);
         left_label(s, r, "name", field.name, kFieldFont, {0, 0}, {kNameWidth, kFieldHeight}, kDim);
         const float one = kStepWidth * 2 + kValueWidth + 4;
         switch (field.type) {

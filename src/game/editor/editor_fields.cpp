@@ -131,6 +131,11 @@ field text(const char* name, std::string pref::*member) {
             [](pref&, int, int, float, const choices&) {}, copier(member)};
 }
 
+field about(field f, const char* meaning) {
+    f.meaning = meaning;
+    return f;
+}
+
 }  // namespace
 
 std::string number_text(float v) {
@@ -144,33 +149,35 @@ std::string number_text(float v) {
 
 const std::vector<field>& all() {
     static const std::vector<field> fields{
-        vector("scale", &pref::scale, 3),
-        vector("force", &pref::force, 3),
-        whole("giv_coin", &pref::giv_coin),
-        whole("giv_diam", &pref::giv_diam),
-        flag("stop", &pref::stop),
-        real("speed_prep", &pref::speed_prep),
-        choice("napr", &pref::napr),
-        picture("sprt_prp", &pref::sprite),
-        choice("tip_place", &pref::tip_place),
-        choice("tip_prep", &pref::tip_prep),
-        choice("aft_activate", &pref::aft_activate),
-        text("name_prp", &pref::name_prp),
-        choice("loc", &pref::loc),
-        vector("bx_offset", &pref::bx_offset, 2),
-        vector("bx_size", &pref::bx_size, 2),
-        controller("wheel", &pref::wheel),
-        vector("wheel_pos_1", &pref::wheel_pos_1, 3),
-        vector("wheel_pos_2", &pref::wheel_pos_2, 3),
-        vector("wheel_pos_3", &pref::wheel_pos_3, 3),
-        controller("effect", &pref::effect),
-        vector("effect_pos_1", &pref::effect_pos_1, 3),
-        angle("effect_rot_1", &pref::effect_rot_1),
-        vector("effect_pos_2", &pref::effect_pos_2, 3),
-        angle("effect_rot_2", &pref::effect_rot_2),
-        controller("anim_pr", &pref::anim_pr),
-        vector("scale_whil", &pref::scale_whil, 3),
-        vector("scale_ef", &pref::scale_ef, 3),
+        about(vector("scale", &pref::scale, 3), "local scale of the obstacle's picture"),
+        about(vector("force", &pref::force, 3), "impulse handed to the hero on contact; 0 0 0: none"),
+        about(whole("giv_coin", &pref::giv_coin), "coins paid out on contact"),
+        about(whole("giv_diam", &pref::giv_diam), "diamonds paid out on contact"),
+        about(flag("stop", &pref::stop), "the obstacle catches and holds the hero"),
+        about(real("speed_prep", &pref::speed_prep), "speed of its own motion, world units per second"),
+        about(choice("napr", &pref::napr), "direction of its own motion"),
+        about(picture("sprt_prp", &pref::sprite), "the obstacle's picture"),
+        about(choice("tip_place", &pref::tip_place), "placement band: ground, sky, space, or sky and space"),
+        about(choice("tip_prep", &pref::tip_prep), "kind: the hero's contact acts on bad ones"),
+        about(choice("aft_activate", &pref::aft_activate), "what it does once the hero has touched it"),
+        about(text("name_prp", &pref::name_prp), "the designers' label; the game does not read it"),
+        about(choice("loc", &pref::loc), "location label; the game does not read it"),
+        about(vector("bx_offset", &pref::bx_offset, 2), "offset of the box trigger the hero meets"),
+        about(vector("bx_size", &pref::bx_size, 2), "size of the box trigger the hero meets"),
+        about(controller("wheel", &pref::wheel), "animation of the wheel parts; none: no wheel parts"),
+        about(vector("wheel_pos_1", &pref::wheel_pos_1, 3), "where wheel part w1 sits"),
+        about(vector("wheel_pos_2", &pref::wheel_pos_2, 3), "where wheel part w2 sits"),
+        about(vector("wheel_pos_3", &pref::wheel_pos_3, 3), "where wheel part w3 sits; 0 0 0: no third wheel"),
+        about(controller("effect", &pref::effect), "animation of the effect parts; none: no effect parts"),
+        about(vector("effect_pos_1", &pref::effect_pos_1, 3), "where effect part e1 sits"),
+        about(angle("effect_rot_1", &pref::effect_rot_1), "turn of effect part e1, degrees"),
+        about(vector("effect_pos_2", &pref::effect_pos_2, 3),
+              "where effect part e2 sits; 0 0 0: no second effect part"),
+        about(angle("effect_rot_2", &pref::effect_rot_2), "turn of effect part e2, degrees"),
+        about(controller("anim_pr", &pref::anim_pr),
+              "animation of the picture; its events freeze, flash, explode, carry off"),
+        about(vector("scale_whil", &pref::scale_whil, 3), "local scale of every wheel part"),
+        about(vector("scale_ef", &pref::scale_ef, 3), "local scale of every effect part"),
     };
     return fields;
 }

@@ -41,6 +41,7 @@ struct field {
     // For enumerations, pictures and controllers: the names to pick from, and picking one.
     std::function<std::vector<option>(const choices&)> options;
     std::function<void(pref&, std::size_t, const choices&)> choose;
+    const char* meaning = "";  // one line for the designer: what the game does with it
 };
 
 const std::vector<field>& all();

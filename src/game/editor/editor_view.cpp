@@ -82,7 +82,7 @@ void obstacle_editor::refresh_view() {
     set_text(step_label, "step " + editor_fields::number_text(step_size()));
     std::string marks = unsaved_row_ ? " · stage not saved over its row" : "";
     if (unsaved_file_) marks += " · file not saved";
-    set_text(status, status_text_ + marks);
+    set_text(status, hovered_field().empty() ? status_text_ + marks : hovered_field());
     std::string errors = "The catalogue file could not be read:\n";
     for (const std::string& e : load_errors) errors += wrapped(e) + "\n";
     if (engine::UiRect* panel = problems_panel ? problems_panel->get<engine::UiRect>() : nullptr)
@@ -92,6 +92,15 @@ void obstacle_editor::refresh_view() {
     refresh_rows();
     refresh_picker();
     refresh_handles();
+}
+
+std::string obstacle_editor::hovered_field() const {
+    const auto& fields = editor_fields::all();
+    const engine::Vec2 at = scene().pointer().position;
+    for (std::size_t f = 0; f < field_rows.size() && f < fields.size(); ++f)
+        if (const engine::UiRect* r = field_rows[f].get(); r && r->object().active() && r->screen_rect().contains(at))
+            return std::string(fields[f].name) + ": " + fields[f].meaning;
+    return {};
 }
 
 void obstacle_editor::fit_thumbnail(engine::Image& thumb) const {

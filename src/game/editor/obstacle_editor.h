@@ -36,6 +36,7 @@ public:
     };
     std::vector<row_entry> row_list;        // the visible slots of the rows panel
     std::vector<value_entry> values;        // the field panel's values
+    std::vector<engine::Ref<engine::UiRect>> field_rows;  // the field panel's lines, in editor_fields::all() order
     engine::Ref<engine::Text> status;       // the last action, or what went wrong
     engine::Ref<engine::Text> step_label;   // the field panel's step size
     engine::Ref<engine::Text> page_label;   // which rows the rows panel shows
@@ -150,6 +151,7 @@ private:
     void refresh_handles();
     void refresh_picker();
     void fit_thumbnail(engine::Image& thumb) const;  // the picture's shape inside thumbnail_box
+    std::string hovered_field() const;  // the meaning of the field line under the pointer, or empty
     // The trial flight (editor_flight.cpp).
     void watch_flight();
 
