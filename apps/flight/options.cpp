@@ -66,6 +66,9 @@ const char* usage_text() {
            "                      (excluded); 0:0 is off (default: assets/tuning.json)\n"
            "  --frame-times FILE  window runs: the milliseconds from the start to the first frame\n"
            "                      shown, then each frame's milliseconds, one per line\n"
+           "  --editor            the designers' obstacle editor: edit the catalogue's rows\n"
+           "                      on a stage, save them to the catalogue file, try a row\n"
+           "                      in a flight (works with --catalogue)\n"
            "  --help              this text\n";
 }
 
@@ -84,6 +87,8 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
         std::string_view v;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--editor") {
+            o.editor = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--mute") {

@@ -19,6 +19,7 @@ struct RunOptions {
     std::optional<std::string> ads, ad_unit_interstitial, ad_unit_rewarded;
     std::string catalogue_file;  // default: the shipped obstacle catalogue
     std::optional<std::pair<std::int32_t, std::int32_t>> obstacle_rows;  // default: the tuning's
+    bool editor = false;  // the designers' obstacle editor instead of the game
     bool help = false;
 };
 

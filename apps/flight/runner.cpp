@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "content/editor_scene.h"
 #include "engine/log.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/state_dump.h"
@@ -81,6 +82,7 @@ void Runner::record_pointer(const engine::PointerInput& before, const engine::Po
 nlohmann::ordered_json Runner::state() const {
     auto s = engine::scene_state(scene_);
     if (game_.describe) game_.describe(s);
+    if (describe_editor_) describe_editor_(s);
     return s;
 }
 
@@ -124,7 +126,9 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
     game_options.ads = ad_network(prefs, sprites, error);
     if (!game_options.ads) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
     game_ = content::build_game(scene_, sprites, options_.data_dir, game_options);
-    if (!game_.errors.empty()) {
+    // The editor opens a damaged catalogue too, to show what is wrong with it.
+    if (options_.editor) describe_editor_ = content::build_editor(scene_, sprites, game_.errors);
+    else if (!game_.errors.empty()) {
         for (const std::string& e : game_.errors) std::fprintf(stderr, "flight: %s\n", e.c_str());
         return 1;
     }
@@ -142,12 +146,23 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
             scene_.set_screen_size(ev.screen_size);
             // A script owns the pointer for its whole run, so a replay is not undone by the mouse.
             if (files_.script.empty()) pointer = ev.pointer;
-            if (ev.back) call_anywhere("app_back", 0);
             if (ev.background) call_anywhere("app_background", 0);
             if (ev.foreground) call_anywhere("app_foreground", 0);
-            if (ev.quit) {
-                call_anywhere("app_close", 0);
-                break;
+            if (options_.editor) {
+                // The editor decides when to leave: it warns first when something is unsaved.
+                for (int c : ev.typed) call_anywhere("editor_type", c);
+                for (char k : ev.shortcuts) {
+                    if (k == 'z') call_anywhere("editor_undo", 0);
+                    if (k == 's') call_anywhere("editor_save", 0);
+                }
+                if (ev.back) call_anywhere("editor_back_key", 0);
+                if (ev.quit) call_anywhere("editor_leave", 0);
+            } else {
+                if (ev.back) call_anywhere("app_back", 0);
+                if (ev.quit) {
+                    call_anywhere("app_close", 0);
+                    break;
+                }
             }
         }
         apply_script(pointer);

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game frame by frame, headless or in a window, with scripted and recorded input.
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,4 +44,5 @@ private:
     std::size_t next_action_ = 0;
     content::GameScene game_;
     FrameTimes frame_times_;
+    std::function<void(nlohmann::ordered_json&)> describe_editor_;  // with --editor
 };

@@ -1,5 +1,6 @@
 #include "engine/animation_library.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -139,6 +140,13 @@ std::vector<std::string> AnimationLibrary::load(const std::string& path, SpriteL
 AnimationController AnimationLibrary::get(std::string_view name) const {
     auto it = controllers_.find(std::string(name));
     return it == controllers_.end() ? AnimationController{} : it->second;
+}
+
+std::vector<std::string> AnimationLibrary::names() const {
+    std::vector<std::string> out;
+    for (const auto& entry : controllers_) out.push_back(entry.first);
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 }  // namespace engine

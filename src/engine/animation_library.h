@@ -25,6 +25,8 @@ public:
     // The controller of that name, or none.
     AnimationController get(std::string_view name) const;
     bool has(std::string_view name) const { return controllers_.count(std::string(name)) != 0; }
+    // Every controller's name, sorted.
+    std::vector<std::string> names() const;
 
 private:
     std::unordered_map<std::string, AnimationController> controllers_;

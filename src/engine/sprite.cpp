@@ -1,5 +1,6 @@
 #include "engine/sprite.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -65,6 +66,13 @@ std::vector<Sprite> SpriteLibrary::alike(Sprite s) const {
     if (!s) return out;
     for (const auto& [name, asset] : sprites_)
         if (asset->size == s->size && asset->raster_scale == s->raster_scale) out.push_back(asset.get());
+    return out;
+}
+
+std::vector<std::string> SpriteLibrary::names() const {
+    std::vector<std::string> out;
+    for (const auto& entry : sprites_) out.push_back(entry.first);
+    std::sort(out.begin(), out.end());
     return out;
 }
 

@@ -39,6 +39,8 @@ public:
     // The sprites of the manifests with the same natural size and raster scale as `s`, `s` too:
     // variants of one picture (tiles of a kind), drawn alike.
     std::vector<Sprite> alike(Sprite s) const;
+    // The manifests' sprite names, sorted.
+    std::vector<std::string> names() const;
 
 private:
     std::string asset_dir_;

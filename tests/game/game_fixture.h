@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,7 +39,8 @@ protected:
     }
 
     // Builds the game; `before` may prepare the save file first (e.g. to equip another starter).
-    void start_game(std::uint64_t seed = 1) {
+    // `more` adds to the scene before its first frame (the editor, say).
+    void start_game(std::uint64_t seed = 1, const std::function<void()>& more = {}) {
         scene.reset();  // the previous game finishes its saves before this one loads
         scene = std::make_unique<engine::Scene>();
         scene->random().reseed(seed);
@@ -49,6 +51,7 @@ protected:
         options.ads = ads;
         game_scene = content::build_game(*scene, sprites, data_dir.string(), options);
         c = scene->each<ff>().front();
+        if (more) more();
         frames(1);  // start-up runs before the controller's first frame
     }
 

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -219,4 +221,35 @@ TEST_F(RunnerTest, SettingsAreWrittenWhenMissingAndABadNetworkThereOnlyTurnsAdve
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.err.find("unknown advertising network \"carrier-pigeon\""), std::string::npos) << r.err;
     EXPECT_NE(read(out).find("\"objects\": 1"), std::string::npos);
+}
+
+TEST_F(RunnerTest, TheEditorRunsFromAScriptAndOpensACatalogueTheGameRefuses) {
+    std::ifstream shipped(std::string(FLIGHT_ASSET_DIR) + "/obstacles.json");
+    std::stringstream rows;
+    rows << shipped.rdbuf();
+    const struct {
+        const char* what;
+        std::string catalogue;
+        const char* said;
+        bool kept;  // the file is left exactly as it was
+    } cases[] = {
+        {"a sound catalogue", rows.str(), "rows saved to", false},
+        {"a damaged catalogue", "[{\"scale\": 3}]", "not saved: the catalogue file could not be read", true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const std::string file = write("catalogue.json", k.catalogue);
+        const std::string state = (dir / "state.json").string();
+        const std::string script = write("edit.txt", "3 call editor_select_row 0\n4 call editor_save\n5 call editor_leave\n");
+        const Result r = run("--editor " + headless() + " --catalogue " + file + " --frames 600 --input " + script +
+                             " --state-out " + state);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.err.find(k.said), std::string::npos) << r.err;
+        const auto s = nlohmann::json::parse(read(state));
+        EXPECT_EQ(s["frame"], 6) << "the editor leaves when asked";
+        EXPECT_EQ(s["editor"]["load_errors"].empty(), !k.kept);
+        if (k.kept) EXPECT_EQ(read(file), k.catalogue);
+        else EXPECT_EQ(s["editor"]["stage"]["name_prp"], "hay cart");
+    }
+    EXPECT_EQ(run(headless() + " --catalogue " + write("catalogue.json", "[{\"scale\": 3}]") + " --frames 5").status, 1);
 }

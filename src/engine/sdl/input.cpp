@@ -1,6 +1,29 @@
 #include "engine/sdl/input.h"
 
 namespace engine::sdl {
+namespace {
+
+constexpr int kBackspace = 8, kEnter = 13;
+
+// The code points of UTF-8 text; a broken sequence is skipped byte by byte.
+void decode_utf8(const char* text, std::vector<int>& out) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    while (*s) {
+        const unsigned char b = *s;
+        const int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0) {
+            ++s;
+            continue;
+        }
+        int cp = extra == 0 ? b : b & (0x3F >> extra);
+        int k = 1;
+        for (; k <= extra && (s[k] & 0xC0) == 0x80; ++k) cp = (cp << 6) | (s[k] & 0x3F);
+        if (k == extra + 1) out.push_back(cp);
+        s += k;
+    }
+}
+
+}  // namespace
 
 Events Input::poll(SDL_Window* window, SDL_Renderer* renderer) {
     Events events;
@@ -36,6 +59,15 @@ Events Input::poll(SDL_Window* window, SDL_Renderer* renderer) {
             case SDL_KEYDOWN:
                 if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
                     events.back = true;
+                else if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE)
+                    events.typed.push_back(kBackspace);
+                else if (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER)
+                    events.typed.push_back(kEnter);
+                else if ((e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) && e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z)
+                    events.shortcuts.push_back(static_cast<char>(e.key.keysym.sym));
+                break;
+            case SDL_TEXTINPUT:
+                decode_utf8(e.text.text, events.typed);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !finger_down_)

@@ -3,6 +3,7 @@
 // scene's pointer. The only engine part that includes SDL; game code never sees it.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene.h"
 #include "engine/sprite.h"
@@ -25,6 +26,10 @@ struct Events {
     bool back = false;       // Escape or the phone's back button
     bool background = false; // the app is about to go to the background, or the window is minimized
     bool foreground = false; // back from the background
+    // Characters typed, as code points, in order; Backspace comes as 8 and Enter as 13.
+    std::vector<int> typed;
+    // Letters pressed with Ctrl (or Cmd), lower case: 'z', 's', ...
+    std::vector<char> shortcuts;
 };
 
 class SdlBackend {

@@ -22,8 +22,8 @@ struct names_in_use {
     const engine::AnimationLibrary& animations;
 };
 
-template <class E>
-std::span<const char* const> value_names();
+}  // namespace
+
 template <>
 std::span<const char* const> value_names<rec::tip_places>() {
     static constexpr std::array n{"zeml", "nebo", "cosm", "nebo_cosmos"};
@@ -49,6 +49,8 @@ std::span<const char* const> value_names<rec::aft_activates>() {
     static constexpr std::array n{"ничего", "уничтожается", "падает", "пост_анимация"};
     return n;
 }
+
+namespace {
 
 // --- Reading one value; `why` says what is wrong when it returns false ---
 
@@ -153,6 +155,7 @@ struct list_io {
     std::function<bool(const json&, const names_in_use&, rec&, std::string&)> append;
     std::function<std::string(const rec&, std::size_t)> text;
     std::function<void(rec&, rec&)> move;  // hands the whole list over
+    std::function<void(rec&, const rec&)> copy;
 };
 
 template <class T, class A>
@@ -165,7 +168,8 @@ list_io list(const char* name, std::vector<T, A> rec::*member) {
                 return true;
             },
             [member](const rec& r, std::size_t i) { return encode(static_cast<T>((r.*member)[i])); },
-            [member](rec& to, rec& from) { to.*member = std::move(from.*member); }};
+            [member](rec& to, rec& from) { to.*member = std::move(from.*member); },
+            [member](rec& to, const rec& from) { to.*member = from.*member; }};
 }
 
 // In the lists' declaration order, which is also the order of a row's members in the file.
@@ -244,6 +248,10 @@ std::vector<std::string> load_catalogue(const std::string& path, engine::SpriteL
     if (problems.empty())
         for (const list_io& l : lists()) l.move(into, read);
     return problems;
+}
+
+void copy_catalogue(const obstacle_records& from, obstacle_records& into) {
+    for (const list_io& l : lists()) l.copy(into, from);
 }
 
 std::string catalogue_text(const obstacle_records& catalogue) {

@@ -47,6 +47,18 @@ void pref::harvest() {
     }
 }
 
+void pref::rebuild_parts() {
+    engine::Object& root = object();
+    for (std::size_t i = 0; i < root.children().size();) {
+        engine::Object* part = root.child(i);
+        const std::string& n = part->name();
+        if (n == "w1" || n == "w2" || n == "w3" || n == "e1" || n == "e2") scene().destroy(*part);
+        else ++i;
+    }
+    build_wheels(own_parts());
+    build_effects(own_parts());
+}
+
 namespace {
 
 // A new part after the root's existing children: a drawer and an animation playing `clips`.

@@ -60,6 +60,9 @@ public:
     void creat();
     void rewrite();
     void zero();
+    // Removes the wheel and effect parts and builds them anew from the obstacle's own fields,
+    // without harvesting: the editor shows a field change on the stage this way.
+    void rebuild_parts();
 
     void start() override;
     void update() override;
