@@ -92,6 +92,7 @@ nlohmann::ordered_json Runner::trace_state() const {
     auto wanted = [&](std::string_view key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
     auto all = engine::scene_state(scene_, wanted);
     if (game_.describe) game_.describe(all);
+    if (describe_editor_) describe_editor_(all);
     nlohmann::ordered_json line;
     line["frame"] = all["frame"];
     for (const std::string& key : keys)
