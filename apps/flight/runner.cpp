@@ -124,7 +124,10 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
     if (options_.ad_unit_interstitial) prefs.ad_unit_interstitial = *options_.ad_unit_interstitial;
     if (options_.ad_unit_rewarded) prefs.ad_unit_rewarded = *options_.ad_unit_rewarded;
     std::string error;
-    game_options.ads = ad_network(prefs, sprites, error);
+    // A designer's trial flights show no adverts; the settings keep their own choice.
+    settings ad_prefs = prefs;
+    if (options_.editor && !options_.ads) ad_prefs.ads = "none";
+    game_options.ads = ad_network(ad_prefs, sprites, error);
     if (!game_options.ads) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
     game_ = content::build_game(scene_, sprites, options_.data_dir, game_options);
     // The editor opens a damaged catalogue too, to show what is wrong with it.

@@ -248,6 +248,7 @@ TEST_F(RunnerTest, TheEditorRunsFromAScriptAndOpensACatalogueTheGameRefuses) {
         const auto s = nlohmann::json::parse(read(state));
         EXPECT_EQ(s["frame"], 6) << "the editor leaves when asked";
         EXPECT_EQ(s["editor"]["load_errors"].empty(), !k.kept);
+        EXPECT_EQ(s["ads"]["interstitial"]["state"], "failed") << "no advert comes between a designer's trial flights";
         if (k.kept) EXPECT_EQ(read(file), k.catalogue);
         else EXPECT_EQ(s["editor"]["stage"]["name_prp"], "hay cart");
     }
