@@ -2,9 +2,11 @@
 // The title screen shown when the app starts, over the first launcher.
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "game/core/ff.h"
 
 namespace content {
 
-void build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas);
+void build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller,
+                     engine::Object& shop);
 
 }  // namespace content

@@ -15,21 +15,26 @@ void menu_button(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& pa
     ui_label(s, &b.object(), "caption", caption, 24, {0.5f, 1}, {0.5f, 0}, {0, 4}, {220, 34}).color = kInk;
 }
 
-void pause_menu(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c, engine::Object& actions) {
-    auto& panel = ui_image(s, &canvas, "pause_menu", sp.get("panel"), kCentre, kCentre, {0, 0}, {620, 360});
+void pause_menu(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c, engine::Object& actions,
+                engine::Object& shop) {
+    auto& panel = ui_image(s, &canvas, "pause_menu", sp.get("panel"), kCentre, kCentre, {0, 0}, {760, 360});
     engine::Object& p = panel.object();
     c.paus_menu = &p;
     ui_label(s, &p, "title", "Paused", 48, {0.5f, 0}, {0.5f, 0}, {0, 28}, {500, 60}).color = kInk;
-    menu_button(s, sp, p, "resume", "btn_play", "Resume", {0.2f, 0.62f}, c.object(), "paused_canv");
-    menu_button(s, sp, p, "restart", "btn_restart", "Restart", {0.5f, 0.62f}, actions, "restart_from_pause");
-    menu_button(s, sp, p, "quit", "btn_quit", "Quit", {0.8f, 0.62f}, c.object(), "quite");
+    menu_button(s, sp, p, "resume", "btn_play", "Resume", {0.14f, 0.62f}, c.object(), "paused_canv");
+    menu_button(s, sp, p, "shop", "btn_shop", "Shop", {0.38f, 0.62f}, shop, "open_shop");
+    menu_button(s, sp, p, "restart", "btn_restart", "Restart", {0.62f, 0.62f}, actions, "restart_from_pause");
+    menu_button(s, sp, p, "quit", "btn_quit", "Quit", {0.86f, 0.62f}, c.object(), "quite");
     p.set_active(false);
 }
 
-void game_over_panel(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c, engine::Object& actions) {
+void game_over_panel(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c, engine::Object& actions,
+                     engine::Object& shop) {
     auto& panel = ui_image(s, &canvas, "game_over_canv", sp.get("panel"), kCentre, kCentre, {0, 0}, {980, 480});
     engine::Object& p = panel.object();
     c.game_over_canv = &p;
+    // The panel with the play-again button is the one the shop returns to after a game over.
+    c.rebut = &p;
     ui_label(s, &p, "title", "Flight over!", 48, {0.5f, 0}, {0.5f, 0}, {0, 22}, {700, 60}).color = kInk;
     c.n_dist = &ui_label(s, &p, "n_dist", "0m", 64, {0.5f, 0}, {0.5f, 0}, {0, 86}, {500, 76});
     c.n_dist->color = {230, 90, 40, 255};
@@ -39,21 +44,22 @@ void game_over_panel(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object
     c.n_dol_pls->color = {0, 140, 200, 255};
     c.record_text = &ui_label(s, &p, "record_text", "", 22, {0.5f, 0}, {0.5f, 0}, {0, 222}, {1000, 40});
     c.record_text->color = kInk;
-    menu_button(s, sp, p, "again", "btn_restart", "Play again", {0.3f, 0.78f}, actions, "play_again");
-    auto& ad = ui_button(s, &p, "AD_but", sp.get("btn_ad"), {0.5f, 0.78f}, kCentre, {0, -16}, {110, 110}, c.object(), "r_watch_prize");
+    menu_button(s, sp, p, "again", "btn_restart", "Play again", {0.2f, 0.78f}, actions, "play_again");
+    auto& ad = ui_button(s, &p, "AD_but", sp.get("btn_ad"), {0.4f, 0.78f}, kCentre, {0, -16}, {110, 110}, c.object(), "r_watch_prize");
     ad.interactable = false;
     ui_label(s, &ad.object(), "caption", "+1 dol", 24, {0.5f, 1}, {0.5f, 0}, {0, 4}, {220, 34}).color = kInk;
     c.AD_but = &ad;
-    menu_button(s, sp, p, "quit", "btn_quit", "Quit", {0.7f, 0.78f}, c.object(), "quite");
+    menu_button(s, sp, p, "shop", "btn_shop", "Shop", {0.6f, 0.78f}, shop, "open_shop");
+    menu_button(s, sp, p, "quit", "btn_quit", "Quit", {0.8f, 0.78f}, c.object(), "quite");
     p.set_active(false);
 }
 
 }  // namespace
 
 void build_menus(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller,
-                 engine::Object& wiring) {
-    pause_menu(scene, sprites, canvas, controller, wiring);
-    game_over_panel(scene, sprites, canvas, controller, wiring);
+                 engine::Object& wiring, engine::Object& shop) {
+    pause_menu(scene, sprites, canvas, controller, wiring, shop);
+    game_over_panel(scene, sprites, canvas, controller, wiring, shop);
 }
 
 }  // namespace content

@@ -325,14 +325,20 @@ void Scene::dispatch_pointer() {
     if (p.down) {
         pressed_object_ = {};
         pressed_button_ = {};
-        // The topmost button under the pointer takes the press: the last one in tree order.
+        // The topmost button or press-catching rectangle under the pointer takes the press: the
+        // last one in tree order.
+        bool caught = false;
         for (Object* o : all_objects()) {
             if (!o->active()) continue;
-            auto* b = o->get<Button>();
             auto* r = o->get<UiRect>();
-            if (b && r && b->interactable && r->screen_rect().contains(p.position)) pressed_button_ = o->ref();
+            if (!r || !r->screen_rect().contains(p.position)) continue;
+            auto* b = o->get<Button>();
+            if (b && b->interactable) pressed_button_ = o->ref();
+            else if (r->catches_presses) pressed_button_ = {};
+            else continue;
+            caught = true;
         }
-        if (!pressed_button_) {
+        if (!caught) {
             if (Object* hit = physics_->pick(ev.world)) {
                 pressed_object_ = hit->ref();
                 for (std::size_t i = 0; i < hit->components().size(); ++i)

@@ -28,6 +28,8 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 offset;
     Vec2 size{100, 100};
+    // A press inside it goes no further: not to buttons under it, nor to the world behind.
+    bool catches_presses = false;
     Rect screen_rect() const;
     float ui_scale() const;  // screen pixels per reference pixel
 };

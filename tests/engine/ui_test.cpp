@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics.h"
+#include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
 
@@ -97,6 +99,68 @@ TEST(UiButton, APressAndReleaseInsideCallsTheBoundOperation) {
     scene.set_pointer({{10, 10}, false, false, true});
     scene.frame(1 / 60.f);
     EXPECT_EQ(target.got, -1);
+}
+
+namespace {
+struct PressProbe : engine::ComponentOf<PressProbe> {
+    int presses = 0;
+    void pointer_down(const engine::PointerEvent&) override { ++presses; }
+};
+
+engine::UiRect& screen_box(engine::Scene& scene, const char* name, engine::Vec2 size) {
+    auto& r = scene.create(name).add<engine::UiRect>();
+    r.anchor = r.pivot = {0, 0};
+    r.size = size;
+    return r;
+}
+
+void click(engine::Scene& scene, engine::Vec2 at) {
+    scene.set_pointer({at, true, true, false});
+    scene.frame(1 / 60.f);
+    scene.set_pointer({at, false, false, true});
+    scene.frame(1 / 60.f);
+}
+}  // namespace
+
+// A panel that catches presses keeps them from what it covers: the buttons under it in tree
+// order and the world behind; a button above it still takes its own.
+TEST(UiRect, APressCatchingPanelShieldsWhatItCovers) {
+    engine::Scene scene;
+    scene.set_screen_size({1280, 720});
+    engine::Object& cam = scene.create("cam");
+    cam.set_local_position({0, 0, -200});
+    cam.add<engine::Camera>();
+    engine::Object& world = scene.create("world");
+    world.add<engine::BoxCollider>().size = {1000, 1000};
+    auto& probe = world.add<PressProbe>();
+    auto& target = scene.create("target").add<Target>();
+    auto button = [&](const char* name, int argument) -> engine::Button& {
+        auto& b = screen_box(scene, name, {100, 100}).object().add<engine::Button>();
+        b.target = &target.object();
+        b.operation = "take";
+        b.argument = argument;
+        return b;
+    };
+
+    button("under", 1);
+    auto& panel = screen_box(scene, "panel", {400, 400});
+    panel.catches_presses = true;
+    button("over", 2).object().get<engine::UiRect>()->offset = {200, 0};
+
+    click(scene, {640, 600});  // outside the panel: the world gets it
+    EXPECT_EQ(probe.presses, 1);
+    click(scene, {50, 50});  // the covered button
+    EXPECT_EQ(target.got, -1);
+    click(scene, {300, 300});  // the panel itself
+    EXPECT_EQ(probe.presses, 1);
+    click(scene, {250, 50});
+    EXPECT_EQ(target.got, 2);
+
+    panel.catches_presses = false;
+    click(scene, {50, 50});
+    EXPECT_EQ(target.got, 1);
+    click(scene, {300, 300});
+    EXPECT_EQ(probe.presses, 2);
 }
 
 TEST(UiRect, AnchorsFollowTheScreenAndScaleWithItsHeight) {

@@ -122,6 +122,10 @@ public:
     void ch_gr();
     void ch_fr();
     void ch_cosm(std::int32_t i);
+    // --- Shop ---
+    void shop_buy(std::int32_t id);               // opens tab `id` with its rows filled in
+    void weap_buy_eq_canv(std::int32_t list_id);  // buys or equips entry list_id % 10 of tab list_id / 10
+    void exit_shop_canv();                        // shows the screen the shop was reached from
 
     // Platform events the runner forwards: the back button, closing the window, going to the
     // background. Closing and the background save, so nothing earned is lost.
@@ -155,6 +159,8 @@ private:
         bool rec = false;      // a new record whose bonus is still to be paid
     };
     std::string record_(game_over_values& v);
+    std::string rub_dol(std::int32_t tab) const;  // the currency after a price on tab `tab`
+    engine::Routine not_money(buy_context b);
 
     std::shared_ptr<acc> account_def;  // the default account built at construction
     bool to_cam = false;               // the camera follows the hero

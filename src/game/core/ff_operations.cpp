@@ -24,6 +24,9 @@ const engine::OperationTable<ff>& ff::operations() {
         // Obstacles.
 
         // Shop.
+        {"shop_buy", [](ff& c, int id) { c.shop_buy(id); }},
+        {"weap_buy_eq_canv", [](ff& c, int list_id) { c.weap_buy_eq_canv(list_id); }},
+        {"exit_shop_canv", [](ff& c, int) { c.exit_shop_canv(); }},
 
         // Power-ups and the gun.
         {"stuf_activ", [](ff& c, int slot) { c.stuf_activ(slot); }},

@@ -6,6 +6,7 @@
 #include "game/hero/gg.h"
 #include "game/launcher/w1_2.h"
 #include "game/launcher/w2.h"
+#include "game/shop/shop_state.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
 
     json visible{{"paw", shown(c.paw)},       {"panel_pricel", shown(c.panel_pricel)}, {"pause", shown(c.pause)},
                  {"stuff_canv", shown(c.stuff_canv)}, {"u", shown(c.u)},            {"game_over_canv", shown(c.game_over_canv)},
-                 {"pause_menu", shown(c.paus_menu)}};
+                 {"pause_menu", shown(c.paus_menu)}, {"menu", shown(c.menu)},
+                 {"shop", shop_panels_shown(c)},   {"rebut", shown(c.rebut)}, {"fon", shown(c.fon)}};
     json slots = json::array();
     for (const auto& s : c.stuf_ref) slots.push_back(shown(s));
     visible["stuf_ref"] = std::move(slots);
@@ -92,6 +94,8 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
     for (const auto& i : c.puls_ref) icon_colours.push_back(i ? colour(i->color) : json(nullptr));
     state["colours"] = {{"puls_ref", std::move(icon_colours)}};
     state["visible"] = std::move(visible);
+
+    state["shop"] = describe_shop(c);
 
     const game* g = c.game_cmp.get();
     state["hero"] = hero(g);

@@ -1,5 +1,6 @@
 #include "game/core/menu_flow.h"
 
+#include "engine/ui.h"
 #include "game/core/find_controller.h"
 #include "game/core/view_helpers.h"
 
@@ -49,6 +50,22 @@ void title_screen::start() { ff_ = find_controller(scene()); }
 
 void title_screen::play() { object().set_active(false); }
 
+namespace {
+
+// Whether a press at `at` lands on a button of the title itself, which then does its own work.
+bool on_own_button(const engine::Object& o, engine::Vec2 at) {
+    const auto* b = o.get<engine::Button>();
+    const auto* r = o.get<engine::UiRect>();
+    if (b && r && b->interactable && r->screen_rect().contains(at)) return true;
+    for (const auto& child : o.children())
+        if (const engine::Object* c = child.get(); c && c->active_self() && on_own_button(*c, at)) return true;
+    return false;
+}
+
+}  // namespace
+
 void title_screen::update() {
-    if (scene().pointer().down || (ff_ && (ff_->game || ff_->prc))) play();
+    const engine::PointerInput& p = scene().pointer();
+    const bool pressed_elsewhere = p.down && !on_own_button(object(), p.position);
+    if (pressed_elsewhere || (ff_ && (ff_->game || ff_->prc))) play();
 }

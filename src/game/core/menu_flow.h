@@ -21,7 +21,7 @@ private:
 };
 
 // The title screen shown when the app starts, over the first launcher. It leaves by its play
-// button, or by itself at the player's first press, aiming or throw.
+// button, or by itself at the player's first press outside its buttons, aiming or throw.
 class title_screen : public engine::ComponentOf<title_screen> {
 public:
     static const engine::OperationTable<title_screen>& operations();

@@ -10,6 +10,7 @@
 #include "game/core/game_field.h"
 #include "game/hero/gg.h"
 #include "game/launcher/w2.h"
+#include "game/shop/shop_rows.h"
 
 namespace {
 
@@ -81,12 +82,49 @@ void lists(const ff& c, Problems& out) {
     need(out, c.stuf_rez.size() >= static_cast<std::size_t>(slot::count), "the power-up flags need six slots");
 }
 
+// A row's parts by position, each button calling weap_buy_eq_canv with 10 × tab + row.
+void shop_row_parts(const child_find& row, std::int32_t list_id, const std::string& where, Problems& out) {
+    const bool parts = shop_row::part<engine::Text>(row, shop_row::count) && shop_row::part<engine::Text>(row, shop_row::price);
+    need(out, parts, where + " needs a count label as child 1 and a price label as child 3");
+    for (std::size_t index : {shop_row::icon, shop_row::action}) {
+        const engine::Button* b = shop_row::part<engine::Button>(row, index);
+        const bool image = b && b->object().get<engine::Image>();
+        need(out, image && b->operation == "weap_buy_eq_canv" && b->argument == list_id,
+             where + " needs as child " + std::to_string(index) + " a button with an image calling weap_buy_eq_canv " +
+                 std::to_string(list_id));
+    }
+}
+
+void shop(const ff& c, Problems& out) {
+    need(out, c.stuff_shop && c.gun_shop && c.starter_shop && c.character_shop, "the shop needs its four tab panels");
+    need(out, c.menu && c.paus_menu && c.rebut && c.fon,
+         "the shop needs the main menu, the pause menu, the play-again panel and its backdrop");
+    need(out, c.but_magaz.size() == 4, "the shop lists " + std::to_string(c.but_magaz.size()) + " tabs' rows, not 4");
+    for (std::int32_t t = 0; t < 4 && static_cast<std::size_t>(t) < c.but_magaz.size(); ++t) {
+        const std::string tab_name = "shop tab " + std::to_string(t);
+        const child_find* list = c.but_magaz[static_cast<std::size_t>(t)].get();
+        const std::size_t entries = shop_family(*c.account, t)->size();
+        if (!list || list->child_comp.size() != entries) {
+            need(out, false, tab_name + " needs one row per entry (" + std::to_string(entries) + ")");
+            continue;
+        }
+        for (std::size_t j = 0; j < entries; ++j) {
+            const std::string where = tab_name + " row " + std::to_string(j);
+            if (const child_find* row = list->child_comp[j].get())
+                shop_row_parts(*row, 10 * t + static_cast<std::int32_t>(j), where, out);
+            else
+                need(out, false, where + " is missing");
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> scene_problems(const ff& c) {
     Problems out;
     templates(c, out);
     lists(c, out);
+    shop(c, out);
     const engine::Scene& s = c.scene();
     for (const auto& root : s.roots())
         if (const engine::Object* o = root.get()) bindings(*o, out);

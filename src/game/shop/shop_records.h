@@ -1,7 +1,31 @@
 #pragma once
-// The shop's fields of `ff`: its panels and the menus it returns to.
+// The shop's fields of `ff`: its tab panels, their item rows and the menus it returns to.
+#include <cstdint>
+#include <vector>
+
 #include "engine/handle.h"
+#include "engine/ui.h"
+#include "game/core/account.h"
+#include "game/shop/child_find.h"
 
 struct shop_records {
+    engine::ObjRef stuff_shop;      // scene: the power-up tab's panel (tab 0)
+    engine::ObjRef gun_shop;        // scene: the gun tab's panel (tab 1)
+    engine::ObjRef starter_shop;    // scene: the starter tab's panel (tab 2)
+    engine::ObjRef character_shop;  // scene: the character tab's panel (tab 3)
+    std::vector<engine::Ref<child_find>> but_magaz;  // scene: per tab, the list whose child_comp are its rows
+    engine::ObjRef menu;       // scene: the main menu panel
     engine::ObjRef paus_menu;  // scene: the pause menu panel
+    engine::ObjRef rebut;      // scene: the play-again panel of a game over
+    engine::ObjRef fon;        // scene: the backdrop behind the shop
+
+protected:
+    // What one press on a row's buttons works on; a not-money routine keeps its own copy.
+    struct buy_context {
+        engine::Ref<engine::Button> but_ic;   // the row's icon button
+        engine::Ref<engine::Button> but_but;  // the row's action button
+        engine::Ref<engine::Text> price;      // the row's price label
+        std::int32_t list_int = 0;            // the tab
+        ff_records::all_so* wpp = nullptr;    // the row's entry, the account's own
+    };
 };

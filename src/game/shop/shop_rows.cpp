@@ -1,0 +1,48 @@
+#include "game/shop/shop_rows.h"
+
+#include "game/core/catalogue_ids.h"
+
+namespace shop_row {
+
+void set_colour(const child_find& row, std::size_t index, engine::Color c) {
+    if (auto* image = part<engine::Image>(row, index)) image->color = c;
+}
+
+void set_label(const child_find& row, std::size_t index, std::string text) {
+    if (auto* label = part<engine::Text>(row, index)) label->set_text(std::move(text));
+}
+
+void show_owned(const child_find& row) {
+    set_colour(row, icon, owned_icon);
+    set_colour(row, action, equip_colour);
+    set_label(row, price, "Equip");
+}
+
+void show_state(const child_find& row, const ff_records::all_so& entry, const std::string& currency) {
+    switch (entry.eqp) {
+        case ff_records::equiping::not_:
+            set_label(row, price, std::to_string(entry.price) + currency);
+            set_colour(row, action, buy_colour);
+            break;
+        case ff_records::equiping::not_eqip:
+            show_owned(row);
+            break;
+        case ff_records::equiping::eqip:
+            set_label(row, price, "Equipped");
+            set_colour(row, action, equipped_colour);
+            set_colour(row, icon, equipped_icon);
+            break;
+    }
+}
+
+}  // namespace shop_row
+
+std::vector<ff_records::all_so>* shop_family(ff_records::acc& account, std::int32_t t) {
+    switch (t) {
+        case tab::power_ups: return &account.all_stuf;
+        case tab::guns: return &account.all_weap;
+        case tab::starters: return &account.all_canon;
+        case tab::characters: return &account.all_pers;
+        default: return nullptr;
+    }
+}
