@@ -39,6 +39,7 @@ std::vector<CareerResult> play_careers(const BalanceOptions& o) {
         s.flights = o.flights;
         s.frame_cap = o.frame_cap;
         s.after_flight = tick;
+        s.asset_dir = o.assets;
         const CareerResult r = play_career(*policy, s);
         std::ofstream out(result_file(work, k));
         out << to_json(r).dump();

@@ -25,7 +25,7 @@ float sling_fill(float band_length) { return std::clamp((band_length - 3.4f) / 7
 
 class Career {
 public:
-    Career(const Policy& p, const CareerSettings& s) : policy_(p), settings_(s), game_(s.seed), rng_(s.seed ^ 0x9e3779b97f4a7c15ull) {
+    Career(const Policy& p, const CareerSettings& s) : policy_(p), settings_(s), game_(s.seed, s.asset_dir), rng_(s.seed ^ 0x9e3779b97f4a7c15ull) {
         result_.policy = p.name;
         result_.seed = s.seed;
         for (const ShopItem& i : shop_items()) result_.items.push_back({i.list_id, {}, {}});
@@ -145,6 +145,7 @@ private:
             v.frames_since_launch = f;
             ++v.frames_since_action;
             v.height = hero->local_position().y;
+            row.top = std::max(row.top, v.height);
             v.velocity = field->ggrg->velocity();
             const auto& stuf = c().account->all_stuf;
             v.shots = c().eq_weap->to_pul + stuf[slot::spare_shot].max_pul;

@@ -3,6 +3,7 @@
 // shopped after by a policy.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "career_result.h"
 #include "policy.h"
@@ -14,6 +15,7 @@ struct CareerSettings {
     // its game-over reward, so a hero stuck in the air cannot hold up a career.
     int frame_cap = 60 * 60 * 10;
     std::function<void()> after_flight;  // progress: called once per flight played
+    std::string asset_dir = FLIGHT_ASSET_DIR;  // where the game's sprites, tuning and catalogue are
 };
 
 CareerResult play_career(const Policy& policy, const CareerSettings& settings);

@@ -16,6 +16,7 @@ struct FlightRow {
     std::int64_t distance = 0;    // whole metres, as the game over paid them
     std::int64_t record = 0;      // the account's record after the flight
     bool new_record = false;
+    float top = 0;                // highest point of the hero in the flight, world units
     double seconds = 0;           // from the launch to rest, simulated
     double cycle_seconds = 0;     // the whole round: seat, aim, flight, game-over wait, shop
     double minutes = 0;           // play time at the end of this round

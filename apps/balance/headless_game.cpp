@@ -25,10 +25,10 @@ std::filesystem::path new_data_dir() {
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(std::uint64_t seed) : data_dir_(new_data_dir()), scene_(std::make_unique<engine::Scene>()) {
+HeadlessGame::HeadlessGame(std::uint64_t seed, const std::string& asset_dir) : data_dir_(new_data_dir()), scene_(std::make_unique<engine::Scene>()) {
     scene_->random().reseed(seed);
     scene_->set_screen_size({1280, 720});
-    sprites_.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
+    sprites_.load_manifest(asset_dir, "sprites.json");
     game_ = content::build_game(*scene_, sprites_, data_dir_.string());
     controller_ = scene_->each<ff>().front();
     frames(1);  // the controller's start-up runs before its first frame

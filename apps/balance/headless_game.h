@@ -18,8 +18,9 @@ class HeadlessGame {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-    // Builds the game on a new, empty data folder (removed again with this object).
-    explicit HeadlessGame(std::uint64_t seed);
+    // Builds the game from the assets in `asset_dir` (sprites, tuning, catalogue) on a new,
+    // empty data folder, removed again with this object.
+    HeadlessGame(std::uint64_t seed, const std::string& asset_dir);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;

@@ -1,5 +1,6 @@
 // balance: plays careers on the real game and writes a report a designer reads for grind and luck.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
     if (o.help) {
         std::fputs(usage_text().c_str(), stdout);
         return 0;
+    }
+    if (!std::filesystem::is_regular_file(std::filesystem::path(o.assets) / "sprites.json")) {
+        std::fprintf(stderr, "balance: %s holds no game assets (no sprites.json)\n", o.assets.c_str());
+        return 2;
     }
     engine::set_log_quiet(true);
     const std::vector<CareerResult> careers = play_careers(o);

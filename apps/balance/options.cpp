@@ -31,6 +31,7 @@ std::string usage_text() {
            "  --flights N        flights per career (1500)\n"
            "  --seed S           seed of the first career; the same seed gives the same report (1)\n"
            "  --out DIR          report folder, made if missing (balance-report)\n"
+           "  --assets DIR       the game's assets to play with (" FLIGHT_ASSET_DIR ")\n"
            "  --jobs N           worker processes (one per core)\n"
            "  --frame-cap N      frames a flight may last before it is ended without reward (36000)\n"
            "  --quiet            no progress line\n"
@@ -51,7 +52,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
             continue;
         }
         const bool takes_value = a == "--policy" || a == "--careers" || a == "--flights" || a == "--seed" ||
-                                 a == "--out" || a == "--jobs" || a == "--frame-cap";
+                                 a == "--out" || a == "--assets" || a == "--jobs" || a == "--frame-cap";
         if (!takes_value) return {std::nullopt, "unknown option " + a};
         if (i + 1 >= args.size()) return {std::nullopt, a + " needs a value"};
         const std::string& v = args[++i];
@@ -69,6 +70,9 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         } else if (a == "--out") {
             ok = !v.empty();
             o.out = v;
+        } else if (a == "--assets") {
+            ok = !v.empty();
+            o.assets = v;
         } else if (a == "--jobs") {
             ok = parse_number(v, o.jobs, 1, 4096);
         } else if (a == "--frame-cap") {

@@ -11,6 +11,7 @@ struct BalanceOptions {
     int flights = 1500;
     std::uint64_t seed = 1;
     std::string out = "balance-report";
+    std::string assets = FLIGHT_ASSET_DIR;  // the game's assets: a copy lets a designer try numbers
     int jobs = 0;           // worker processes; 0: one per core
     int frame_cap = 60 * 60 * 10;
     bool help = false;

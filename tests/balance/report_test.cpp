@@ -68,7 +68,7 @@ TEST_F(Tool, TheSameSeedWritesTheSameReportWithAnyNumberOfWorkers) {
 
 TEST_F(Tool, BadOptionsAreRefusedWithOneLineAndStatusTwo) {
     for (const char* args : {"--policy lazy", "--careers 0", "--careers x", "--flights", "--seed -1", "--jobs 0",
-                             "--frame-cap 1.5", "--out", "--colour"}) {
+                             "--frame-cap 1.5", "--out", "--colour", "--assets /nowhere"}) {
         SCOPED_TRACE(args);
         const ToolRun r = run_balance(args, dir / "err");
         EXPECT_EQ(r.status, 2);
