@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/log.h"
+#include "engine/sdl/mixer_player.h"
 #include "engine/sdl/sdl_backend.h"
 #include "options.h"
 #include "runner.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(options.data_dir, ec);
     if (!std::filesystem::is_directory(options.data_dir)) return fail("cannot use the data folder " + options.data_dir, 1);
 
+    // Made before the scene and the window, so it goes after both: nothing plays into a closed mixer.
+    engine::sdl::MixerPlayer player(!options.headless && !options.mute);
     engine::Scene scene;
     scene.random().reseed(options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
@@ -64,5 +67,5 @@ int main(int argc, char** argv) {
         if (!window->ok()) return fail("cannot open the window: " + window->error(), 1);
     }
     Runner runner(options, scene, std::move(script));
-    return runner.run(sprites, window.get());
+    return runner.run(sprites, window.get(), &player);
 }

@@ -23,6 +23,7 @@ bool screen_size(std::string_view s, int& w, int& h) {
 const char* usage_text() {
     return "usage: flight [options]\n"
            "  --headless          run without a window (fixed 1/60 s frames)\n"
+           "  --mute              play no sound through the speakers (settings unchanged)\n"
            "  --frames N          stop after N frames\n"
            "  --seed S            seed the random source (default: from the clock)\n"
            "  --data-dir DIR      the persistent data folder (default: the app's own)\n"
@@ -53,6 +54,8 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--mute") {
+            o.mute = true;
         } else if (arg == "--frames") {
             std::uint64_t n;
             if (!value(v)) return std::nullopt;

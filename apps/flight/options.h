@@ -6,6 +6,7 @@
 
 struct RunOptions {
     bool headless = false;
+    bool mute = false;  // the window's sound goes to no device (headless runs never have one)
     std::optional<std::uint64_t> frames;  // stop after this many frames
     std::optional<std::uint64_t> seed;    // default: from the clock
     std::string data_dir;                 // default: SDL's pref path

@@ -69,7 +69,7 @@ bool Runner::done() const {
     return options_.frames && scene_.time().frame >= *options_.frames;
 }
 
-int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window) {
+int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window, engine::audio::SoundPlayer* player) {
     if (!options_.trace_file.empty()) {
         trace_.open(options_.trace_file, std::ios::trunc);
         if (!trace_) return std::fprintf(stderr, "flight: cannot write %s\n", options_.trace_file.c_str()), 2;
@@ -78,7 +78,7 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window)
         record_.open(options_.record_file, std::ios::trunc);
         if (!record_) return std::fprintf(stderr, "flight: cannot write %s\n", options_.record_file.c_str()), 2;
     }
-    game_ = content::build_game(scene_, sprites, options_.data_dir);
+    game_ = content::build_game(scene_, sprites, options_.data_dir, player);
 
     engine::PointerInput pointer;
     while (!done()) {
@@ -91,6 +91,7 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window)
             if (script_.empty()) pointer = ev.pointer;
             if (ev.back) call_anywhere("app_back", 0);
             if (ev.background) call_anywhere("app_background", 0);
+            if (ev.foreground) call_anywhere("app_foreground", 0);
             if (ev.quit) {
                 call_anywhere("app_close", 0);
                 break;

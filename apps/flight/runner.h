@@ -18,7 +18,7 @@ public:
     Runner(const RunOptions& options, engine::Scene& scene, std::vector<engine::InputAction> script);
     ~Runner();
     // Builds the game, runs it to the end and writes the requested files. Returns the exit status.
-    int run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window);
+    int run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window, engine::audio::SoundPlayer* player);
 
 private:
     void apply_script(engine::PointerInput& pointer);

@@ -1,5 +1,5 @@
 // Writes a save file for trying things out: the default account with chosen items equipped.
-// usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N]
+// usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N] [--diamonds N]
 #include <charconv>
 #include <cstdio>
 #include <string_view>
@@ -16,11 +16,16 @@ bool equip(std::vector<ff_records::all_so>& list, std::string_view value) {
     return true;
 }
 
+bool number(std::string_view value, std::int64_t& out) {
+    auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), out);
+    return ec == std::errc() && p == value.data() + value.size();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc % 2 != 0) {
-        std::fprintf(stderr, "usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N] [--units N]\n");
+        std::fprintf(stderr, "usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N] [--diamonds N] [--units N]\n");
         return 2;
     }
     auto account = ff_records::default_account();
@@ -30,16 +35,14 @@ int main(int argc, char** argv) {
         if (option == "--starter") ok = equip(account.all_canon, value);
         else if (option == "--gun") ok = equip(account.all_weap, value);
         else if (option == "--character") ok = equip(account.all_pers, value);
-        else if (option == "--coins") {
-            auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), account.coin);
-            ok = ec == std::errc() && p == value.data() + value.size();
-        }
+        else if (option == "--coins") ok = number(value, account.coin);
+        else if (option == "--diamonds") ok = number(value, account.diamond);
         else if (option == "--units") {
             // Owned units of each used-up power-up: magnet, spare shot, blue fire, big boost.
-            std::int32_t units = 0;
-            auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), units);
-            ok = ec == std::errc() && p == value.data() + value.size() && units >= 0;
-            for (std::size_t i = 2; ok && i < account.all_stuf.size(); ++i) account.all_stuf[i].max_pul = units;
+            std::int64_t units = 0;
+            ok = number(value, units) && units >= 0 && units <= 1000;
+            for (std::size_t i = 2; ok && i < account.all_stuf.size(); ++i)
+                account.all_stuf[i].max_pul = static_cast<std::int32_t>(units);
         }
         if (!ok) {
             std::fprintf(stderr, "prepare_save: bad %s %s\n", argv[i], argv[i + 1]);

@@ -1,14 +1,12 @@
 """High-altitude backdrop: star fields, a ringed planet, a nebula (10 SVG units per world unit).
 
-The star tiles are drawn about 1 raster pixel per SVG unit (raster_scale 0.3 of 164 world units),
-so no star is smaller than 2 units across its radius, or it would blur away.
+Star patches are drawn at full raster size, so their stars stay sharp points.
 """
 import math
 import random
 
 from svgkit import INK, Svg, circle_poly, clip, num, poly, sparkle, stroke
 
-TILE = 1640
 STAR_COLOURS = ("#ffffff", "#ffffff", "#ffffff", "#d2e4ff", "#d2e4ff", "#fff3b8", "#ffd6ea")
 
 
@@ -23,45 +21,30 @@ def dots(svg, stars):
         svg.path(d, fill=colour, opacity=opacity)
 
 
-def star_field(seed):
+PATCH = 410  # a patch is a quarter of a star tile's side: 41 world units
+
+
+def star_patch(seed):
+    """A patch of fine stars, drawn at full raster size so each star is a sharp point. Sixteen
+    of them cover a space tile; nothing crosses a patch's edge, so they sit side by side."""
     rnd = random.Random(seed)
-    s = Svg(TILE, TILE, 1968, 1968)
-    # a few loose clusters so each tile has its own shape, well inside the tile
-    clusters = [(rnd.uniform(300, 1340), rnd.uniform(300, 1340), rnd.uniform(160, 300)) for _ in range(3)]
-
-    def place(margin):
-        while True:
-            if rnd.random() < 0.3:
-                cx, cy, spread = rnd.choice(clusters)
-                x, y = rnd.gauss(cx, spread), rnd.gauss(cy, spread)
-            else:
-                x, y = rnd.uniform(0, TILE), rnd.uniform(0, TILE)
-            # nothing crosses the tile's edge, so tiles sit side by side in any order
-            if margin < x < TILE - margin and margin < y < TILE - margin:
-                return x, y
-
+    s = Svg(PATCH, PATCH, 1312, 1312)
     stars = []
-    for _ in range(3400):  # faint dust, at the smallest size that stays sharp in the raster
-        x, y = place(4)
-        stars.append((x, y, 2, rnd.choice(STAR_COLOURS), rnd.choice((0.45, 0.6, 0.75))))
-    for _ in range(800):  # ordinary stars
-        x, y = place(6)
-        stars.append((x, y, rnd.choice((2.5, 2.5, 3)), rnd.choice(STAR_COLOURS), rnd.choice((0.85, 1))))
-    bright = []
-    for _ in range(70):
-        x, y = place(24)
-        r = rnd.choice((3.5, 4, 4.5))
+    for _ in range(230):
+        x, y = rnd.uniform(2, PATCH - 2), rnd.uniform(2, PATCH - 2)
+        stars.append((x, y, rnd.choice((0.45, 0.55, 0.7)), rnd.choice(STAR_COLOURS), rnd.choice((0.5, 0.7, 0.9))))
+    for _ in range(30):
+        x, y = rnd.uniform(4, PATCH - 4), rnd.uniform(4, PATCH - 4)
+        r = rnd.choice((0.9, 1.1, 1.3))
         colour = rnd.choice(STAR_COLOURS)
-        stars.append((x, y, r * 1.6, colour, 0.14))  # a faint glow
-        bright.append((x, y, r, colour, 1))
-    dots(s, stars + bright)
-    for _ in range(26):  # twinkles
-        x, y = place(40)
-        r = rnd.uniform(9, 18)
+        stars.append((x, y, r * 2.2, colour, 0.12))
+        stars.append((x, y, r, colour, 1))
+    dots(s, stars)
+    for _ in range(2):
+        x, y = rnd.uniform(20, PATCH - 20), rnd.uniform(20, PATCH - 20)
+        r = rnd.uniform(4, 7)
         colour = rnd.choice(STAR_COLOURS[:5])
-        s.circle(x, y, r * 0.5, fill=colour, opacity=0.18)
         s.path(sparkle(x, y, r, thin=0.16), fill=colour)
-        s.path(sparkle(x, y, r * 0.45, thin=0.3), fill=colour, transform=f"rotate(45 {num(x)} {num(y)})", opacity=0.8)
     return s
 
 
@@ -125,6 +108,6 @@ def nebula():
 
 
 def sprites():
-    out = [(f"space_stars_{k}", star_field(101 + k), [164, 164], 0.3) for k in range(3)]
+    out = [(f"space_patch_{k}", star_patch(201 + k), [41, 41], None) for k in range(3)]
     out += [("space_planet", planet(), [60, 60], 0.4), ("space_nebula", nebula(), [160, 100], 0.25)]
     return [("space", n, s, size, [0.5, 0.5], scale) for n, s, size, scale in out]

@@ -39,8 +39,19 @@ engine::Object& dress_backdrop_tile(engine::Scene& scene, engine::Object& tile, 
     return tile;
 }
 
-// Far things on some space tiles, so the sky high up is not the same field of stars everywhere.
+// A space tile is sixteen patches of fine stars, each drawn at full size so the stars stay sharp
+// points, turned and mixed so the tiles do not repeat at a glance; and far things on some tiles,
+// so the sky high up is not the same field of stars everywhere.
 void dress_space_tile(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& tile, int index) {
+    constexpr int kPatches = 4;
+    const float patch = 2 * kSpaceFollow / kPatches;
+    for (int row = 0; row < kPatches; ++row)
+        for (int col = 0; col < kPatches; ++col) {
+            const int k = (row * 7 + col * 3 + index) % 3;
+            engine::Object& p = sprite_object(scene, &tile, "stars", sprites.get("space_patch_" + std::to_string(k)),
+                                              {patch * (static_cast<float>(col) - 1.5f), patch * (static_cast<float>(row) - 1.5f), 0.2f});
+            p.set_local_rotation(90.0f * static_cast<float>((row + col + index) % 4));
+        }
     switch (index) {
         case 2: sprite_object(scene, &tile, "planet", sprites.get("space_planet"), {-30, 20, -1}); break;
         case 1:
@@ -102,7 +113,7 @@ FieldTemplates make_field_templates(engine::Scene& scene, engine::SpriteLibrary&
         for (int col = 0; col < 3; ++col) {
             const int index = row * 3 + col;
             engine::Object& tile = sprite_object(scene, &cosmos, "cosm" + std::to_string(index),
-                                                 sprites.get("space_stars_" + std::to_string(index % 3)),
+                                                 nullptr,
                                                  {kSpaceSpacing * static_cast<float>(col - 1),
                                                   kSpaceSpacing * static_cast<float>(1 - row), 0});
             tile.set_local_scale({1 / kSpaceScale, 1 / kSpaceScale, 1});

@@ -2,6 +2,8 @@
 
 #include "content/builders.h"
 #include "content/main_menu.h"
+#include "content/settings_menu.h"
+#include "content/sounds.h"
 #include "content/templates.h"
 #include "content/tuning.h"
 #include "content/ui.h"
@@ -43,7 +45,8 @@ void make_press_target(engine::Scene& scene, engine::Object& camera, ff& c) {
 
 }  // namespace
 
-GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir) {
+GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,
+                     engine::audio::SoundPlayer* player) {
     scene.set_data_dir(data_dir);
     const Tuning tuning = load_tuning(sprites.asset_dir() + "/tuning.json");
     engine::PhysicsSettings physics = scene.physics().settings();
@@ -72,6 +75,7 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
         c.weap_pic.push_back(sprites.get("gun_" + std::to_string(i)));
     }
     c.go = &scene.create("go");
+    load_sounds(scene, c, sprites.asset_dir() + "/sounds.json", player);
 
     for (int i = 0; i < 6; ++i)
         c.stuf_pic.push_back(i == slot::magnet ? sprites.get("fx_magnet") : sprites.get("stuff_" + std::to_string(i)));
@@ -83,7 +87,8 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     build_hud(scene, sprites, canvas, c, wiring);
     engine::Object& shop = build_shop(scene, sprites, canvas, c);
     build_menus(scene, sprites, canvas, c, wiring, shop);
-    build_main_menu(scene, sprites, canvas, c, shop);
+    engine::Object& title_panel = build_main_menu(scene, sprites, canvas, c, shop);
+    build_settings_menu(scene, sprites, canvas, c, title_panel);
 
     GameScene out;
     engine::Ref<ff> controller = &c;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/sound_player.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 
@@ -15,6 +16,8 @@ struct GameScene {
     std::function<void(nlohmann::ordered_json&)> describe;
 };
 
-GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir);
+// `player` plays the sounds; without one the game is silent (its sounds are still recorded).
+GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,
+                     engine::audio::SoundPlayer* player = nullptr);
 
 }  // namespace content

@@ -5,8 +5,8 @@
 
 namespace content {
 
-void build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller,
-                     engine::Object& shop) {
+engine::Object& build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller,
+                                engine::Object& shop) {
     engine::Object& menu = scene.create("main_menu", &canvas);
     controller.menu = &menu;
     menu.add<title_screen>();
@@ -18,6 +18,7 @@ void build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engin
         .color = {40, 36, 64, 255};
     ui_button(scene, p, "play", sprites.get("btn_play"), {0.5f, 1}, {0.5f, 1}, {-56, -22}, {84, 84}, menu, "play");
     ui_button(scene, p, "shop", sprites.get("btn_shop"), {0.5f, 1}, {0.5f, 1}, {56, -22}, {84, 84}, shop, "open_shop");
+    return *p;
 }
 
 }  // namespace content

@@ -6,7 +6,8 @@
 
 namespace content {
 
-void build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller,
-                     engine::Object& shop);
+// Returns the title's panel, where other screens may add their buttons.
+engine::Object& build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller,
+                                engine::Object& shop);
 
 }  // namespace content

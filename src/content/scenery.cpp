@@ -26,7 +26,9 @@ void SpaceFade::update() {
     if (!cam) return;
     const float u = std::clamp((cam->object().position().y - space_from) / (space_full - space_from), 0.0f, 1.0f);
     cam->background = {mix(sky.r, space.r, u), mix(sky.g, space.g, u), mix(sky.b, space.b, u), 255};
-    const auto alpha = static_cast<std::uint8_t>(255 * u);
+    // Stars come out once the sky is dark enough for them; against blue they read as snow.
+    const float night = std::clamp((u - stars_from) / (1 - stars_from), 0.0f, 1.0f);
+    const auto alpha = static_cast<std::uint8_t>(255 * night * night);
     auto fade = [alpha](engine::Object& o) {
         if (auto* drawer = o.get<engine::SpriteRenderer>()) {
             drawer->color.a = alpha;

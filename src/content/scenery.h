@@ -17,6 +17,7 @@ class SpaceFade : public engine::ComponentOf<SpaceFade> {
 public:
     float space_from = 120, space_full = 700;  // camera altitudes, world units
     engine::Color sky{125, 200, 255, 255}, space{8, 10, 36, 255};
+    float stars_from = 0.45f;  // how far the sky has darkened before the stars begin to show
     void update() override;
 };
 

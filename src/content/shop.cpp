@@ -26,7 +26,6 @@ struct item_text {
 
 struct tab_content {
     std::int32_t tab;
-    const char* caption;  // on the tab button
     const char* heading;  // above the rows
     const char* list_name;
     const char* icon_prefix;  // sprite name, followed by the entry id
@@ -36,29 +35,29 @@ struct tab_content {
 
 const std::vector<tab_content>& tabs() {
     static const std::vector<tab_content> all{
-        {tab::power_ups, "Power-ups", "Power-ups for your flights, paid in coins", "power_ups", "stuff_", "power_up_",
+        {tab::power_ups, "Power-ups for your flights, paid in coins", "power_ups", "stuff_", "power_up_",
          {{"Boost", "+1 charge every flight"},
           {"Shield", "+1 charge every flight"},
           {"Magnet", "one use, pulls coins in"},
           {"Spare shot", "one use, one more shot"},
           {"Blue fire", "one use, burns on"},
           {"Big boost", "one use, a huge push"}}},
-        {tab::guns, "Guns", "Guns fire during the flight, paid in coins", "guns", "gun_", "gun_",
+        {tab::guns, "Guns fire during the flight, paid in coins", "guns", "gun_", "gun_",
          {{"Pea shooter", "6 shots"},
           {"Blaster", "6 shots, stronger"},
           {"Rifle", "10 shots"},
           {"Heavy gun", "16 shots"},
           {"Thunder", "6 mighty shots"}}},
-        {tab::starters, "Starters", "The launcher every flight starts from, paid in coins", "starters", "shop_starter_",
+        {tab::starters, "The launcher every flight starts from, paid in coins", "starters", "shop_starter_",
          "starter_",
-         {{"Cannon", "fires at full power"},
+         {{"Cannon", "fire at the right power"},
           {"Slingshot", "pull back and let go"},
-          {"Sighted cannon", "aim where you point"},
-          {"Big sighted cannon", "aim and blast"},
-          {"Powder keg", "press and hold on"},
-          {"Big cannon", "the strongest shot"}}},
-        {tab::characters, "Heroes", "Who flies, paid in diamonds", "characters", "shop_pers_", "character_",
-         {{"Bobby", "the first to fly"}, {"Rosa", "loves the sky"}, {"Max", "never gives up"}}},
+          {"Aim cannon", "aim where you point"},
+          {"Big aim cannon", "aim, then blast off"},
+          {"Powder keg", "press and it blows"},
+          {"Big cannon", "the mightiest blast"}}},
+        {tab::characters, "Who flies, paid in diamonds", "characters", "shop_pers_", "character_",
+         {{"Bobby", "the first to fly"}, {"Whiskers", "lands on its feet"}, {"Zib", "came from the stars"}}},
     };
     return all;
 }
@@ -90,9 +89,9 @@ child_find& item_row(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object
                              "weap_buy_eq_canv", list_id);
     // Power-up rows stay in the buy look; the other tabs colour theirs by ownership.
     action.object().get<engine::Image>()->color = shop_row::buy_colour;
-    ui_label(s, row, "price", "", 26, kRight, kRight, {-16, 0}, {200, 72}).color = kInk;
+    ui_label(s, row, "price", "", 24, kRight, kRight, {-16, 0}, {200, 72}).color = kInk;
     const item_text& text = t.items.at(j);
-    ui_label(s, row, "name", text.name, 28, kTopLeft, kTopLeft, {132, 18}, {220, 40}, engine::TextAlign::left).color = kInk;
+    ui_label(s, row, "name", text.name, 26, kTopLeft, kTopLeft, {132, 18}, {220, 40}, engine::TextAlign::left).color = kInk;
     ui_label(s, row, "detail", text.detail, 18, kTopLeft, kTopLeft, {132, 64}, {220, 40}, engine::TextAlign::left)
         .color = {90, 84, 120, 255};
     auto& rows = row->add<child_find>();
@@ -116,7 +115,7 @@ void header(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& frame, 
     for (const tab_content& t : tabs()) {
         auto& b = ui_button(s, &frame, "tab_" + std::to_string(t.tab), sp.get("shop_tab_" + std::to_string(t.tab)), kTopLeft,
                             kTopLeft, {24.0f + 172.0f * static_cast<float>(t.tab), 22}, {160, 72}, c.object(), "shop_buy", t.tab);
-        ui_label(s, &b.object(), "caption", t.caption, 24, kCentre, kCentre, {0, 0}, {156, 40}).color = kInk;
+        screen.tab_buttons.emplace_back(b.object().get<engine::Image>());
     }
     engine::Object& wallet = ui_object(s, &frame, "wallet", kTopRight, kTopRight, {-120, 26}, {370, 64}).object();
     ui_image(s, &wallet, "rub_icon", sp.get("icon_rub"), kLeft, kLeft, {0, 0}, {44, 44});
@@ -131,6 +130,8 @@ void header(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& frame, 
 }  // namespace
 
 engine::Object& build_shop(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller) {
+    engine::Object& actions = scene.create("shop_actions", &canvas);
+    auto& screen = actions.add<shop_screen>();
     // Big enough for any screen shape; it keeps presses from the launcher and the HUD under the shop.
     auto& backdrop = ui_image(scene, &canvas, "fon", sprites.get("white"), kCentre, kCentre, {0, 0}, {6000, 3000});
     backdrop.color = {22, 18, 48, 210};
@@ -138,13 +139,12 @@ engine::Object& build_shop(engine::Scene& scene, engine::SpriteLibrary& sprites,
     backdrop.object().set_active(false);
     controller.fon = &backdrop.object();
 
-    auto& frame_image = ui_image(scene, &canvas, "shop", sprites.get("panel"), kCentre, kCentre, {0, 0}, {1240, 700});
-    engine::Object& frame = frame_image.object();
-    auto& screen = frame.add<shop_screen>();
+    engine::Object& frame = ui_image(scene, &canvas, "shop", sprites.get("panel"), kCentre, kCentre, {0, 0}, {1240, 700}).object();
+    screen.shop = &frame;
     header(scene, sprites, frame, screen, controller);
     for (const tab_content& t : tabs()) tab_panel(scene, sprites, frame, t, controller);
     frame.set_active(false);
-    return frame;
+    return actions;
 }
 
 }  // namespace content

@@ -11,7 +11,7 @@ namespace content {
 // `wiring` carries the menu_flow that buttons needing more than one operation call.
 void build_hud(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller,
                engine::Object& wiring);
-// The shop, hidden until a menu opens it; returns the object carrying its shop_screen.
+// The shop, hidden until a menu opens it; returns the object whose shop_screen opens it.
 engine::Object& build_shop(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller);
 // The pause menu and the game-over panel; both reach the shop.
 void build_menus(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller,

@@ -122,6 +122,12 @@ public:
     const std::string& data_dir() const { return data_dir_; }
     void set_data_dir(std::string dir) { data_dir_ = std::move(dir); }
 
+    // Runs after every button's press, e.g. to click; the press may have removed the button.
+    void set_button_listener(std::function<void()> listener) { button_listener_ = std::move(listener); }
+    void button_pressed() const {
+        if (button_listener_) button_listener_();
+    }
+
     void request_quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
 
@@ -173,6 +179,7 @@ private:
     std::vector<std::function<void()>> posted_;
     std::string data_dir_;
     bool quit_requested_ = false;
+    std::function<void()> button_listener_;
     bool before_routines_ = false;  // in a frame, before its routines have run
     bool components_dirty_ = false;
 };

@@ -96,10 +96,11 @@ std::vector<TextRun> parse_markup(const std::string& text, Color base) {
 
 void Button::press() {
     if (!interactable) return;
+    const Scene& scene = object().scene();
     Object* t = target.get();
-    if (!t || !t->call(operation, argument))
-        log_error_once("button \"" + object().path() + "\": " + (t ? "\"" + t->path() + "\" has no operation \"" : "its target is gone, operation \"") +
-                       operation + "\"");
+    if (t && t->call(operation, argument)) return scene.button_pressed();
+    log_error_once("button \"" + object().path() + "\": " +
+                   (t ? "\"" + t->path() + "\" has no operation \"" : "its target is gone, operation \"") + operation + "\"");
 }
 
 }  // namespace engine

@@ -66,7 +66,10 @@ namespace {
 struct Target : engine::ComponentOf<Target> {
     int got = -1;
     static const engine::OperationTable<Target>& operations() {
-        static const engine::OperationTable<Target> ops{{"take", [](Target& t, int a) { t.got = a; }}};
+        static const engine::OperationTable<Target> ops{
+            {"take", [](Target& t, int a) { t.got = a; }},
+            {"remove", [](Target& t, int) { t.scene().destroy(t.object()); }},
+        };
         return ops;
     }
 };
@@ -161,6 +164,35 @@ TEST(UiRect, APressCatchingPanelShieldsWhatItCovers) {
     EXPECT_EQ(target.got, 1);
     click(scene, {300, 300});
     EXPECT_EQ(probe.presses, 2);
+}
+
+TEST(UiButton, TheSceneHearsEveryPressThatReachedItsOperationAfterIt) {
+    engine::Scene scene;
+    auto& target = scene.create("target").add<Target>();
+    std::vector<int> heard;
+    scene.set_button_listener([&] { heard.push_back(target.got); });
+    engine::Object& b = scene.create("button");
+    auto& button = b.add<engine::Button>();
+    button.target = &target.object();
+    button.operation = "take";
+    button.argument = 7;
+    button.press();
+    EXPECT_EQ(heard, std::vector<int>{7});  // after the operation ran
+
+    button.interactable = false;
+    button.press();
+    button.interactable = true;
+    button.operation = "nothing_of_that_name";
+    button.press();
+    EXPECT_EQ(heard.size(), 1u);
+
+    // A button whose operation removes the button itself is still heard.
+    button.target = &b;
+    b.add<Target>();
+    button.operation = "remove";
+    scene.set_button_listener([&] { heard.push_back(-1); });
+    button.press();
+    EXPECT_EQ(heard.back(), -1);
 }
 
 TEST(UiRect, AnchorsFollowTheScreenAndScaleWithItsHeight) {

@@ -42,7 +42,7 @@ protected:
         scene->random().reseed(seed);
         scene->set_screen_size({1280, 720});
         sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
-        game_scene = content::build_game(*scene, sprites, data_dir.string());
+        game_scene = content::build_game(*scene, sprites, data_dir.string(), player);
         c = scene->each<ff>().front();
         frames(1);  // start-up runs before the controller's first frame
     }
@@ -109,4 +109,5 @@ protected:
     content::GameScene game_scene;
     ff* c = nullptr;
     engine::PointerInput pointer;
+    engine::audio::SoundPlayer* player = nullptr;  // set before start_game to hear what plays
 };

@@ -104,10 +104,11 @@ TEST_F(RunnerTest, ARecordedRunReplaysToTheSameState) {
 
 TEST_F(RunnerTest, TheStateObjectDescribesTheScene) {
     const std::string out = (dir / "state.json").string();
-    ASSERT_EQ(run(headless() + " --frames 3 --screen 2400x1080 --state-out " + out).status, 0);
+    ASSERT_EQ(run(headless() + " --mute --frames 3 --screen 2400x1080 --state-out " + out).status, 0);
     const std::string s = read(out);
     for (const char* key : {"\"frame\": 3", "\"time_scale\"", "\"screen\"", "\"camera\"", "\"half_height\"", "\"objects\"",
-                            "\"path\"", "\"log\"", "\"flags\"", "\"account\"", "\"labels\"", "\"visible\""})
+                            "\"path\"", "\"log\"", "\"flags\"", "\"account\"", "\"labels\"", "\"visible\"",
+                            "\"sound\"", "\"muted\": false", "\"playing\""})
         EXPECT_NE(s.find(key), std::string::npos) << key;
     EXPECT_NE(s.find("2400.0"), std::string::npos);
 }

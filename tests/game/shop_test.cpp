@@ -68,14 +68,14 @@ protected:
     engine::Object& action_button(int t, int j) const { return *row(t, j).child.at(shop_row::action).get(); }
 
     shop_screen& screen() const { return *scene->each<shop_screen>().front(); }
-    bool shop_open() const { return screen().object().active(); }
+    bool shop_open() const { return screen().is_open(); }
     // The shop button of a menu panel, tapped as a player would.
     void open_from(const engine::ObjRef& panel) {
         engine::Object* b = button_for(*panel, "open_shop");
         ASSERT_NE(b, nullptr) << panel->name();
         tap(*b);
     }
-    void close_shop() { tap(*button_for(screen().object(), "exit_shop_canv")); }
+    void close_shop() { tap(*button_for(*screen().shop, "exit_shop_canv")); }
 
     nlohmann::ordered_json state() const {
         nlohmann::ordered_json s;
@@ -326,13 +326,51 @@ TEST_F(Shop, LeavingReturnsToTheScreenTheShopWasReachedFrom) {
     }
 }
 
+// A tab shown by other means than the menus' shop buttons (an input script, say) opens the shop
+// too, each time.
+TEST_F(Shop, ShowingATabOpensTheClosedShop) {
+    start_game();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        c->shop_buy(tab::starters);
+        frames(1);
+        EXPECT_TRUE(shop_open());
+        EXPECT_TRUE(shown(c->fon));
+        EXPECT_FALSE(shown(c->menu));
+        EXPECT_EQ(state()["shop"]["open"], tab::starters);
+        close_shop();
+        EXPECT_FALSE(shop_open());
+        EXPECT_TRUE(shown(c->menu));
+    }
+}
+
+// The back button leaves the shop for the screen it came from; a paused flight stays paused.
+TEST_F(Shop, TheBackButtonLeavesTheShop) {
+    start_game();
+    launch_at({20, 30}, {8, 3});
+    frames(2);
+    c->paused_canv();
+    open_from(c->paus_menu);
+    c->app_back();
+    frames(1);
+    EXPECT_FALSE(shop_open());
+    EXPECT_TRUE(shown(c->paus_menu));
+    EXPECT_TRUE(c->paus_bool);
+    EXPECT_EQ(scene->time_scale(), 0);
+    c->app_back();
+    EXPECT_FALSE(c->paus_bool);
+}
+
 TEST_F(Shop, ATabButtonShowsItsPanelAlone) {
     start_game();
     open_from(c->menu);
     for (int t : {2, 3, 1, 0, 3}) {
-        tap(*screen().object().find_child("tab_" + std::to_string(t)));
+        tap(*screen().shop->find_child("tab_" + std::to_string(t)));
         const auto panels = state()["visible"]["shop"];
-        for (int other = 0; other < 4; ++other) EXPECT_EQ(panels[other], other == t) << "tab " << t << " panel " << other;
+        for (int other = 0; other < 4; ++other) {
+            EXPECT_EQ(panels[other], other == t) << "tab " << t << " panel " << other;
+            EXPECT_EQ(screen().tab_buttons[other]->color == engine::Color::white(), other == t) << "tab " << t;
+        }
         EXPECT_EQ(state()["shop"]["open"], t);
     }
 }

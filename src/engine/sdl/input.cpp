@@ -25,6 +25,14 @@ Events Input::poll(SDL_Window* window, SDL_Renderer* renderer) {
             case SDL_APP_WILLENTERBACKGROUND:
                 events.background = true;
                 break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                events.foreground = true;
+                break;
+            case SDL_WINDOWEVENT:
+                // A desktop window put away is the desktop's background.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) events.background = true;
+                else if (e.window.event == SDL_WINDOWEVENT_RESTORED) events.foreground = true;
+                break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
                     events.back = true;

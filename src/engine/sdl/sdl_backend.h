@@ -22,7 +22,8 @@ struct Events {
     Vec2 screen_size;        // the window's drawable size in pixels
     bool quit = false;       // the window was closed
     bool back = false;       // Escape or the phone's back button
-    bool background = false; // the app is about to go to the background (phones)
+    bool background = false; // the app is about to go to the background, or the window is minimized
+    bool foreground = false; // back from the background
 };
 
 class SdlBackend {

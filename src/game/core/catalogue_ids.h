@@ -50,4 +50,5 @@ inline constexpr std::int32_t power_ups = 0;
 inline constexpr std::int32_t guns = 1;
 inline constexpr std::int32_t starters = 2;
 inline constexpr std::int32_t characters = 3;
+inline constexpr std::size_t count = 4;
 }  // namespace tab

@@ -28,6 +28,7 @@
 #include "game/obstacles/obstacle_records.h"
 #include "game/shop/power_up_records.h"
 #include "game/shop/shop_records.h"
+#include "game/sound/sound_records.h"
 #include "game/world/world_records.h"
 
 class game;
@@ -42,7 +43,8 @@ class ff : public engine::ComponentOf<ff>,
            public obstacle_records,
            public power_up_records,
            public shop_records,
-           public ads_records {
+           public ads_records,
+           public sound_records {
 public:
     ff();
 
@@ -127,11 +129,15 @@ public:
     void weap_buy_eq_canv(std::int32_t list_id);  // buys or equips entry list_id % 10 of tab list_id / 10
     void exit_shop_canv();                        // shows the screen the shop was reached from
 
+    // --- Sound and settings ---
+    void apply_settings();  // the sound and music switches of `prefs` act at once
+
     // Platform events the runner forwards: the back button, closing the window, going to the
-    // background. Closing and the background save, so nothing earned is lost.
+    // background and coming back. Closing and the background save, so nothing earned is lost.
     void app_back();
     void app_close();
     void app_background();
+    void app_foreground();
 
     static const engine::OperationTable<ff>& operations();
 

@@ -6,6 +6,7 @@
 #include "game/core/hud_text.h"
 #include "game/core/money.h"
 #include "engine/log.h"
+#include "game/sound/sound_names.h"
 
 void ff::game_over_show() {
     save();
@@ -40,12 +41,15 @@ engine::Routine ff::game_over_show_karut() {
             if (engine::Object* first = fx.child(0)) first->set_local_scale({2, 2, 2});
         }
         v.rec = true;
+        sound.play(sfx::new_record);
     }
     co_await engine::wait_seconds(3);
 
     account->rekl += 1;
     if (account->rekl == 3) account->rekl = 0;  // the interstitial advert comes with the adverts
     show(game_over_canv, true);
+    sound.play(sfx::game_over);
+    sound.set_music(tune::menu);
     const std::string distance = std::to_string(v.dst);
     const std::string bonus = record_(v);
     set_text(record_text, "Record:" + std::to_string(account->record) + "m, +" + distance + "rub for Distance. " + bonus +

@@ -4,8 +4,15 @@
 #include "game/core/game_field.h"
 #include "game/core/view_helpers.h"
 #include "game/hero/gg.h"
+#include "game/sound/sound_names.h"
 
 namespace {
+
+std::string_view launch_sound(std::int32_t starter_id) {
+    if (starter_id == starter::slingshot) return sfx::slingshot_snap;
+    if (starter_id == starter::fuse_barrel) return sfx::barrel_blast;
+    return sfx::cannon_boom;
+}
 
 void play_firing(const engine::ObjRef& launcher) {
     if (engine::Object* l = launcher.get())
@@ -38,6 +45,8 @@ void ff::boom_after() {
     if (!g) return;
     const float fill = paw_ind ? paw_ind->fill() : 1.0f;
     addforce(eq_cannon->power * fill, eq_cannon->vec);
+    sound.play(launch_sound(eq_cannon->id));
+    sound.set_music(tune::flight);
     game = true;
     to_cam = true;
     engine::RigidBody* body = g->ggrg.get();

@@ -40,6 +40,7 @@ const engine::OperationTable<ff>& ff::operations() {
         {"app_back", [](ff& c, int) { c.app_back(); }},
         {"app_close", [](ff& c, int) { c.app_close(); }},
         {"app_background", [](ff& c, int) { c.app_background(); }},
+        {"app_foreground", [](ff& c, int) { c.app_foreground(); }},
     };
     return ops;
 }

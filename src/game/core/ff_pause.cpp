@@ -12,6 +12,7 @@ void ff::paused_canv() {
         game = true;
     }
     show(paus_menu, paus_bool);
+    sound.hold(sound_hold::pause, paus_bool);
 }
 
 void ff::game_off() { game = false; }
@@ -23,10 +24,19 @@ void ff::quite() {
 }
 
 void ff::app_back() {
-    // The back button opens or closes the pause menu during a flight; elsewhere it does nothing.
-    if (spam || paus_bool) paused_canv();
+    // The back button closes the settings panel first, over whatever screen it lies; then it leaves
+    // the shop (its backdrop is shown while it is open); then it opens or closes the pause menu
+    // during a flight; elsewhere it does nothing.
+    if (settings_canv && settings_canv->active_self()) return show(settings_canv, false);
+    if (fon && fon->active_self()) exit_shop_canv();
+    else if (spam || paus_bool) paused_canv();
 }
 
 void ff::app_close() { save(); }
 
-void ff::app_background() { save(); }
+void ff::app_background() {
+    save();
+    sound.hold(sound_hold::background, true);
+}
+
+void ff::app_foreground() { sound.hold(sound_hold::background, false); }

@@ -5,10 +5,14 @@
 #include "game/core/game_field.h"
 #include "game/core/view_helpers.h"
 #include "game/launcher/w2.h"
+#include "game/sound/sound_names.h"
 
 void ff::rebut_canv() {
     engine::Scene& s = scene();
     if (engine::Object* old = game_go.get()) s.destroy(*old);
+    // The old field's fuse goes with it; the launcher waits to the menus' music.
+    sound.stop_loop(sfx::fuse_hiss);
+    sound.set_music(tune::menu);
 
     engine::Object& new_field = s.instantiate(game_pref);
     spam = false;

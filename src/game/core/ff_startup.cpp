@@ -3,6 +3,7 @@
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
 #include "game/core/scene_check.h"
+#include "game/sound/sound_names.h"
 
 ff::ff() : account(std::make_shared<acc>()), account_def(std::make_shared<acc>(ff_records::default_account())) {}
 
@@ -20,10 +21,16 @@ void ff::equip_lookup() {
 void ff::created() {
     load_();
     equip_lookup();
+    prefs = load_settings(scene().data_dir());
 }
 
 void ff::start() {
     report_scene_problems(*this);
+    apply_settings();
+    // Every button clicks; a press that turns the sound off is silent.
+    scene().set_button_listener([self = engine::Ref<ff>(this)] {
+        if (ff* c = self.get()) c->sound.play(sfx::button);
+    });
     save();
     if (engine::Object* field = game_go.get()) game_cmp = field->get<play_field>();
     rebut_canv();

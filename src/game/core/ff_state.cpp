@@ -7,6 +7,7 @@
 #include "game/launcher/w1_2.h"
 #include "game/launcher/w2.h"
 #include "game/shop/shop_state.h"
+#include "game/sound/sound_state.h"
 
 namespace {
 
@@ -43,6 +44,14 @@ json hero(const game* g) {
         out["r"] = hero->r;
         out["t"] = hero->contact_steps();
     }
+    const auto* face = h->find_in_children<engine::SpriteRenderer>();
+    out["face"] = face && face->sprite ? json(face->sprite->name) : json(nullptr);
+    const auto* box = h->get<engine::BoxCollider>();
+    out["collider"] = box ? json(box->enabled()) : json(nullptr);
+    json children = json::array();
+    for (const auto& child : h->children())
+        if (const engine::Object* o = child.get()) children.push_back(o->name());
+    out["children"] = std::move(children);
     return out;
 }
 
@@ -106,4 +115,5 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
     state["zasvet_time"] = c.zasvet_time;
     state["wt"] = c.wt ? colour(c.wt->color) : json(nullptr);
     state["routines"] = c.scene().pending_routines();
+    state["sound"] = describe_sound(c);
 }

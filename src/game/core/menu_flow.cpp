@@ -52,20 +52,22 @@ void title_screen::play() { object().set_active(false); }
 
 namespace {
 
-// Whether a press at `at` lands on a button of the title itself, which then does its own work.
-bool on_own_button(const engine::Object& o, engine::Vec2 at) {
-    const auto* b = o.get<engine::Button>();
-    const auto* r = o.get<engine::UiRect>();
-    if (b && r && b->interactable && r->screen_rect().contains(at)) return true;
-    for (const auto& child : o.children())
-        if (const engine::Object* c = child.get(); c && c->active_self() && on_own_button(*c, at)) return true;
+// Whether the press at `at` lands on a button of `root` or its descendants.
+bool on_a_button(const engine::Object& root, engine::Vec2 at) {
+    if (!root.active()) return false;
+    if (root.get<engine::Button>())
+        if (const auto* r = root.get<engine::UiRect>(); r && r->screen_rect().contains(at)) return true;
+    for (const auto& child : root.children())
+        if (const engine::Object* c = child.get(); c && on_a_button(*c, at)) return true;
     return false;
 }
 
 }  // namespace
 
 void title_screen::update() {
+    // The title's own buttons and the settings panel over it keep it up; their presses are theirs.
     const engine::PointerInput& p = scene().pointer();
-    const bool pressed_elsewhere = p.down && !on_own_button(object(), p.position);
-    if (pressed_elsewhere || (ff_ && (ff_->game || ff_->prc))) play();
+    const bool settings_open = ff_ && ff_->settings_canv && ff_->settings_canv->active_self();
+    if (settings_open) return;
+    if ((p.down && !on_a_button(object(), p.position)) || (ff_ && (ff_->game || ff_->prc))) play();
 }

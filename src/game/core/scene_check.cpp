@@ -11,6 +11,8 @@
 #include "game/hero/gg.h"
 #include "game/launcher/w2.h"
 #include "game/shop/shop_rows.h"
+#include "game/sound/settings_panel.h"
+#include "game/sound/sound_names.h"
 
 namespace {
 
@@ -99,8 +101,9 @@ void shop(const ff& c, Problems& out) {
     need(out, c.stuff_shop && c.gun_shop && c.starter_shop && c.character_shop, "the shop needs its four tab panels");
     need(out, c.menu && c.paus_menu && c.rebut && c.fon,
          "the shop needs the main menu, the pause menu, the play-again panel and its backdrop");
-    need(out, c.but_magaz.size() == 4, "the shop lists " + std::to_string(c.but_magaz.size()) + " tabs' rows, not 4");
-    for (std::int32_t t = 0; t < 4 && static_cast<std::size_t>(t) < c.but_magaz.size(); ++t) {
+    need(out, c.but_magaz.size() == tab::count,
+         "the shop lists " + std::to_string(c.but_magaz.size()) + " tabs' rows, not " + std::to_string(tab::count));
+    for (std::int32_t t = 0; static_cast<std::size_t>(t) < std::min(tab::count, c.but_magaz.size()); ++t) {
         const std::string tab_name = "shop tab " + std::to_string(t);
         const child_find* list = c.but_magaz[static_cast<std::size_t>(t)].get();
         const std::size_t entries = shop_family(*c.account, t)->size();
@@ -118,6 +121,14 @@ void shop(const ff& c, Problems& out) {
     }
 }
 
+void sounds(const ff& c, Problems& out) {
+    for (std::string_view name : sfx::all)
+        need(out, c.sound.has_sound(name), "the sound data has no sound \"" + std::string(name) + "\"");
+    for (std::string_view name : tune::all)
+        need(out, c.sound.has_music(name), "the sound data has no music \"" + std::string(name) + "\"");
+    need(out, c.settings_canv && c.settings_canv->get<settings_panel>(), "the settings panel is missing");
+}
+
 }  // namespace
 
 std::vector<std::string> scene_problems(const ff& c) {
@@ -125,6 +136,7 @@ std::vector<std::string> scene_problems(const ff& c) {
     templates(c, out);
     lists(c, out);
     shop(c, out);
+    sounds(c, out);
     const engine::Scene& s = c.scene();
     for (const auto& root : s.roots())
         if (const engine::Object* o = root.get()) bindings(*o, out);

@@ -1,11 +1,13 @@
 #include "game/core/catalogue_ids.h"
 #include "game/hero/gg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
 #include "engine/log.h"
 #include "game/core/find_controller.h"
+#include "game/sound/sound_names.h"
 
 namespace {
 
@@ -21,6 +23,12 @@ engine::Routine remove_after(engine::ObjRef copy, float seconds) {
 }
 
 const engine::Vec2 kUp{0, 1}, kDown{0, -1}, kRight{1, 0}, kLeft{-1, 0};
+
+// A landing at this downward speed (world units per second) or faster bounces at full volume;
+// one under a twentieth of it only rolls on.
+constexpr float kHardestLanding = 40;
+
+float landing_volume(float vertical_speed) { return std::min(1.0f, std::fabs(vertical_speed) / kHardestLanding); }
 
 }  // namespace
 
@@ -89,6 +97,8 @@ void gg::contact_begin(engine::Object& other) {
     if (!ff_) return;
     if (named_any(other, {"u", "pers", "st", "zagl", "gun"}) || !ff_->game) return;
     if (other.name() == "gr") {
+        // `dy` still holds the speed of the fall, from the frame before the contact.
+        if (const float volume = landing_volume(dy); volume >= 0.05f) ff_->sound.play(sfx::bounce, volume);
         if (ff_->alien) ff_->alien_drop();
         r = scene().random().range(-r_random, 0.0f);
         kakish();

@@ -1,6 +1,8 @@
 #include "game/launcher/w2.h"
 
+#include "game/core/catalogue_ids.h"
 #include "game/core/find_controller.h"
+#include "game/sound/sound_names.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ void w2::update() {
 }
 
 void w2::pointer_down(const engine::PointerEvent&) {
+    if (ff_ && ip == starter::fuse_barrel && !boch) ff_->sound.start_loop(sfx::fuse_hiss);
     boch = true;
     if (engine::Object* end = a2_ob.get())
         if (auto* anim = end->get<engine::Animator>()) anim->enabled = true;
@@ -42,6 +45,7 @@ void w2::pointer_down(const engine::PointerEvent&) {
 
 void w2::bochka() {
     if (!ff_ || !ff_->eq_cannon) return;
+    ff_->sound.stop_loop(sfx::fuse_hiss);
     auto& rnd = scene().random();
     ff_->eq_cannon->power = static_cast<float>(rnd.range(0, 400));
     const float x = rnd.range(-0.1f, 1.0f);

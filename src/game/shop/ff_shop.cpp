@@ -56,19 +56,17 @@ void ff::shop_buy(std::int32_t id) {
 
 void ff::weap_buy_eq_canv(std::int32_t list_id) {
     const std::int32_t t = list_id / 10;
-    const std::int32_t n = list_id % 10;
+    const std::size_t n = static_cast<std::size_t>(list_id % 10);
     std::vector<all_so>* family = list_id >= 0 ? shop_family(*account, t) : nullptr;
     const auto* rows = family ? tab_rows(*this, t) : nullptr;
-    const child_find* row = rows && static_cast<std::size_t>(n) < rows->size() ? (*rows)[static_cast<std::size_t>(n)].get() : nullptr;
+    const child_find* row = rows && n < rows->size() ? (*rows)[n].get() : nullptr;
     // A miswired button must not spend or save anything.
-    if (!family || static_cast<std::size_t>(n) >= family->size() || !row) {
-        engine::log_error("shop: list_id " + std::to_string(list_id) + " names no row (" +
-                          (!family ? std::string("no such tab")
-                                   : static_cast<std::size_t>(n) >= family->size() ? "no such entry" : "no row there") +
-                          "), nothing bought");
+    const char* no_row = !family ? "no such tab" : n >= family->size() ? "no such entry" : !row ? "no row there" : nullptr;
+    if (no_row) {
+        engine::log_error("shop: list_id " + std::to_string(list_id) + " names no row (" + no_row + "), nothing bought");
         return;
     }
-    all_so& e = (*family)[static_cast<std::size_t>(n)];
+    all_so& e = (*family)[n];
     buy_context b;
     b.list_int = t;
     b.wpp = &e;

@@ -16,7 +16,6 @@ inline constexpr std::size_t icon = 0;
 inline constexpr std::size_t count = 1;
 inline constexpr std::size_t action = 2;
 inline constexpr std::size_t price = 3;
-inline constexpr std::size_t parts = 4;
 
 inline constexpr engine::Color buy_colour{171, 241, 151, 255};       // not owned: the price to pay
 inline constexpr engine::Color equip_colour{255, 221, 160, 255};     // owned, press to equip
@@ -25,7 +24,7 @@ inline constexpr engine::Color not_money_colour{255, 0, 0, 255};
 inline constexpr engine::Color owned_icon{255, 255, 255, 100};  // dimmed: owned, not in use
 inline constexpr engine::Color equipped_icon{255, 255, 255, 255};
 
-// The row's child at `part` carrying a T, or null.
+// The T on the row's child at `index`, or null.
 template <class T>
 T* part(const child_find& row, std::size_t index) {
     if (index >= row.child.size()) return nullptr;

@@ -1,11 +1,12 @@
 #include "game/shop/shop_screen.h"
 
+#include "game/core/catalogue_ids.h"
 #include "game/core/find_controller.h"
 #include "game/core/view_helpers.h"
 
 namespace {
 
-std::array<engine::Object*, 4> tab_panels(const ff& c) {
+std::array<engine::Object*, tab::count> tab_panels(const ff& c) {
     return {c.stuff_shop.get(), c.gun_shop.get(), c.starter_shop.get(), c.character_shop.get()};
 }
 
@@ -29,18 +30,26 @@ ff* shop_screen::controller() {
 void shop_screen::open_shop(std::int32_t tab) {
     ff* c = controller();
     if (!c) return;
-    show(c->menu, false);
-    show(c->paus_menu, false);
-    show(c->rebut, false);
-    show(c->fon, true);
-    object().set_active(true);
+    show_shop(*c);
     c->shop_buy(tab);
+}
+
+void shop_screen::show_shop(ff& c) {
+    show(c.menu, false);
+    show(c.paus_menu, false);
+    show(c.rebut, false);
+    show(c.fon, true);
+    show(shop, true);
 }
 
 void shop_screen::update() {
     ff* c = controller();
     if (!c) return;
-    keep_one_tab(*c);
+    const std::optional<std::size_t> newest = keep_one_tab(*c);
+    if (!is_open()) {
+        if (newest) show_shop(*c);
+        return;
+    }
     if (shown(c->menu) || shown(c->paus_menu) || shown(c->rebut)) {
         close(*c);
         return;
@@ -49,20 +58,27 @@ void shop_screen::update() {
     set_text(diamonds, std::to_string(c->account->diamond));
 }
 
-void shop_screen::keep_one_tab(ff& c) {
+std::optional<std::size_t> shop_screen::keep_one_tab(ff& c) {
     const auto panels = tab_panels(c);
-    std::size_t newest = panels.size();
+    std::optional<std::size_t> newest;
     for (std::size_t t = 0; t < panels.size(); ++t)
         if (panels[t] && panels[t]->active_self() && !tab_was_shown_[t]) newest = t;
     for (std::size_t t = 0; t < panels.size(); ++t) {
-        if (newest < panels.size() && t != newest && panels[t]) panels[t]->set_active(false);
+        if (newest && t != *newest && panels[t]) panels[t]->set_active(false);
         tab_was_shown_[t] = panels[t] && panels[t]->active_self();
+        if (engine::Image* button = t < tab_buttons.size() ? tab_buttons[t].get() : nullptr)
+            button->color = tab_was_shown_[t] ? engine::Color::white() : other_tab;
     }
+    return newest;
 }
 
 void shop_screen::close(ff& c) {
     show(c.fon, false);
-    object().set_active(false);
+    show(shop, false);
+    // Closed with no tab shown, so that showing any tab opens it again.
+    for (engine::Object* panel : tab_panels(c))
+        if (panel) panel->set_active(false);
+    tab_was_shown_ = {};
     // Back at the title no flight has begun: seat what may have just been equipped, as the
     // start-up does (the power indicator waits until the player aims).
     if (shown(c.menu)) {

@@ -1,31 +1,41 @@
 #pragma once
-// The shop as one screen among the menus. Opening it hides the menu it was reached from and
-// opens a tab. While it is open it keeps one tab panel shown (the one shown last, as the tab
-// buttons show theirs without hiding the others), shows the player's coins and diamonds, and
-// closes as soon as a menu is shown again (the close button's exit_shop_canv shows one).
+// The shop as one screen among the menus. It opens when a menu's shop button calls open_shop, or
+// when a tab is shown while it is closed, hiding the menus; while open it keeps one tab panel
+// shown (the one shown last: a tab button shows its panel without hiding the others) with its
+// tab button lit, and shows the player's coins and diamonds; it closes, tabs and all, as soon as
+// a menu is shown again (the close button's exit_shop_canv shows one).
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/ui.h"
+#include "game/core/catalogue_ids.h"
 
 class ff;
 
 class shop_screen : public engine::ComponentOf<shop_screen> {
 public:
+    engine::ObjRef shop;                 // scene: the shop's frame: header and tab panels
     engine::Ref<engine::Text> coins;     // scene: the coin readout
     engine::Ref<engine::Text> diamonds;  // scene: the diamond readout
+    std::vector<engine::Ref<engine::Image>> tab_buttons;  // scene: the tab buttons' images, by tab
+    engine::Color other_tab{150, 150, 170, 255};           // scene: the tint of the tabs not shown
 
     static const engine::OperationTable<shop_screen>& operations();
     void open_shop(std::int32_t tab);
+    bool is_open() const { return shop && shop->active_self(); }
 
     void update() override;
 
 private:
     ff* controller();
-    void keep_one_tab(ff& c);
+    // The tab panel shown since the last frame, if any, after hiding the others.
+    std::optional<std::size_t> keep_one_tab(ff& c);
+    void show_shop(ff& c);
     void close(ff& c);
     ff* ff_ = nullptr;
-    std::array<bool, 4> tab_was_shown_{};
+    std::array<bool, tab::count> tab_was_shown_{};
 };

@@ -1,5 +1,6 @@
 #include "game/shop/shop_state.h"
 
+#include "game/core/catalogue_ids.h"
 #include "game/core/ff.h"
 #include "game/shop/shop_rows.h"
 
@@ -45,7 +46,7 @@ json describe_shop(const ff& c) {
         json rows = json::array();
         if (const child_find* list = c.but_magaz[t].get())
             for (const auto& r : list->child_comp)
-                rows.push_back(r ? row_state(*r, t == 0) : json(nullptr));
+                rows.push_back(r ? row_state(*r, t == static_cast<std::size_t>(tab::power_ups)) : json(nullptr));
         tabs.push_back(std::move(rows));
     }
     return {{"open", open}, {"tabs", std::move(tabs)}};

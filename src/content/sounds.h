@@ -1,0 +1,14 @@
+#pragma once
+// The game's sounds: assets/sounds.json, rendered once into the player when there is one, and
+// its names handed to the game's sound. Problems of the file go to the log.
+#include <string>
+
+#include "engine/audio/sound_player.h"
+#include "engine/scene.h"
+#include "game/core/ff.h"
+
+namespace content {
+
+void load_sounds(engine::Scene& scene, ff& controller, const std::string& path, engine::audio::SoundPlayer* player);
+
+}  // namespace content

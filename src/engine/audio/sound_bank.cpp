@@ -1,0 +1,24 @@
+#include "engine/audio/sound_bank.h"
+
+#include <future>
+#include <vector>
+
+namespace engine::audio {
+
+RenderedSounds render_all(const SoundData& data) {
+    RenderedSounds out;
+    // Music may play instruments and sounds alike; an instrument of the same name wins.
+    std::map<std::string, SoundDesc> voices = data.instruments;
+    voices.insert(data.sounds.begin(), data.sounds.end());
+    // The loops are the long part: each renders on a thread of its own while the sounds render here.
+    std::vector<std::pair<std::string, std::future<Pcm>>> loops;
+    for (const auto& [name, music] : data.music)
+        loops.emplace_back(name, std::async(std::launch::async, [&music = music, &voices, rate = data.rate] {
+                               return render_music(music, voices, rate);
+                           }));
+    for (const auto& [name, sound] : data.sounds) out.sounds[name] = render_sound(sound, data.rate);
+    for (auto& [name, loop] : loops) out.music[name] = loop.get();
+    return out;
+}
+
+}  // namespace engine::audio

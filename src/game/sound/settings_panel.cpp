@@ -1,0 +1,74 @@
+#include "game/sound/settings_panel.h"
+
+#include "game/core/find_controller.h"
+#include "game/core/view_helpers.h"
+
+namespace {
+
+const engine::Color kLit = engine::Color::white(255);
+const engine::Color kDimmed{255, 255, 255, 90};
+
+std::string on_off(const char* what, bool on) { return std::string(what) + (on ? ": on" : ": off"); }
+
+}  // namespace
+
+const engine::OperationTable<settings_panel>& settings_panel::operations() {
+    static const engine::OperationTable<settings_panel> ops{
+        {"open_settings", [](settings_panel& p, int) { p.open_settings(); }},
+        {"close_settings", [](settings_panel& p, int) { p.close_settings(); }},
+        {"toggle_sound", [](settings_panel& p, int) { p.toggle_sound(); }},
+        {"toggle_music", [](settings_panel& p, int) { p.toggle_music(); }},
+        {"toggle_flashes", [](settings_panel& p, int) { p.toggle_flashes(); }},
+    };
+    return ops;
+}
+
+void settings_panel::start() { ff_ = find_controller(scene()); }
+
+// The panel starts hidden, so its buttons may be pressed before its start().
+ff* settings_panel::controller() {
+    if (!ff_) ff_ = find_controller(scene());
+    return ff_;
+}
+
+void settings_panel::open_settings() {
+    object().set_active(true);
+    redraw();
+}
+
+void settings_panel::close_settings() { object().set_active(false); }
+
+void settings_panel::toggle_sound() {
+    if (!controller()) return;
+    ff_->prefs.sound = !ff_->prefs.sound;
+    changed();
+}
+
+void settings_panel::toggle_music() {
+    if (!controller()) return;
+    ff_->prefs.music = !ff_->prefs.music;
+    changed();
+}
+
+void settings_panel::toggle_flashes() {
+    if (!controller()) return;
+    ff_->prefs.reduced_flashes = !ff_->prefs.reduced_flashes;
+    changed();
+}
+
+void settings_panel::changed() {
+    ff_->apply_settings();
+    save_settings(scene().data_dir(), ff_->prefs);
+    redraw();
+}
+
+void settings_panel::redraw() {
+    if (!controller()) return;
+    const settings& s = ff_->prefs;
+    if (auto* i = sound_icon.get()) i->sprite = s.sound ? sound_on : sound_off;
+    if (auto* i = music_icon.get()) i->sprite = s.music ? music_on : music_off;
+    if (auto* i = flash_icon.get()) i->color = s.reduced_flashes ? kLit : kDimmed;
+    set_text(sound_caption, on_off("Sound", s.sound));
+    set_text(music_caption, on_off("Music", s.music));
+    set_text(flash_caption, on_off("Reduced flashes", s.reduced_flashes));
+}

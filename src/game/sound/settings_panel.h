@@ -1,0 +1,31 @@
+#pragma once
+// The settings panel, over the title screen or the pause menu: sound, music and reduced flashes.
+// Each switch acts at once and is written to settings.json straight away.
+#include "engine/object.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
+
+class ff;
+
+class settings_panel : public engine::ComponentOf<settings_panel> {
+public:
+    // scene: the switches' icons and captions, and the pictures of each state
+    engine::Ref<engine::Image> sound_icon, music_icon, flash_icon;
+    engine::Ref<engine::Text> sound_caption, music_caption, flash_caption;
+    engine::Sprite sound_on = nullptr, sound_off = nullptr, music_on = nullptr, music_off = nullptr;
+
+    static const engine::OperationTable<settings_panel>& operations();
+    void open_settings();
+    void close_settings();
+    void toggle_sound();
+    void toggle_music();
+    void toggle_flashes();
+
+    void start() override;
+
+private:
+    ff* controller();
+    void changed();  // applies, saves and redraws
+    void redraw();
+    ff* ff_ = nullptr;
+};
