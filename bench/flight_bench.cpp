@@ -1,10 +1,12 @@
 // A whole headless flight of the strongest starter at full power, from the launch to the rest,
-// timed as a whole. Counters: how many times faster than real time the flight is simulated, the
-// frames it took, and the share of a frame that goes to the physics step (measured on a second,
-// identical flight: at every tenth frame one frame and one extra physics step are timed on the
-// same state, so the extra steps never disturb the timed flight).
+// timed as a whole, obstacles and all. Counters: how many times faster than real time the flight
+// is simulated, the frames it took, the most obstacles alive at once, and the share of a frame
+// that goes to the physics step (measured on a second, identical flight: at every tenth frame one
+// frame and one extra physics step are timed on the same state, so the extra steps never disturb
+// the timed flight).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "engine/ui.h"
 #include "game/core/ff.h"
 #include "game/core/save/save_file.h"
+#include "game/obstacles/pref.h"
 
 namespace {
 
@@ -66,6 +69,7 @@ void BM_FullPowerFlight(benchmark::State& state) {
     const fs::path dir = fs::temp_directory_path() / ("flight-bench-" + std::to_string(::getpid()));
     double simulated = 0, wall = 0, frame_time = 0, physics_time = 0;
     int frames = 0;
+    std::size_t obstacles_peak = 0;
     for (auto _ : state) {
         fs::remove_all(dir);
         LaunchedGame timed(dir / "timed");
@@ -100,11 +104,13 @@ void BM_FullPowerFlight(benchmark::State& state) {
             const auto step_start = clock_type::now();
             sampled.scene.physics().step(kFrame);
             physics_time += seconds_since(step_start);
+            obstacles_peak = std::max(obstacles_peak, sampled.scene.each<pref>().size());
         }
     }
     fs::remove_all(dir);
     state.counters["frames"] = frames;
     state.counters["x_real_time"] = wall > 0 ? simulated / wall : 0;
+    state.counters["obstacles_peak"] = static_cast<double>(obstacles_peak);
     state.counters["physics_share"] = frame_time > 0 ? physics_time / frame_time : 0;
 }
 

@@ -18,6 +18,11 @@ bool screen_size(std::string_view s, int& w, int& h) {
            w <= 16384 && h <= 16384;
 }
 
+bool row_range(std::string_view s, std::pair<std::int32_t, std::int32_t>& out) {
+    const auto colon = s.find(':');
+    return colon != std::string_view::npos && whole(s.substr(0, colon), out.first) && whole(s.substr(colon + 1), out.second);
+}
+
 }  // namespace
 
 const char* usage_text() {
@@ -34,6 +39,10 @@ const char* usage_text() {
            "  --state-out FILE    at exit, write the game's state as JSON\n"
            "  --trace FILE        write the state after every frame (JSON Lines)\n"
            "  --screenshot FILE   at exit, save the window's picture as PNG\n"
+           "  --catalogue FILE    read the obstacle catalogue from FILE instead of the\n"
+           "                      shipped assets/obstacles.json (catalogue_save writes it)\n"
+           "  --obstacle-rows MIN:MAX  spawn only catalogue rows MIN (included) to MAX\n"
+           "                      (excluded); 0:0 is off (default: assets/tuning.json)\n"
            "  --help              this text\n";
 }
 
@@ -70,8 +79,14 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
             if (!value(v)) return std::nullopt;
             if (!screen_size(v, o.width, o.height))
                 return error = "--screen takes WIDTHxHEIGHT in pixels, not \"" + std::string(v) + "\"", std::nullopt;
+        } else if (arg == "--obstacle-rows") {
+            std::pair<std::int32_t, std::int32_t> rows;
+            if (!value(v)) return std::nullopt;
+            if (!row_range(v, rows))
+                return error = "--obstacle-rows takes MIN:MAX, two whole numbers, not \"" + std::string(v) + "\"", std::nullopt;
+            o.obstacle_rows = rows;
         } else if (arg == "--data-dir" || arg == "--input" || arg == "--record" || arg == "--state-out" ||
-                   arg == "--trace" || arg == "--screenshot") {
+                   arg == "--trace" || arg == "--screenshot" || arg == "--catalogue") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) return error = std::string(arg) + " needs a non-empty value", std::nullopt;
             std::string& field = arg == "--data-dir"    ? o.data_dir
@@ -79,6 +94,7 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
                                  : arg == "--record"    ? o.record_file
                                  : arg == "--state-out" ? o.state_out_file
                                  : arg == "--trace"     ? o.trace_file
+                                 : arg == "--catalogue" ? o.catalogue_file
                                                         : o.screenshot_file;
             field = std::string(v);
         } else {

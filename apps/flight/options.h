@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 struct RunOptions {
     bool headless = false;
@@ -12,6 +13,8 @@ struct RunOptions {
     std::string data_dir;                 // default: SDL's pref path
     int width = 1280, height = 720;
     std::string input_file, record_file, state_out_file, trace_file, screenshot_file;
+    std::string catalogue_file;  // default: the shipped obstacle catalogue
+    std::optional<std::pair<std::int32_t, std::int32_t>> obstacle_rows;  // default: the tuning's
     bool help = false;
 };
 

@@ -78,7 +78,12 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
         record_.open(options_.record_file, std::ios::trunc);
         if (!record_) return std::fprintf(stderr, "flight: cannot write %s\n", options_.record_file.c_str()), 2;
     }
-    game_ = content::build_game(scene_, sprites, options_.data_dir, player);
+    game_ = content::build_game(scene_, sprites, options_.data_dir,
+                                {options_.catalogue_file, options_.obstacle_rows}, player);
+    if (!game_.errors.empty()) {
+        for (const std::string& e : game_.errors) std::fprintf(stderr, "flight: %s\n", e.c_str());
+        return 1;
+    }
 
     engine::PointerInput pointer;
     while (!done()) {

@@ -2,6 +2,7 @@
 
 #include "content/builders.h"
 #include "content/main_menu.h"
+#include "content/obstacle_catalogue.h"
 #include "content/settings_menu.h"
 #include "content/sounds.h"
 #include "content/templates.h"
@@ -46,7 +47,7 @@ void make_press_target(engine::Scene& scene, engine::Object& camera, ff& c) {
 }  // namespace
 
 GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,
-                     engine::audio::SoundPlayer* player) {
+                     const GameOptions& options, engine::audio::SoundPlayer* player) {
     scene.set_data_dir(data_dir);
     const Tuning tuning = load_tuning(sprites.asset_dir() + "/tuning.json");
     engine::PhysicsSettings physics = scene.physics().settings();
@@ -70,6 +71,11 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     c.pers_pref = make_hero_template(scene, sprites, tuning);
     c.mnogo_huev = make_face_lists(sprites);
     c.effects = make_effect_templates(scene, sprites);
+    c.prep_pref = make_obstacle_template(scene);
+    c.min_test_pref = options.obstacle_rows ? options.obstacle_rows->first : tuning.min_test_pref;
+    c.max_test_pref = options.obstacle_rows ? options.obstacle_rows->second : tuning.max_test_pref;
+    GameScene out;
+    out.errors = load_obstacle_catalogue(sprites, options.catalogue_file, c);
     for (int i = 0; i < 5; ++i) {
         c.bulet.push_back(sprites.get("bullet_" + std::to_string(i)));
         c.weap_pic.push_back(sprites.get("gun_" + std::to_string(i)));
@@ -90,7 +96,6 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     engine::Object& title_panel = build_main_menu(scene, sprites, canvas, c, shop);
     build_settings_menu(scene, sprites, canvas, c, title_panel);
 
-    GameScene out;
     engine::Ref<ff> controller = &c;
     out.describe = [controller](nlohmann::ordered_json& state) {
         if (const ff* f = controller.get()) describe_controller(*f, state);

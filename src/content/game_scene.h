@@ -1,7 +1,11 @@
 #pragma once
 // Builds the game's scene: templates, the controller, the UI. The runner calls it once.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,10 +18,18 @@ namespace content {
 struct GameScene {
     // Adds the game's own members to the runner's state object.
     std::function<void(nlohmann::ordered_json&)> describe;
+    // What keeps the game from starting (a broken catalogue), one line each; empty when it can.
+    std::vector<std::string> errors;
+};
+
+// What the designers may change at start-up without editing the shipped files.
+struct GameOptions {
+    std::string catalogue_file;  // empty: the shipped obstacle catalogue
+    std::optional<std::pair<std::int32_t, std::int32_t>> obstacle_rows;  // in place of the tuning's override
 };
 
 // `player` plays the sounds; without one the game is silent (its sounds are still recorded).
 GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,
-                     engine::audio::SoundPlayer* player = nullptr);
+                     const GameOptions& options = {}, engine::audio::SoundPlayer* player = nullptr);
 
 }  // namespace content

@@ -24,6 +24,9 @@ struct FieldTemplates {
 };
 FieldTemplates make_field_templates(engine::Scene& scene, engine::SpriteLibrary& sprites, const Tuning& tuning);
 
+// The one obstacle template (`prep_pref`).
+engine::Prefab make_obstacle_template(engine::Scene& scene);
+
 // Indexed as the controller's `effects`: 0 new record, 1 puff.
 std::vector<engine::Prefab> make_effect_templates(engine::Scene& scene, engine::SpriteLibrary& sprites);
 

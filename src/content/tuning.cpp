@@ -32,6 +32,8 @@ Tuning load_tuning(const std::string& path) {
         read(doc, "r_random", t.r_random);
         read(doc, "power_swing_step", t.power_swing_step);
         read(doc, "camera_half_height", t.camera_half_height);
+        read(doc, "min_test_pref", t.min_test_pref);
+        read(doc, "max_test_pref", t.max_test_pref);
         if (doc.contains("launchers")) {
             const auto& list = doc.at("launchers");
             for (std::size_t i = 0; i < t.launchers.size() && i < list.size(); ++i) {

@@ -18,6 +18,9 @@ struct Tuning {
     int power_swing_step = 10;  // thousandths of a full fill per swing step
     float camera_half_height = 11;
     std::array<LauncherTuning, 6> launchers{};
+    // Designers' override of the obstacle row the spawner draws: from min (included) to max
+    // (excluded); both 0: off.
+    int min_test_pref = 0, max_test_pref = 0;
 };
 
 // Missing members keep their defaults; a missing or malformed file logs an error and gives the

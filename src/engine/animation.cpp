@@ -36,6 +36,24 @@ Sprite sprite_at(const std::vector<Key<Sprite>>& keys, float t) {
 
 }  // namespace
 
+const std::string& AnimationController::name() const {
+    static const std::string none;
+    return clips_ ? clips_->name : none;
+}
+
+void Animator::set_controller(AnimationController controller) {
+    controller_ = std::move(controller);
+    const ControllerClips* clips = controller_.get();
+    idle = clips ? clips->idle : AnimClip{};
+    active = clips ? clips->active : AnimClip{};
+    flags_.clear();
+    in_active_ = false;
+    time_ = 0;
+    fresh_ = true;
+    if (!idle.sprites.empty())
+        if (auto* drawer = object().get<SpriteRenderer>()) drawer->sprite = idle.sprites.front().value;
+}
+
 void Animator::set_bool(const std::string& name, bool value) {
     const bool before = get_bool(name);
     flags_[name] = value;
@@ -50,10 +68,15 @@ bool Animator::get_bool(const std::string& name) const {
     return it != flags_.end() && it->second;
 }
 
-void Animator::advance(float dt) {
-    if (!enabled) return;
+bool Animator::holding() const {
     const AnimClip& clip = in_active_ ? active : idle;
-    if (clip.empty()) return;
+    // A still pose, or a clip played to its end, holds what it last applied.
+    return !enabled || clip.empty() || (!fresh_ && !clip.loop && time_ >= clip.length);
+}
+
+void Animator::advance(float dt) {
+    if (holding()) return;
+    const AnimClip& clip = in_active_ ? active : idle;
     float from = time_;
     float to = time_ + dt;
     if (clip.length > 0 && to > clip.length) {
@@ -79,8 +102,9 @@ void Animator::apply(const AnimClip& clip, float from, float to) {
             if (!object().call(e.operation, e.argument))
                 log_error_once("animation of \"" + object().path() + "\": no operation \"" + e.operation + "\"");
     }
-    auto* drawer = object().get<SpriteRenderer>();
-    auto* image = object().get<Image>();
+    if (clip.sprites.empty() && clip.alphas.empty() && clip.scales.empty() && clip.positions.empty()) return;
+    auto* drawer = clip.sprites.empty() && clip.alphas.empty() ? nullptr : object().get<SpriteRenderer>();
+    auto* image = clip.sprites.empty() && clip.alphas.empty() ? nullptr : object().get<Image>();
     if (!clip.sprites.empty()) {
         const Sprite s = sprite_at(clip.sprites, to);
         if (drawer) drawer->sprite = s;

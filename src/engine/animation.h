@@ -2,6 +2,7 @@
 // Animation controllers: two clips switched by a boolean flag (by default "act"), with sprite
 // frames, transform keys and timed events that call named operations on the object.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,27 @@ struct AnimClip {
     bool empty() const { return sprites.empty() && scales.empty() && positions.empty() && alphas.empty() && events.empty(); }
 };
 
+// A named set of clips that many animators play: a value a component field can hold, copied
+// cheaply, or none.
+struct ControllerClips {
+    std::string name;
+    AnimClip idle;
+    AnimClip active;
+};
+
+class AnimationController {
+public:
+    AnimationController() = default;  // none
+    explicit AnimationController(std::shared_ptr<const ControllerClips> clips) : clips_(std::move(clips)) {}
+    explicit operator bool() const { return static_cast<bool>(clips_); }
+    const ControllerClips* get() const { return clips_.get(); }
+    const std::string& name() const;  // empty for none
+    friend bool operator==(const AnimationController& a, const AnimationController& b) { return a.clips_ == b.clips_; }
+
+private:
+    std::shared_ptr<const ControllerClips> clips_;
+};
+
 class Animator final : public ComponentOf<Animator> {
 public:
     AnimClip idle;        // plays while the flag is false
@@ -41,15 +63,23 @@ public:
     std::string flag_name = "act";
     bool enabled = true;  // a switched-off controller holds its pose
 
+    // Plays the controller's clips from the start with every flag cleared, showing the first
+    // sprite frame at once; none leaves no clips, so the object holds its pose.
+    void set_controller(AnimationController controller);
+    const AnimationController& controller() const { return controller_; }
+
     void set_bool(const std::string& name, bool value);
     bool get_bool(const std::string& name) const;
     bool playing_active() const { return in_active_; }
 
     // Advances by game seconds; called by the scene after the frame's updates.
     void advance(float dt);
+    // Nothing to advance: switched off, no clip, or a still pose or finished clip held.
+    bool holding() const;
 
 private:
     void apply(const AnimClip& clip, float from, float to);
+    AnimationController controller_;
     std::map<std::string, bool> flags_;
     bool in_active_ = false;
     bool fresh_ = true;  // the clip has just (re)started

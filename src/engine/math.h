@@ -57,6 +57,20 @@ inline Vec3 move_towards(Vec3 from, Vec3 to, float step) {
     return from + d * (step / dist);
 }
 
+// A rotation as a quaternion, as scene data written by other tools stores it. Our scene turns
+// objects about z only: about_z() builds such a rotation, z_degrees() reads the turn about z.
+struct Quat {
+    float x = 0, y = 0, z = 0, w = 1;
+    friend bool operator==(Quat, Quat) = default;
+    static Quat about_z(float degrees) {
+        const float half = degrees * 0.5f * 0.017453292519943295f;
+        return {0, 0, std::sin(half), std::cos(half)};
+    }
+    float z_degrees() const {
+        return std::atan2(2 * (w * z + x * y), 1 - 2 * (y * y + z * z)) * 57.29577951308232f;
+    }
+};
+
 struct Color {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
     friend bool operator==(Color, Color) = default;

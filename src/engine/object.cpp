@@ -38,8 +38,9 @@ Affine Affine::inverse() const {
 namespace {
 
 Affine local_affine(Vec3 p, float degrees, Vec3 s) {
+    // Most objects are not turned: no trigonometry for them.
     const float rad = degrees * kDegToRad;
-    const float cs = std::cos(rad), sn = std::sin(rad);
+    const float cs = degrees == 0 ? 1.0f : std::cos(rad), sn = degrees == 0 ? 0.0f : std::sin(rad);
     Affine m;
     m.a = cs * s.x;
     m.b = sn * s.x;
@@ -116,9 +117,15 @@ bool Object::active() const {
 }
 
 Affine Object::world_transform() const {
+    // Kept until this object or an ancestor changes: every change takes a newer stamp.
+    const std::uint64_t version = hierarchy_version();
+    if (world_cached_ && world_version_ == version) return world_;
     const Affine local = local_affine(local_position_, local_rotation_, local_scale_);
     const Object* p = parent();
-    return p ? p->world_transform() * local : local;
+    world_ = p ? p->world_transform() * local : local;
+    world_version_ = version;
+    world_cached_ = true;
+    return world_;
 }
 
 Vec3 Object::position() const {

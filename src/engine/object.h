@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/component.h"
@@ -83,8 +84,15 @@ public:
     }
     template <class T>
     T* get() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        // A final class made from ComponentOf<itself> is known by its type number, without a cast
+        // through the hierarchy (this runs for every drawer and body every frame).
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<ComponentOf<T>, T>) {
+            for (const auto& c : components_)
+                if (c->type_id() == T::static_type_id()) return static_cast<T*>(c.get());
+        } else {
+            for (const auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
     // First component of the type on this object or its descendants, depth first, self first.
@@ -126,6 +134,9 @@ private:
     float local_rotation_ = 0;
     Vec3 local_scale_{1, 1, 1};
     std::uint64_t transform_version_ = 0;
+    mutable Affine world_;                 // the world transform as last worked out ...
+    mutable std::uint64_t world_version_ = 0;  // ... at this hierarchy version
+    mutable bool world_cached_ = false;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -388,7 +388,7 @@ void Scene::update_components() {
 void Scene::advance_animations() {
     if (time_.delta <= 0) return;
     for (Animator* a : each<Animator>())
-        if (a->object().active()) a->advance(time_.delta);
+        if (!a->holding() && a->object().active()) a->advance(time_.delta);
 }
 
 void Scene::flush_removals() {

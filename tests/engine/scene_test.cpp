@@ -174,6 +174,27 @@ TEST(SceneTransforms, WorldPositionThroughRotatedScaledParentsAndReparenting) {
     EXPECT_NEAR(c.facing().y, -1, 1e-5);
 }
 
+TEST(SceneTransforms, AWorldPositionReadOnceFollowsLaterChangesAnywhereAbove) {
+    Scene scene;
+    Object& top = scene.create("top");
+    Object& middle = scene.create("middle", &top);
+    Object& leaf = scene.create("leaf", &middle);
+    leaf.set_local_position({1, 0, 0});
+    EXPECT_NEAR(leaf.position().x, 1, 1e-5);
+    top.set_local_position({5, 0, 0});
+    EXPECT_NEAR(leaf.position().x, 6, 1e-5);
+    middle.set_local_scale({-1, 1, 1});
+    EXPECT_NEAR(leaf.position().x, 4, 1e-5);
+    Object& other = scene.create("other");
+    other.set_local_position({0, 7, 0});
+    (void)leaf.position();
+    middle.set_parent(&other, false);
+    EXPECT_NEAR(leaf.position().y, 7, 1e-5);
+    const engine::Prefab prefab = scene.make_prefab(scene.create_template("t"));
+    Object& copy = scene.instantiate(prefab, &leaf);
+    EXPECT_NEAR(copy.position().y, 7, 1e-5) << "a copy reads through its new parents";
+}
+
 TEST(SceneTime, TimeScaleZeroHoldsRoutinesButFramesGoOn) {
     Scene scene;
     Object& owner = scene.create("owner");

@@ -42,7 +42,7 @@ protected:
         scene->random().reseed(seed);
         scene->set_screen_size({1280, 720});
         sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
-        game_scene = content::build_game(*scene, sprites, data_dir.string(), player);
+        game_scene = content::build_game(*scene, sprites, data_dir.string(), options, player);
         c = scene->each<ff>().front();
         frames(1);  // start-up runs before the controller's first frame
     }
@@ -106,6 +106,7 @@ protected:
     std::filesystem::path data_dir;
     std::unique_ptr<engine::Scene> scene;
     engine::SpriteLibrary sprites;
+    content::GameOptions options;  // what start_game hands to the game (another catalogue, ...)
     content::GameScene game_scene;
     ff* c = nullptr;
     engine::PointerInput pointer;

@@ -115,6 +115,12 @@ public:
     void paused_canv();
     void game_off();
     void quite();
+    // --- Obstacles ---
+    void spawn_prep();
+    // A copy of the obstacle template dressed from `row`, in front of the camera, for the
+    // designers to work on with the obstacle's own operations.
+    void obstacle_place(std::int32_t row);
+    void catalogue_save();
     // --- Power-ups and the gun ---
     void stuf_activ(std::int32_t id);
     void puff();
@@ -159,6 +165,9 @@ private:
     void detect_rest();
     void flight_hud();
     void freeze_countdown();
+    void spawn_cadence();
+    // The range a row is drawn from; false (saying why, once a flight) when it holds no row.
+    bool spawn_range(std::int32_t& lo, std::int32_t& hi, std::int32_t band_rows);
     // The values one game over keeps while its routine waits.
     struct game_over_values {
         std::int64_t dst = 0;  // distance in whole metres

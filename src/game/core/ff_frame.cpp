@@ -73,6 +73,8 @@ void ff::detect_rest() {
 
 void ff::flight_hud() {
     if (!spam || paus_bool) return;
+    // 10.1 Spawn timer step.
+    spawn_cadence();
     if (engine::Camera* cam = scene().main_camera()) {
         const engine::Vec3 c = cam->object().position();
         set_text(visota, metres_text(c.y));

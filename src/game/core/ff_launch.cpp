@@ -74,6 +74,7 @@ void ff::boom_after() {
     }
     timer_spawn = 0;
     max_ts = 10;
+    spawn_refusal_logged = false;
     if (eq_cannon->id == starter::cannon || eq_cannon->id == starter::big_cannon) play_firing(g->pushka);
     // Set once more after the re-parenting and the firing animation, which may touch the body.
     if (body) {

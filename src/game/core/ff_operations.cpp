@@ -22,6 +22,8 @@ const engine::OperationTable<ff>& ff::operations() {
         {"alien_drop", [](ff& c, int) { c.alien_drop(); }},
 
         // Obstacles.
+        {"obstacle_place", [](ff& c, int row) { c.obstacle_place(row); }},
+        {"catalogue_save", [](ff& c, int) { c.catalogue_save(); }},
 
         // Shop.
         {"shop_buy", [](ff& c, int id) { c.shop_buy(id); }},

@@ -6,6 +6,7 @@
 #include "game/hero/gg.h"
 #include "game/launcher/w1_2.h"
 #include "game/launcher/w2.h"
+#include "game/obstacles/obstacles_state.h"
 #include "game/shop/shop_state.h"
 #include "game/sound/sound_state.h"
 
@@ -116,4 +117,5 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
     state["wt"] = c.wt ? colour(c.wt->color) : json(nullptr);
     state["routines"] = c.scene().pending_routines();
     state["sound"] = describe_sound(c);
+    describe_obstacles(c, state);
 }

@@ -10,6 +10,7 @@
 #include "game/core/game_field.h"
 #include "game/hero/gg.h"
 #include "game/launcher/w2.h"
+#include "game/obstacles/obstacle_check.h"
 #include "game/shop/shop_rows.h"
 #include "game/sound/settings_panel.h"
 #include "game/sound/sound_names.h"
@@ -135,6 +136,7 @@ std::vector<std::string> scene_problems(const ff& c) {
     Problems out;
     templates(c, out);
     lists(c, out);
+    obstacle_problems(c, out);
     shop(c, out);
     sounds(c, out);
     const engine::Scene& s = c.scene();
