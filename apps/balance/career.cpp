@@ -13,6 +13,7 @@
 #include "game/launcher/w2.h"
 #include "headless_game.h"
 #include "shop_items.h"
+#include "spawn_tally.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ float sling_fill(float band_length) { return std::clamp((band_length - 3.4f) / 7
 
 class Career {
 public:
-    Career(const Policy& p, const CareerSettings& s) : policy_(p), settings_(s), game_(s.seed, s.asset_dir), rng_(s.seed ^ 0x9e3779b97f4a7c15ull) {
+    Career(const Policy& p, const CareerSettings& s) : policy_(p), settings_(s), game_(s.seed, s.asset_dir), rng_(s.seed ^ 0x9e3779b97f4a7c15ull),
+          tally_(game_.controller().name_prp.size()) {
         result_.policy = p.name;
         result_.seed = s.seed;
         for (const ShopItem& i : shop_items()) result_.items.push_back({i.list_id, {}, {}});
@@ -44,12 +46,15 @@ public:
             if (settings_.after_flight) settings_.after_flight();
             engine::clear_log();  // the log keeps every line; a long career would pile them up
             if (!game_.call("play_again") && !game_.call("rebut_canv")) break;
+            tally_.new_flight();
             game_.frames(1);
         }
         game_.call("save");
         const auto saved = load_account(game_.data_dir().string(), std::make_shared<ff_records::acc>());
         result_.saved_coins = saved->coin;
         result_.saved_diamonds = saved->diamond;
+        result_.rows = tally_.rows();
+        result_.row_names = c().name_prp;
         return std::move(result_);
     }
 
@@ -161,6 +166,7 @@ private:
                 ++row.actions;
             }
             game_.frames(1);
+            tally_.after_frame(c());
         }
     }
 
@@ -229,6 +235,7 @@ private:
     HeadlessGame game_;
     engine::Random rng_;
     CareerResult result_;
+    SpawnTally tally_;
     std::size_t next_coin_ = 0, next_diamond_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <stdexcept>
 
 #include "engine/render.h"
 #include "game/core/ff.h"
@@ -30,6 +31,11 @@ HeadlessGame::HeadlessGame(std::uint64_t seed, const std::string& asset_dir) : d
     scene_->set_screen_size({1280, 720});
     sprites_.load_manifest(asset_dir, "sprites.json");
     game_ = content::build_game(*scene_, sprites_, data_dir_.string());
+    if (!game_.errors.empty()) {
+        std::string all;
+        for (const std::string& e : game_.errors) all += (all.empty() ? "" : "; ") + e;
+        throw std::runtime_error("the game cannot start: " + all);
+    }
     controller_ = scene_->each<ff>().front();
     frames(1);  // the controller's start-up runs before its first frame
 }

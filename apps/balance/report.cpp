@@ -126,8 +126,11 @@ bool write_report(const std::string& dir, const BalanceOptions& o, const std::ve
            << median_moment(careers, i, false, true) << " | " << median_moment(careers, i, false, false) << " | "
            << median_moment(careers, i, true, true) << " | " << median_moment(careers, i, true, false) << " |\n";
     const auto rows = total_rows(careers);
-    md << "\n## Obstacle rows spawned (all careers)\n\n| row | below 550 | above 550 |\n|---|---|---|\n";
-    for (std::size_t i = 0; i < rows.size(); ++i) md << "| " << i << " | " << rows[i][0] << " | " << rows[i][1] << " |\n";
+    md << "\n## Obstacle rows spawned (all careers)\n\n| row | name | below 550 | 550 and up |\n|---|---|---|---|\n";
+    const std::vector<std::string>* names = careers.empty() ? nullptr : &careers.front().row_names;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        md << "| " << i << " | " << (names && i < names->size() ? (*names)[i] : "") << " | " << rows[i][0] << " | "
+           << rows[i][1] << " |\n";
     md << "\nCharts: charts/*.svg. Flights: careers/career_N.csv.\n";
     if (!write_file(fs::path(dir) / "summary.md", md.str(), error)) return false;
 

@@ -101,9 +101,9 @@ svg::BarChart flight_lengths(const std::vector<CareerResult>& careers) {
 
 svg::BarChart obstacle_rows(const std::vector<CareerResult>& careers) {
     svg::BarChart chart;
-    chart.title = "Obstacles spawned per catalogue row, hero below and above 550 (all careers)";
+    chart.title = "Obstacles spawned per catalogue row, hero below 550 and from 550 up (all careers)";
     chart.value_label = "obstacles spawned";
-    svg::BarSeries below{"below 550", svg::palette(0), {}}, above{"550 and above", svg::palette(3), {}};
+    svg::BarSeries below{"below 550", svg::palette(0), {}}, above{"550 and up", svg::palette(3), {}};
     const auto rows = total_rows(careers);
     const std::vector<std::string>* names = careers.empty() ? nullptr : &careers.front().row_names;
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "career.h"
+#include "game/core/ff.h"
+#include "headless_game.h"
 #include "engine/log.h"
 #include "shop_items.h"
 
@@ -114,6 +116,35 @@ TEST_F(Career, AFlightLongerThanTheCapEndsWithoutItsReward) {
         EXPECT_EQ(f.paid, f.pickups);
         EXPECT_NEAR(f.seconds, 30.0 / 60, 1.0 / 60);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Career, ObstaclesAreCountedByRowAndNoRowAppearsOutOfItsBand) {
+    engine::Random rng(9);
+    CareerSettings s;
+    s.seed = 9;
+    s.flights = 6;
+    const CareerResult r = play_career(*make_policy("greedy", rng), s);
+    const HeadlessGame game(1, FLIGHT_ASSET_DIR);
+    const auto& bands = game.controller().tip_place;
+    ASSERT_EQ(r.rows.size(), bands.size());
+    ASSERT_EQ(r.row_names, game.controller().name_prp);
+    std::int64_t total = 0;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        SCOPED_TRACE(r.row_names[i]);
+        using band = obstacle_records::tip_places;
+        if (bands[i] == band::cosm) EXPECT_EQ(r.rows[i][0], 0);
+        if (bands[i] == band::nebo) EXPECT_EQ(r.rows[i][1], 0);
+        total += r.rows[i][0] + r.rows[i][1];
+    }
+    // About one obstacle per 25 world units flown (12.5 m): the tally sees them all, each once.
+    std::int64_t metres = 0;
+    for (const FlightRow& f : r.flights) metres += f.distance;
+    EXPECT_GT(total, metres / 25);
+    EXPECT_LT(total, metres / 6);
 }
 
 }  // namespace
