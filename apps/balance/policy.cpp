@@ -12,16 +12,23 @@ constexpr int kSettle = 15;
 
 constexpr std::int32_t id(std::int32_t t, std::int32_t entry) { return 10 * t + entry; }
 
+// The items bought with coins, sorted by `before` (stable: catalogue order among equals).
+template <class Less>
+std::vector<ShopItem> coin_items(Less before) {
+    std::vector<ShopItem> coin;
+    for (const ShopItem& i : shop_items())
+        if (!i.diamonds) coin.push_back(i);
+    std::stable_sort(coin.begin(), coin.end(), before);
+    return coin;
+}
+
 // Cheapest first, catalogue order among equal prices: a careful player saves for nothing big
 // while something small is in reach. It owns the fuse barrel in the end but keeps the big
 // cannon, whose launches are always at full strength.
 Policy careful() {
     Policy p;
     p.name = "careful";
-    std::vector<ShopItem> coin;
-    for (const ShopItem& i : shop_items())
-        if (!i.diamonds) coin.push_back(i);
-    std::stable_sort(coin.begin(), coin.end(), [](const ShopItem& a, const ShopItem& b) { return a.price < b.price; });
+    const auto coin = coin_items([](const ShopItem& a, const ShopItem& b) { return a.price < b.price; });
     for (const ShopItem& i : coin) p.coin_order.push_back({i.list_id, i.list_id != id(tab::starters, starter::fuse_barrel)});
     p.diamond_order = {{id(tab::characters, 1)}, {id(tab::characters, 2)}};
     p.fill_low = 0.9f;
@@ -37,10 +44,7 @@ Policy careful() {
 Policy greedy() {
     Policy p;
     p.name = "greedy";
-    std::vector<ShopItem> coin;
-    for (const ShopItem& i : shop_items())
-        if (!i.diamonds) coin.push_back(i);
-    std::stable_sort(coin.begin(), coin.end(), [](const ShopItem& a, const ShopItem& b) {
+    const auto coin = coin_items([](const ShopItem& a, const ShopItem& b) {
         const bool pa = a.tab() == tab::power_ups, pb = b.tab() == tab::power_ups;
         return pa != pb ? pb : a.price < b.price;
     });

@@ -43,6 +43,13 @@ std::int64_t prices_of(const std::string& bought, bool diamonds) {
 class Career : public ::testing::Test {
 protected:
     void SetUp() override { engine::set_log_quiet(true); }
+    static CareerResult play(const std::string& policy, std::uint64_t seed, int flights) {
+        engine::Random rng(seed);
+        CareerSettings s;
+        s.seed = seed;
+        s.flights = flights;
+        return play_career(*make_policy(policy, rng), s);
+    }
 };
 
 TEST_F(Career, APlayerWhoNeverBuysKeepsEveryCoinItsFlightsPaid) {
@@ -65,11 +72,7 @@ TEST_F(Career, APlayerWhoNeverBuysKeepsEveryCoinItsFlightsPaid) {
 }
 
 TEST_F(Career, CoinsAtTheEndAreWhatFlightsPaidLessWhatTheShopTook) {
-    engine::Random rng(3);
-    CareerSettings s;
-    s.seed = 3;
-    s.flights = 30;
-    const CareerResult r = play_career(*make_policy("careful", rng), s);
+    const CareerResult r = play("careful", 3, 30);
     ASSERT_EQ(r.flights.size(), 30u);
     std::int64_t paid = 0, spent = 0, diamonds = 0, spent_diamonds = 0;
     int purchases = 0;
@@ -118,16 +121,8 @@ TEST_F(Career, AFlightLongerThanTheCapEndsWithoutItsReward) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(Career, ObstaclesAreCountedByRowAndNoRowAppearsOutOfItsBand) {
-    engine::Random rng(9);
-    CareerSettings s;
-    s.seed = 9;
-    s.flights = 6;
-    const CareerResult r = play_career(*make_policy("greedy", rng), s);
+    const CareerResult r = play("greedy", 9, 6);
     const HeadlessGame game(1, FLIGHT_ASSET_DIR);
     const auto& bands = game.controller().tip_place;
     ASSERT_EQ(r.rows.size(), bands.size());
