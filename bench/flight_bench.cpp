@@ -18,6 +18,7 @@
 #include "engine/sprite.h"
 #include "engine/ui.h"
 #include "game/core/ff.h"
+#include "game/core/game_field.h"
 #include "game/core/save/save_file.h"
 #include "game/obstacles/pref.h"
 
@@ -115,6 +116,36 @@ void BM_FullPowerFlight(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FullPowerFlight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The frame in which a flight ends: rest detection, the game over and its save, which the save
+// file's thread writes while the next frames run (compare save_bench's save_default_account).
+void BM_GameOverFrame(benchmark::State& state) {
+    engine::set_log_quiet(true);
+    const fs::path dir = fs::temp_directory_path() / ("flight-bench-over-" + std::to_string(::getpid()));
+    for (auto _ : state) {
+        fs::remove_all(dir);
+        LaunchedGame game(dir);
+        if (!game.flying()) {
+            state.SkipWithError("the hero was not launched");
+            break;
+        }
+        for (int i = 0; i < 30; ++i) game.scene.frame(kFrame);
+        engine::RigidBody* body = game.c->game_cmp->ggrg.get();
+        body->set_constraints(engine::Constraints::all_frozen);
+        body->set_velocity({0, 0});
+        const auto start = clock_type::now();
+        game.scene.frame(kFrame);
+        state.SetIterationTime(seconds_since(start));
+        if (game.flying()) {
+            state.SkipWithError("the flight did not end");
+            break;
+        }
+        game.c->finish_saves();
+    }
+    fs::remove_all(dir);
+}
+
+BENCHMARK(BM_GameOverFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 }  // namespace
 

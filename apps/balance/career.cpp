@@ -50,6 +50,7 @@ public:
             game_.frames(1);
         }
         game_.call("save");
+        c().finish_saves();
         const auto saved = load_account(game_.data_dir().string(), std::make_shared<ff_records::acc>());
         result_.saved_coins = saved->coin;
         result_.saved_diamonds = saved->diamond;
@@ -65,6 +66,7 @@ private:
     void fly(FlightRow& row) {
         const std::uint64_t round_start = game_.frame_count();
         const std::int64_t coins_before = c().account->coin;
+        const std::int64_t diamonds_before = c().account->diamond;
         const std::int64_t record_before = c().account->record;
         row.starter = c().eq_cannon->id;
         row.gun = c().eq_weap->id;
@@ -74,18 +76,24 @@ private:
         const std::uint64_t launched_at = game_.frame_count();
         if (c().game) fly_to_rest(row);
         row.seconds = static_cast<double>(game_.frame_count() - launched_at) * HeadlessGame::kFrameSeconds;
+        // Read before a restart, which clears them.
+        auto note_pickups = [&] {
+            row.pickups = c().stat_coin;
+            row.diamonds = c().stat_diamond;
+        };
         if (row.capped || !c().rebut_bool) {
             // Not ended by the game: no game over, no reward; the pickups stay.
             row.capped = true;
+            note_pickups();
             game_.call("restart_from_pause");
             game_.frames(1);
         } else {
             for (int i = 0; i < kGameOverWait && !(c().game_over_canv && c().game_over_canv->active_self()); ++i) game_.frames(1);
             row.distance = whole_number(c().n_dist ? c().n_dist->text() : "");
+            note_pickups();  // obstacles may still reach the hero at rest
         }
-        row.pickups = c().stat_coin;
-        row.diamonds = c().stat_diamond;
         row.paid = c().account->coin - coins_before;
+        row.diamonds_paid = c().account->diamond - diamonds_before;
         row.record = c().account->record;
         row.new_record = row.record > record_before;
         row.cycle_seconds = static_cast<double>(game_.frame_count() - round_start) * HeadlessGame::kFrameSeconds;

@@ -23,6 +23,7 @@ struct FlightRow {
     std::int64_t paid = 0;        // coins the flight brought in (pickups and the game-over reward)
     std::int64_t pickups = 0;     // coins picked up in flight
     std::int64_t diamonds = 0;    // diamonds picked up in flight
+    std::int64_t diamonds_paid = 0;  // diamonds the flight brought in
     std::int64_t spent = 0;       // coins spent in the shop after the flight
     std::int64_t spent_diamonds = 0;
     std::int64_t coins = 0;       // balance after the shop

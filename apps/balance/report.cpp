@@ -66,12 +66,12 @@ std::string median_moment(const std::vector<CareerResult>& careers, std::size_t 
 
 std::string career_csv(const CareerResult& r) {
     std::ostringstream o;
-    o << "flight,starter,gun,fill,distance_m,record_m,new_record,top,flight_s,round_s,play_min,paid,pickups,diamonds,"
+    o << "flight,starter,gun,fill,distance_m,record_m,new_record,top,flight_s,round_s,play_min,paid,pickups,diamonds,diamonds_paid,"
          "spent,spent_diamonds,coins,diamond_balance,actions,capped,bought\n";
     for (const FlightRow& f : r.flights)
         o << f.flight << ',' << f.starter << ',' << f.gun << ',' << fixed(f.fill, 3) << ',' << f.distance << ','
           << f.record << ',' << (f.new_record ? 1 : 0) << ',' << fixed(f.top, 1) << ',' << fixed(f.seconds, 2) << ',' << fixed(f.cycle_seconds, 2)
-          << ',' << fixed(f.minutes, 3) << ',' << f.paid << ',' << f.pickups << ',' << f.diamonds << ',' << f.spent << ','
+          << ',' << fixed(f.minutes, 3) << ',' << f.paid << ',' << f.pickups << ',' << f.diamonds << ',' << f.diamonds_paid << ',' << f.spent << ','
           << f.spent_diamonds << ',' << f.coins << ',' << f.diamond_balance << ',' << f.actions << ','
           << (f.capped ? 1 : 0) << ',' << csv_field(f.bought) << '\n';
     return o.str();

@@ -61,11 +61,13 @@ std::vector<double> linear_ticks(double lo, double hi, int count) {
     return ticks;
 }
 
-// One tick per power of ten.
+// One tick per power of ten, and at 2 and 5 times it when the axis spans few of them.
 std::vector<double> log_ticks(double lo, double hi) {
+    const bool fine = hi / lo <= 1000;
     std::vector<double> ticks;
     for (double t = std::pow(10.0, std::floor(std::log10(lo))); t <= hi * 1.0001; t *= 10)
-        if (t >= lo * 0.9999) ticks.push_back(t);
+        for (const double m : {1.0, 2.0, 5.0})
+            if ((m == 1 || fine) && t * m >= lo * 0.9999 && t * m <= hi * 1.0001) ticks.push_back(t * m);
     return ticks;
 }
 

@@ -1,9 +1,6 @@
 // The game executable: a window for play, or --headless for tests and simulation.
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/log.h"
 #include "engine/sdl/mixer_player.h"
@@ -30,24 +27,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::vector<engine::InputAction> script;
-    if (!options.input_file.empty()) {
-        std::ifstream in(options.input_file);
-        if (!in) return fail("cannot read the input script " + options.input_file);
-        std::stringstream text;
-        text << in.rdbuf();
-        engine::ScriptError script_error;
-        auto actions = engine::parse_input_script(text.str(), script_error);
-        if (!actions)
-            return fail(options.input_file + " line " + std::to_string(script_error.line) + ": " + script_error.message);
-        script = std::move(*actions);
-    }
-
     if (options.data_dir.empty()) options.data_dir = engine::sdl::SdlBackend::pref_path();
-    if (options.data_dir.empty()) return fail("no persistent data folder; give one with --data-dir", 1);
-    std::error_code ec;
-    std::filesystem::create_directories(options.data_dir, ec);
-    if (!std::filesystem::is_directory(options.data_dir)) return fail("cannot use the data folder " + options.data_dir, 1);
+    if (options.data_dir.empty()) return fail("no persistent data folder; give one with --data-dir");
+    RunFiles files;
+    if (!open_run_files(options, files, error)) return fail(error);
 
     // Made before the scene and the window, so it goes after both: nothing plays into a closed mixer.
     engine::sdl::MixerPlayer player(!options.headless && !options.mute);
@@ -66,6 +49,6 @@ int main(int argc, char** argv) {
             engine::sdl::WindowOptions{options.width, options.height, "Flight", false}, sprites);
         if (!window->ok()) return fail("cannot open the window: " + window->error(), 1);
     }
-    Runner runner(options, scene, std::move(script));
+    Runner runner(options, scene, files);
     return runner.run(sprites, window.get(), &player);
 }

@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "ad_network.h"
+
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -10,6 +12,19 @@ template <class T>
 bool whole(std::string_view s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
+}
+
+// "a,b,c" into its words; false for an empty word.
+bool key_list(std::string_view s, std::vector<std::string>& out) {
+    out.clear();
+    for (;;) {
+        const auto comma = s.find(',');
+        const std::string_view word = s.substr(0, comma);
+        if (word.empty()) return false;
+        out.emplace_back(word);
+        if (comma == std::string_view::npos) return true;
+        s.remove_prefix(comma + 1);
+    }
 }
 
 bool screen_size(std::string_view s, int& w, int& h) {
@@ -38,7 +53,13 @@ const char* usage_text() {
            "  --record FILE       write this run's input in the same format\n"
            "  --state-out FILE    at exit, write the game's state as JSON\n"
            "  --trace FILE        write the state after every frame (JSON Lines)\n"
-           "  --screenshot FILE   at exit, save the window's picture as PNG\n"
+           "  --trace-keys LIST   only these members of the state in each trace line, e.g.\n"
+           "                      flags,labels,camera,hero (\"frame\" is always there)\n"
+           "  --screenshot FILE   at exit, save the window's picture as PNG (not with --headless)\n"
+           "  --ads NETWORK       where adverts come from: desktop, none (offline) or\n"
+           "                      script:FILE ('<frame> rewarded|interstitial[#N] <event>')\n"
+           "  --ad-unit-interstitial ID, --ad-unit-rewarded ID\n"
+           "                      the network's unit ids (default: from settings.json)\n"
            "  --catalogue FILE    read the obstacle catalogue from FILE instead of the\n"
            "                      shipped assets/obstacles.json (catalogue_save writes it)\n"
            "  --obstacle-rows MIN:MAX  spawn only catalogue rows MIN (included) to MAX\n"
@@ -79,6 +100,10 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
             if (!value(v)) return std::nullopt;
             if (!screen_size(v, o.width, o.height))
                 return error = "--screen takes WIDTHxHEIGHT in pixels, not \"" + std::string(v) + "\"", std::nullopt;
+        } else if (arg == "--trace-keys") {
+            if (!value(v)) return std::nullopt;
+            if (!key_list(v, o.trace_keys))
+                return error = "--trace-keys takes names separated by commas, not \"" + std::string(v) + "\"", std::nullopt;
         } else if (arg == "--obstacle-rows") {
             std::pair<std::int32_t, std::int32_t> rows;
             if (!value(v)) return std::nullopt;
@@ -97,10 +122,19 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
                                  : arg == "--catalogue" ? o.catalogue_file
                                                         : o.screenshot_file;
             field = std::string(v);
+        } else if (arg == "--ads" || arg == "--ad-unit-interstitial" || arg == "--ad-unit-rewarded") {
+            if (!value(v)) return std::nullopt;
+            if (arg == "--ads" && !is_ad_network_choice(std::string(v)))
+                return error = "--ads takes desktop, none or script:FILE, not \"" + std::string(v) + "\"", std::nullopt;
+            auto& field = arg == "--ads" ? o.ads : arg == "--ad-unit-interstitial" ? o.ad_unit_interstitial : o.ad_unit_rewarded;
+            field = std::string(v);
         } else {
             error = "unknown option \"" + std::string(arg) + "\" (see --help)";
             return std::nullopt;
         }
     }
+    if (o.headless && !o.screenshot_file.empty())
+        return error = "--screenshot needs the window; it cannot be used with --headless", std::nullopt;
+    if (!o.trace_keys.empty() && o.trace_file.empty()) return error = "--trace-keys needs --trace FILE", std::nullopt;
     return o;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 #include <utility>
 
 struct RunOptions {
@@ -13,11 +14,15 @@ struct RunOptions {
     std::string data_dir;                 // default: SDL's pref path
     int width = 1280, height = 720;
     std::string input_file, record_file, state_out_file, trace_file, screenshot_file;
+    std::vector<std::string> trace_keys;  // members of each trace line; empty: all of them
+    // For this run only, over the settings file's values.
+    std::optional<std::string> ads, ad_unit_interstitial, ad_unit_rewarded;
     std::string catalogue_file;  // default: the shipped obstacle catalogue
     std::optional<std::pair<std::int32_t, std::int32_t>> obstacle_rows;  // default: the tuning's
     bool help = false;
 };
 
-// Parses argv; on a bad option or value returns nullopt and sets `error` to a one-line message.
+// Parses argv; on a bad option, value or combination returns nullopt and sets `error` to a
+// one-line message.
 std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::string& error);
 const char* usage_text();

@@ -1,17 +1,36 @@
 #include "runner.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "engine/log.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/state_dump.h"
+#include "engine/ads/offline_provider.h"
+#include "game/core/settings/settings.h"
+#include "ad_network.h"
 
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 }
 
-Runner::Runner(const RunOptions& options, engine::Scene& scene, std::vector<engine::InputAction> script)
-    : options_(options), scene_(scene), script_(std::move(script)) {}
+std::shared_ptr<engine::ads::Provider> Runner::ad_network(const settings& prefs, engine::SpriteLibrary& sprites,
+                                                          std::string& error) const {
+    const std::uint64_t seed = options_.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const engine::Sprite card = sprites.has("ad_card") ? sprites.get("ad_card") : nullptr;
+    auto network = make_ad_network(prefs.ads, seed, card, error);
+    // A bad choice in the settings file must not stop the game: it runs without adverts.
+    if (!network && !options_.ads) {
+        engine::log_error("settings: " + error + "; no adverts in this run");
+        network = std::make_shared<engine::ads::OfflineProvider>();
+    }
+    return network;
+}
+
+Runner::Runner(const RunOptions& options, engine::Scene& scene, RunFiles& files)
+    : options_(options), scene_(scene), files_(files) {}
 
 Runner::~Runner() = default;
 
@@ -22,13 +41,14 @@ bool Runner::call_anywhere(const std::string& operation, int argument) {
 }
 
 void Runner::record(const engine::InputAction& action) {
-    if (record_.is_open()) record_ << engine::format_action(action) << '\n';
+    if (files_.record.is_open()) files_.record << engine::format_action(action) << '\n';
 }
 
 void Runner::apply_script(engine::PointerInput& pointer) {
     const std::uint64_t frame = scene_.time().frame;
-    while (next_action_ < script_.size() && script_[next_action_].frame <= frame) {
-        const engine::InputAction& a = script_[next_action_++];
+    const auto& script = files_.script;
+    while (next_action_ < script.size() && script[next_action_].frame <= frame) {
+        const engine::InputAction& a = script[next_action_++];
         using Kind = engine::InputAction::Kind;
         switch (a.kind) {
             case Kind::call:
@@ -64,26 +84,51 @@ nlohmann::ordered_json Runner::state() const {
     return s;
 }
 
+nlohmann::ordered_json Runner::trace_state() const {
+    const auto& keys = options_.trace_keys;
+    if (keys.empty()) return state();
+    auto wanted = [&](std::string_view key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
+    auto all = engine::scene_state(scene_, wanted);
+    if (game_.describe) game_.describe(all);
+    nlohmann::ordered_json line;
+    line["frame"] = all["frame"];
+    for (const std::string& key : keys)
+        if (key != "frame") line[key] = all[key];
+    return line;
+}
+
+bool Runner::check_trace_keys(std::string& error) const {
+    const auto all = state();
+    for (const std::string& key : options_.trace_keys) {
+        if (all.contains(key)) continue;
+        std::string known;
+        for (const auto& [name, value] : all.items()) known += (known.empty() ? "" : ",") + name;
+        error = "--trace-keys: the state has no member \"" + key + "\" (it has " + known + ")";
+        return false;
+    }
+    return true;
+}
+
 bool Runner::done() const {
     if (scene_.quit_requested()) return true;
     return options_.frames && scene_.time().frame >= *options_.frames;
 }
 
 int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window, engine::audio::SoundPlayer* player) {
-    if (!options_.trace_file.empty()) {
-        trace_.open(options_.trace_file, std::ios::trunc);
-        if (!trace_) return std::fprintf(stderr, "flight: cannot write %s\n", options_.trace_file.c_str()), 2;
-    }
-    if (!options_.record_file.empty()) {
-        record_.open(options_.record_file, std::ios::trunc);
-        if (!record_) return std::fprintf(stderr, "flight: cannot write %s\n", options_.record_file.c_str()), 2;
-    }
-    game_ = content::build_game(scene_, sprites, options_.data_dir,
-                                {options_.catalogue_file, options_.obstacle_rows}, player);
+    content::GameOptions game_options{options_.catalogue_file, options_.obstacle_rows, player, load_settings(options_.data_dir), {}};
+    settings& prefs = game_options.prefs;
+    if (options_.ads) prefs.ads = *options_.ads;
+    if (options_.ad_unit_interstitial) prefs.ad_unit_interstitial = *options_.ad_unit_interstitial;
+    if (options_.ad_unit_rewarded) prefs.ad_unit_rewarded = *options_.ad_unit_rewarded;
+    std::string error;
+    game_options.ads = ad_network(prefs, sprites, error);
+    if (!game_options.ads) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
+    game_ = content::build_game(scene_, sprites, options_.data_dir, game_options);
     if (!game_.errors.empty()) {
         for (const std::string& e : game_.errors) std::fprintf(stderr, "flight: %s\n", e.c_str());
         return 1;
     }
+    if (!check_trace_keys(error)) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
 
     engine::PointerInput pointer;
     while (!done()) {
@@ -93,7 +138,7 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
             const engine::sdl::Events ev = window->poll();
             scene_.set_screen_size(ev.screen_size);
             // A script owns the pointer for its whole run, so a replay is not undone by the mouse.
-            if (script_.empty()) pointer = ev.pointer;
+            if (files_.script.empty()) pointer = ev.pointer;
             if (ev.back) call_anywhere("app_back", 0);
             if (ev.background) call_anywhere("app_background", 0);
             if (ev.foreground) call_anywhere("app_foreground", 0);
@@ -106,7 +151,9 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
         record_pointer(before, pointer);
         scene_.set_pointer(pointer);
         scene_.frame(kFrameSeconds);
-        if (trace_.is_open()) trace_ << state().dump() << '\n';
+        // Each line flushed: a trace that cannot be written stops the run at once, not at its end.
+        if (files_.trace.is_open() && !(files_.trace << trace_state().dump() << '\n' << std::flush))
+            return std::fprintf(stderr, "flight: writing the trace %s failed\n", options_.trace_file.c_str()), 1;
         if (window) {
             window->render(scene_);
             // After the first frame is on screen: the title shows while the rest gets ready.
@@ -116,10 +163,9 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
     }
     if (window && !options_.screenshot_file.empty() && !window->save_screenshot(options_.screenshot_file))
         engine::log_error("cannot save the screenshot " + options_.screenshot_file);
-    if (!options_.state_out_file.empty()) {
-        std::ofstream out(options_.state_out_file, std::ios::trunc);
-        out << state().dump(2) << '\n';
-        if (!out) return std::fprintf(stderr, "flight: cannot write %s\n", options_.state_out_file.c_str()), 1;
-    }
+    if (files_.state_out.is_open() && !(files_.state_out << state().dump(2) << '\n' << std::flush))
+        return std::fprintf(stderr, "flight: writing the state %s failed\n", options_.state_out_file.c_str()), 1;
+    if (files_.record.is_open() && !files_.record.flush())
+        return std::fprintf(stderr, "flight: writing the record %s failed\n", options_.record_file.c_str()), 1;
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "engine/input_script.h"
 #include "engine/scene.h"
 #include "options.h"
+#include "run_files.h"
 
 namespace engine::sdl {
 class SdlBackend;
@@ -15,7 +16,8 @@ class SdlBackend;
 
 class Runner {
 public:
-    Runner(const RunOptions& options, engine::Scene& scene, std::vector<engine::InputAction> script);
+    // `files` were opened by open_run_files() and stay the caller's.
+    Runner(const RunOptions& options, engine::Scene& scene, RunFiles& files);
     ~Runner();
     // Builds the game, runs it to the end and writes the requested files. Returns the exit status.
     int run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window, engine::audio::SoundPlayer* player);
@@ -26,12 +28,17 @@ private:
     void record_pointer(const engine::PointerInput& before, const engine::PointerInput& now);
     bool call_anywhere(const std::string& operation, int argument);
     nlohmann::ordered_json state() const;
+    // The trace line: the whole state, or the members --trace-keys names.
+    nlohmann::ordered_json trace_state() const;
+    // Before the first frame: every name of --trace-keys is a member of the state.
+    bool check_trace_keys(std::string& error) const;
     bool done() const;
+    std::shared_ptr<engine::ads::Provider> ad_network(const settings& prefs, engine::SpriteLibrary& sprites,
+                                                      std::string& error) const;
 
     const RunOptions& options_;
     engine::Scene& scene_;
-    std::vector<engine::InputAction> script_;
+    RunFiles& files_;
     std::size_t next_action_ = 0;
     content::GameScene game_;
-    std::ofstream trace_, record_;
 };

@@ -1,5 +1,6 @@
 // Writes a save file for trying things out: the default account with chosen items equipped.
 // usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N] [--diamonds N]
+//                     [--units N] [--rekl N]
 #include <charconv>
 #include <cstdio>
 #include <string_view>
@@ -25,7 +26,7 @@ bool number(std::string_view value, std::int64_t& out) {
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc % 2 != 0) {
-        std::fprintf(stderr, "usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N] [--diamonds N] [--units N]\n");
+        std::fprintf(stderr, "usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N] [--diamonds N] [--units N] [--rekl N]\n");
         return 2;
     }
     auto account = ff_records::default_account();
@@ -43,6 +44,11 @@ int main(int argc, char** argv) {
             ok = number(value, units) && units >= 0 && units <= 1000;
             for (std::size_t i = 2; ok && i < account.all_stuf.size(); ++i)
                 account.all_stuf[i].max_pul = static_cast<std::int32_t>(units);
+        }
+        else if (option == "--rekl") {
+            std::int64_t rekl = 0;
+            ok = number(value, rekl) && rekl >= 0 && rekl < 3;
+            account.rekl = static_cast<std::int32_t>(rekl);
         }
         if (!ok) {
             std::fprintf(stderr, "prepare_save: bad %s %s\n", argv[i], argv[i + 1]);

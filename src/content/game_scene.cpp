@@ -2,9 +2,9 @@
 
 #include "content/builders.h"
 #include "content/main_menu.h"
-#include "content/obstacle_catalogue.h"
 #include "content/settings_menu.h"
 #include "content/sounds.h"
+#include "content/obstacle_catalogue.h"
 #include "content/templates.h"
 #include "content/tuning.h"
 #include "content/ui.h"
@@ -47,7 +47,7 @@ void make_press_target(engine::Scene& scene, engine::Object& camera, ff& c) {
 }  // namespace
 
 GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,
-                     const GameOptions& options, engine::audio::SoundPlayer* player) {
+                     const GameOptions& options) {
     scene.set_data_dir(data_dir);
     const Tuning tuning = load_tuning(sprites.asset_dir() + "/tuning.json");
     engine::PhysicsSettings physics = scene.physics().settings();
@@ -70,6 +70,7 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     c.cannons_pref = make_launcher_templates(scene, sprites, tuning);
     c.pers_pref = make_hero_template(scene, sprites, tuning);
     c.mnogo_huev = make_face_lists(sprites);
+    for (int i = 0; i < 3; ++i) c.shmiak.push_back(sprites.get("hero" + std::to_string(i) + "_squash"));
     c.effects = make_effect_templates(scene, sprites);
     c.prep_pref = make_obstacle_template(scene);
     c.min_test_pref = options.obstacle_rows ? options.obstacle_rows->first : tuning.min_test_pref;
@@ -81,7 +82,11 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
         c.weap_pic.push_back(sprites.get("gun_" + std::to_string(i)));
     }
     c.go = &scene.create("go");
-    load_sounds(scene, c, sprites.asset_dir() + "/sounds.json", player);
+    load_sounds(scene, c, sprites.asset_dir() + "/sounds.json", options.player);
+    c.interstitial_unit = options.prefs.ad_unit_interstitial;
+    c.rewarded_unit = options.prefs.ad_unit_rewarded;
+    if (options.ads) scene.set_cover(options.ads->cover());
+    c.ad_network = options.ads;
 
     for (int i = 0; i < 6; ++i)
         c.stuf_pic.push_back(i == slot::magnet ? sprites.get("fx_magnet") : sprites.get("stuff_" + std::to_string(i)));

@@ -10,8 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/sound_player.h"
+#include "engine/ads/advert.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "game/core/settings/settings.h"
 
 namespace content {
 
@@ -22,14 +24,16 @@ struct GameScene {
     std::vector<std::string> errors;
 };
 
-// What the designers may change at start-up without editing the shipped files.
+// What the runner or a test gives the game at start-up besides the shipped files.
 struct GameOptions {
     std::string catalogue_file;  // empty: the shipped obstacle catalogue
     std::optional<std::pair<std::int32_t, std::int32_t>> obstacle_rows;  // in place of the tuning's override
+    engine::audio::SoundPlayer* player = nullptr;  // plays the sounds; none: silent (sounds are still recorded)
+    settings prefs;                                // this run's settings: the advert unit ids
+    std::shared_ptr<engine::ads::Provider> ads;    // the advertising network; none: no adverts
 };
 
-// `player` plays the sounds; without one the game is silent (its sounds are still recorded).
 GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,
-                     const GameOptions& options = {}, engine::audio::SoundPlayer* player = nullptr);
+                     const GameOptions& options = {});
 
 }  // namespace content

@@ -1,11 +1,18 @@
 #include "engine/log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <set>
 #include <string>
 
 namespace engine {
 namespace {
+
+// Lines may come from other threads (the save file's writer), so every access takes this.
+std::mutex& guard() {
+    static std::mutex m;
+    return m;
+}
 
 std::vector<LogLine>& lines() {
     static std::vector<LogLine> all;
@@ -24,6 +31,7 @@ bool& quiet() {
     return q;
 }
 
+// Called with guard() held.
 void write(LogLevel level, std::string_view text) {
     lines().push_back({level, std::string(text)});
     if (quiet()) return;
@@ -37,17 +45,34 @@ void write(LogLevel level, std::string_view text) {
 
 }  // namespace
 
-void log_info(std::string_view text) { write(LogLevel::info, text); }
-void log_error(std::string_view text) { write(LogLevel::error, text); }
+void log_info(std::string_view text) {
+    std::lock_guard lock(guard());
+    write(LogLevel::info, text);
+}
+void log_error(std::string_view text) {
+    std::lock_guard lock(guard());
+    write(LogLevel::error, text);
+}
 void log_error_once(std::string_view text) {
+    std::lock_guard lock(guard());
     if (said_once().insert(std::string(text)).second) write(LogLevel::error, text);
 }
-const std::vector<LogLine>& log_lines() { return lines(); }
+std::vector<LogLine> log_lines() {
+    std::lock_guard lock(guard());
+    return lines();
+}
 void clear_log() {
+    std::lock_guard lock(guard());
     lines().clear();
     said_once().clear();
 }
-void set_log_sink(LogSink s) { sink() = std::move(s); }
-void set_log_quiet(bool q) { quiet() = q; }
+void set_log_sink(LogSink s) {
+    std::lock_guard lock(guard());
+    sink() = std::move(s);
+}
+void set_log_quiet(bool q) {
+    std::lock_guard lock(guard());
+    quiet() = q;
+}
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// The platform log: information and error lines. Every line is kept (the runner's state
+// The platform log: information and error lines, from any thread. Every line is kept (the runner's state
 // object reports them) and passed to the sink, which prints to stderr unless a backend
 // installs its own (SDL_Log reaches logcat on a phone).
 #include <functional>
@@ -21,8 +21,8 @@ void log_error(std::string_view text);
 // Logs an error the first time this exact text comes, so a fault met every frame says so once.
 void log_error_once(std::string_view text);
 
-// Everything logged so far in this process, oldest first.
-const std::vector<LogLine>& log_lines();
+// Everything logged so far in this process, oldest first: a copy, since any thread may log.
+std::vector<LogLine> log_lines();
 void clear_log();
 
 using LogSink = std::function<void(LogLevel, std::string_view)>;

@@ -40,6 +40,7 @@ Object* ObjRef::get() const { return scene_ ? scene_->get(id_) : nullptr; }
 Scene::Scene() : physics_(std::make_unique<PhysicsWorld>(*this)) {}
 
 Scene::~Scene() {
+    cover_.reset();
     for (auto& r : routines_) r.handle.destroy();
     routines_.clear();
     while (!roots_.empty()) destroy_now(*roots_.back().get());
@@ -402,10 +403,17 @@ void Scene::flush_removals() {
 
 void Scene::frame(float unscaled_delta) {
     time_.unscaled_delta = unscaled_delta;
-    time_.delta = unscaled_delta * time_.time_scale;
+    covered_ = cover_ && cover_->frame({time_.frame, unscaled_delta, screen_size_, &pointer_});
+    time_.delta = covered_ ? 0 : unscaled_delta * time_.time_scale;
     before_routines_ = true;
     run_posted();
-    dispatch_pointer();
+    if (covered_) {
+        // A press the cover interrupted ends here: the scene never sees its release.
+        pressed_object_ = {};
+        pressed_button_ = {};
+    } else {
+        dispatch_pointer();
+    }
     start_components();
     physics_->step(time_.delta);
     update_components();

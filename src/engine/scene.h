@@ -3,8 +3,9 @@
 // numbers, physics, routines, pointer input, the main camera).
 //
 // Frame order (Scene::frame):
+//   0. the screen cover, if any, says whether it covers the game this frame (see screen_cover.h)
 //   1. posted tasks (events from other threads, e.g. an advert SDK) run on this thread
-//   2. pointer input: buttons first, then press / drag / release on colliders
+//   2. pointer input: buttons first, then press / drag / release on colliders; none while covered
 //   3. start() of every component not yet started (also those made in the previous frame)
 //   4. physics step (scaled by the time scale), then contact and trigger events
 //   5. update() of every started component, over a snapshot: components made during the loop
@@ -27,13 +28,14 @@
 #include "engine/physics.h"
 #include "engine/random.h"
 #include "engine/routine.h"
+#include "engine/screen_cover.h"
 
 namespace engine {
 
 class Camera;
 
 struct FrameTime {
-    float delta = 0;           // game seconds of this frame: unscaled delta × time scale
+    float delta = 0;           // game seconds of this frame: unscaled delta × time scale, 0 when covered
     float unscaled_delta = 0;  // real seconds of this frame
     float time_scale = 1;      // 0 holds physics, animations and routines; frames go on
     std::uint64_t frame = 0;   // frames run so far
@@ -127,6 +129,12 @@ public:
     void button_pressed() const {
         if (button_listener_) button_listener_();
     }
+    // What may cover the whole screen (a full-screen advert); shared with whoever made it, and
+    // let go before the scene's objects when the scene ends.
+    void set_cover(std::shared_ptr<ScreenCover> cover) { cover_ = std::move(cover); }
+    const ScreenCover* cover() const { return cover_.get(); }
+    // Whether the cover covers the screen in the current (or last) frame.
+    bool covered() const { return covered_; }
 
     void request_quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
@@ -178,6 +186,8 @@ private:
     std::mutex posted_mutex_;
     std::vector<std::function<void()>> posted_;
     std::string data_dir_;
+    std::shared_ptr<ScreenCover> cover_;
+    bool covered_ = false;
     bool quit_requested_ = false;
     std::function<void()> button_listener_;
     bool before_routines_ = false;  // in a frame, before its routines have run

@@ -8,25 +8,33 @@ namespace engine {
 nlohmann::ordered_json to_json(Vec2 v) { return nlohmann::ordered_json::array({v.x, v.y}); }
 nlohmann::ordered_json to_json(Vec3 v) { return nlohmann::ordered_json::array({v.x, v.y, v.z}); }
 
-nlohmann::ordered_json scene_state(const Scene& scene) {
+nlohmann::ordered_json scene_state(const Scene& scene, const std::function<bool(std::string_view)>& wanted) {
+    auto want = [&](std::string_view key) { return !wanted || wanted(key); };
     nlohmann::ordered_json s;
     s["frame"] = scene.time().frame;
-    s["time_scale"] = scene.time_scale();
-    s["screen"] = to_json(scene.screen_size());
-    nlohmann::ordered_json camera = nlohmann::ordered_json::object();
-    if (const Camera* cam = scene.main_camera()) {
-        camera["position"] = to_json(cam->object().position());
-        camera["half_height"] = cam->half_height;
+    if (want("time_scale")) s["time_scale"] = scene.time_scale();
+    if (want("screen")) s["screen"] = to_json(scene.screen_size());
+    if (want("camera")) {
+        nlohmann::ordered_json camera = nlohmann::ordered_json::object();
+        if (const Camera* cam = scene.main_camera()) {
+            camera["position"] = to_json(cam->object().position());
+            camera["half_height"] = cam->half_height;
+        }
+        s["camera"] = camera;
     }
-    s["camera"] = camera;
-    auto objects = nlohmann::ordered_json::array();
-    for (const Object* o : scene.all_objects()) {
-        objects.push_back({{"name", o->name()}, {"path", o->path()}, {"position", to_json(o->position())}, {"active", o->active()}});
+    if (want("objects")) {
+        auto objects = nlohmann::ordered_json::array();
+        for (const Object* o : scene.all_objects()) {
+            objects.push_back(
+                {{"name", o->name()}, {"path", o->path()}, {"position", to_json(o->position())}, {"active", o->active()}});
+        }
+        s["objects"] = std::move(objects);
     }
-    s["objects"] = std::move(objects);
-    auto log = nlohmann::ordered_json::array();
-    for (const auto& l : log_lines()) log.push_back((l.level == LogLevel::error ? "ERROR: " : "INFO: ") + l.text);
-    s["log"] = std::move(log);
+    if (want("log")) {
+        auto log = nlohmann::ordered_json::array();
+        for (const auto& l : log_lines()) log.push_back((l.level == LogLevel::error ? "ERROR: " : "INFO: ") + l.text);
+        s["log"] = std::move(log);
+    }
     return s;
 }
 

@@ -14,6 +14,9 @@
 
 namespace {
 
+// A minute a flight at most, so that no lucky chain of obstacles makes a test slow.
+constexpr int kShortCap = 60 * 60;
+
 Policy never_buys() {
     engine::Random unused(1);
     Policy p = *make_policy("careful", unused);
@@ -48,6 +51,7 @@ protected:
         CareerSettings s;
         s.seed = seed;
         s.flights = flights;
+        s.frame_cap = kShortCap;
         return play_career(*make_policy(policy, rng), s);
     }
 };
@@ -56,6 +60,7 @@ TEST_F(Career, APlayerWhoNeverBuysKeepsEveryCoinItsFlightsPaid) {
     CareerSettings s;
     s.seed = 11;
     s.flights = 12;
+    s.frame_cap = kShortCap;
     const CareerResult r = play_career(never_buys(), s);
     ASSERT_EQ(r.flights.size(), 12u);
     std::int64_t balance = 0;
@@ -80,17 +85,17 @@ TEST_F(Career, CoinsAtTheEndAreWhatFlightsPaidLessWhatTheShopTook) {
         SCOPED_TRACE(f.flight);
         paid += f.paid;
         spent += f.spent;
-        diamonds += f.diamonds;
+        diamonds += f.diamonds_paid;
         spent_diamonds += f.spent_diamonds;
         // The shop took each item's price, no more and no less.
         EXPECT_EQ(f.spent, prices_of(f.bought, false));
         EXPECT_EQ(f.spent_diamonds, prices_of(f.bought, true));
         purchases += f.bought.empty() ? 0 : 1;
         // A flight pays its pickups, a coin a metre and, on a new record, 68 % of it.
-        if (!f.capped) {
-            const std::int64_t bonus = f.new_record ? static_cast<std::int64_t>(static_cast<float>(f.record) * 0.68f) : 0;
-            EXPECT_EQ(f.paid, f.pickups + f.distance + bonus);
-        }
+        // A flight ended by the cap pays its pickups only.
+        const std::int64_t bonus = f.new_record ? static_cast<std::int64_t>(static_cast<float>(f.record) * 0.68f) : 0;
+        EXPECT_EQ(f.paid, f.capped ? f.pickups : f.pickups + f.distance + bonus);
+        EXPECT_EQ(f.diamonds_paid, f.diamonds);
         EXPECT_EQ(f.coins, paid - spent);
     }
     EXPECT_GE(purchases, 2) << "the career should have bought something to test";

@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(Tool, TheSameSeedWritesTheSameReportWithAnyNumberOfWorkers) {
-    const std::string common = "--policy random --careers 3 --flights 8 --quiet";
+    const std::string common = "--policy random --careers 3 --flights 8 --frame-cap 3600 --quiet";
     ASSERT_EQ(run_balance(common + " --seed 21 --jobs 1 --out " + (dir / "a").string(), dir / "err").status, 0);
     ASSERT_EQ(run_balance(common + " --seed 21 --jobs 3 --out " + (dir / "b").string(), dir / "err").status, 0);
     ASSERT_EQ(run_balance(common + " --seed 22 --jobs 3 --out " + (dir / "c").string(), dir / "err").status, 0);

@@ -32,20 +32,33 @@ protected:
         std::filesystem::create_directories(data_dir);
     }
     void TearDown() override {
+        ads.reset();  // the controller holds the network until the scene goes
         scene.reset();
         std::filesystem::remove_all(data_dir);
     }
 
     // Builds the game; `before` may prepare the save file first (e.g. to equip another starter).
     void start_game(std::uint64_t seed = 1) {
+        scene.reset();  // the previous game finishes its saves before this one loads
         scene = std::make_unique<engine::Scene>();
         scene->random().reseed(seed);
         scene->set_screen_size({1280, 720});
         sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
-        game_scene = content::build_game(*scene, sprites, data_dir.string(), options, player);
+        options.player = player;
+        options.prefs = prefs;
+        options.ads = ads;
+        game_scene = content::build_game(*scene, sprites, data_dir.string(), options);
         c = scene->each<ff>().front();
         frames(1);  // start-up runs before the controller's first frame
     }
+
+    // A flight through an empty sky, for cases about the flight itself: the designers' override
+    // with a range that holds no row, so the spawner draws nothing.
+    void sky_without_obstacles() {
+        c->min_test_pref = 1;
+        c->max_test_pref = 0;
+    }
+    static constexpr const char* kNoObstaclesOption = " --obstacle-rows 1:0";
 
     // Equips the starter with this id in the saved account before the game starts.
     void equip_starter_in_save(int id);
@@ -108,6 +121,8 @@ protected:
     engine::SpriteLibrary sprites;
     content::GameOptions options;  // what start_game hands to the game (another catalogue, ...)
     content::GameScene game_scene;
+    settings prefs;                                // what the game is built with
+    std::shared_ptr<engine::ads::Provider> ads;    // the advertising network; none by default
     ff* c = nullptr;
     engine::PointerInput pointer;
     engine::audio::SoundPlayer* player = nullptr;  // set before start_game to hear what plays

@@ -44,7 +44,13 @@ protected:
     }
     void wait_for_panel() { frames(kWaitFrames); }
 
+    // What is on the disk once the saves handed over so far are written.
     ff_records::acc saved() const {
+        c->finish_saves();
+        return on_disk();
+    }
+    // What is on the disk now, written or not.
+    ff_records::acc on_disk() const {
         auto def = std::make_shared<ff_records::acc>(ff_records::default_account());
         return *load_account(data_dir.string(), def);
     }
@@ -154,7 +160,8 @@ TEST_F(GameOver, ABrokenDistanceOrAHugeAccountNeverOverflowsTheCoins) {
         game_over_at(k.camera_x);
         wait_for_panel();
         EXPECT_EQ(c->account->coin, k.coins_after);
-        EXPECT_EQ(std::count_if(engine::log_lines().begin(), engine::log_lines().end(),
+        const auto lines = engine::log_lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                                 [](const auto& l) { return l.level == engine::LogLevel::error; }),
                   static_cast<std::ptrdiff_t>(k.error_lines));
         if (k.error_lines) {
@@ -252,7 +259,8 @@ TEST_F(GameOver, QuittingOrLeavingTheAppKeepsWhatWasEarned) {
         else
             ASSERT_TRUE(c->object().call(k.operation));
 
-        const ff_records::acc file = saved();
+        // These wait for the save file's thread: the file is complete when they return.
+        const ff_records::acc file = on_disk();
         EXPECT_EQ(file.coin, k.after_panel ? 135 : 105);
         EXPECT_EQ(file.diamond, c->account->diamond);
         EXPECT_EQ(file.record, 1000);
@@ -426,7 +434,7 @@ protected:
         std::filesystem::create_directories(dir / "data");
         std::ofstream(dir / "script.txt") << script;
         const std::string cmd = std::string(FLIGHT_BIN) + " --headless --data-dir " + (dir / "data").string() +
-                                " --seed " + std::to_string(kSeed) + " --frames " + std::to_string(frames_to_run) +
+                                " --seed " + std::to_string(kSeed) + kNoObstaclesOption + " --frames " + std::to_string(frames_to_run) +
                                 " --input " + (dir / "script.txt").string() + " --state-out " +
                                 (dir / "state.json").string() + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
@@ -436,6 +444,7 @@ protected:
 
 TEST_F(GameOverFlight, AFlightEndsOnThePanelAndPlayAgainSeatsTheHero) {
     start_game(kSeed);
+    sky_without_obstacles();
     const std::int64_t coins = c->account->coin;
     play_launch();
     run_until([&] { return c->game; }, 300);
@@ -471,6 +480,7 @@ TEST_F(GameOverFlight, AFlightEndsOnThePanelAndPlayAgainSeatsTheHero) {
 TEST_F(GameOverFlight, TheRunnerReportsThePanelAndTheFreshFlight) {
     // The same flight in this process tells when the panel shows and where its button is.
     start_game(kSeed);
+    sky_without_obstacles();
     play_launch();
     run_until([&] { return shown(c->game_over_canv); }, 20000);
     ASSERT_TRUE(shown(c->game_over_canv)) << "the flight never ended";

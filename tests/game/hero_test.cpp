@@ -329,6 +329,7 @@ TEST_F(Hero, ACounterThatRanPast3ElsewhereNeverFreezesTheHeroOnTheGround) {
 }
 
 TEST_F(Hero, EveryThirdGroundStepOfAFlightBouncesOrFreezes) {
+    sky_without_obstacles();
     HeroProbe& probe = launch_watched({20, 40}, {6, -30});
     run_until([&] { return !c->game; }, 60 * 120);
     ASSERT_FALSE(c->game);

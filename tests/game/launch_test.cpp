@@ -83,6 +83,15 @@ protected:
     }
     void aim_on() { tap(button(c->panel_pricel, "aim")); }  // the aim button: prc_canv and the indicator
     void fire() { tap(button(c->panel_pricel, "boom")); }
+    // A new game with this cannon, aimed for a moment, then fired.
+    void aim_and_fire(int starter) {
+        equip_starter_in_save(starter);
+        start_game();
+        frames(1);
+        aim_on();
+        frames(17);
+        fire();
+    }
     engine::Vec2 velocity() const { return field()->ggrg->velocity(); }
     engine::Vec2 gravity() const { return scene->physics().settings().gravity; }
     bool seated() const { return hero_object()->parent() == launcher()->p.get(); }
@@ -691,12 +700,7 @@ TEST_F(LaunchCannon, AnUnsightedIndicatorSwingsByThreeStepsAndBouncesAtTheEnds) 
 TEST_F(LaunchCannon, AnUnsightedCannonLaunchesFromItsFiringAnimation) {
     for (int id : {0, 5}) {
         SCOPED_TRACE(id);
-        equip_starter_in_save(id);
-        start_game();
-        frames(1);
-        aim_on();
-        frames(17);
-        fire();
+        aim_and_fire(id);
         const float fill = c->paw_ind->fill();
         ASSERT_GT(fill, 0);
         EXPECT_FALSE(c->prc);
@@ -724,12 +728,7 @@ TEST_F(LaunchCannon, FireAndAimDoNothingOnceTheHeroIsLaunched) {
         engine::Vec3 undisturbed{};
         for (const bool extra_calls : {false, true}) {
             SCOPED_TRACE(testing::Message() << "starter " << id << (extra_calls ? ", fire pressed in flight" : ""));
-            equip_starter_in_save(id);
-            start_game();
-            frames(1);
-            aim_on();
-            frames(17);
-            fire();
+            aim_and_fire(id);
             ASSERT_LT(run_until([&] { return c->game; }, 120), 120);
             EXPECT_FALSE(shown(c->panel_pricel));
             EXPECT_FALSE(shown(c->paw));

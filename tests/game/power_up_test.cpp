@@ -186,6 +186,7 @@ TEST_F(PowerUps, SpentUnitsAreInTheSaveFileAfterTheNextSave) {
     c->stuf_activ(slot::big_boost);
     c->puff();  // a gun shot: the spare shot is kept
     c->save();
+    c->finish_saves();
     auto def = std::make_shared<ff_records::acc>(ff_records::default_account());
     const auto saved = load_account(data_dir.string(), def);
     for (std::int32_t s : {slot::magnet, slot::blue_fire, slot::big_boost})

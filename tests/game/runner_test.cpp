@@ -1,12 +1,16 @@
 // The game executable's command line, scripts and replays, run as a child process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 
@@ -56,7 +60,8 @@ protected:
 
 TEST_F(RunnerTest, BadOptionsAndValuesStopWithStatusTwoAndOneLine) {
     const char* cases[] = {"--nosuch", "--frames", "--frames ten", "--frames -3", "--seed x", "--screen 100",
-                           "--screen 0x10", "--screen 12x", "--data-dir"};
+                           "--screen 0x10", "--screen 12x", "--data-dir", "--ads banner", "--ads script:",
+                           "--ads", "--ad-unit-rewarded"};
     for (const char* args : cases) {
         const Result r = run(std::string("--headless ") + args);
         EXPECT_EQ(r.status, 2) << args;
@@ -64,6 +69,71 @@ TEST_F(RunnerTest, BadOptionsAndValuesStopWithStatusTwoAndOneLine) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
     }
     EXPECT_EQ(run("--help").status, 0);
+}
+
+// Whatever is wrong with a path, it is found before the first frame: nothing is written, the run
+// stops with status 2 and one line naming the problem.
+TEST_F(RunnerTest, EveryUnusablePathOrBadCombinationStopsBeforeTheFirstFrame) {
+    const std::string folder = (dir / "folder").string();
+    fs::create_directories(folder);
+    const std::string a_file = write("plain.txt", "x");
+    const std::string nowhere = (dir / "no" / "such" / "folder" / "out.json").string();
+    struct Case {
+        std::string args;
+        const char* named;  // a word the line must hold
+        int status = 2;     // 1: a write that fails during the run, found at its first frame
+    };
+    const Case cases[] = {
+        {"--input " + folder, "folder"},
+        {"--input /dev/zero", "longer than"},
+        {"--input " + (dir / "missing.txt").string(), "missing.txt"},
+        {"--input " + write("nan.txt", "3 down nan 10\n"), "finite"},
+        {"--input " + write("inf.txt", "3 move 1 -inf\n"), "finite"},
+        {"--trace " + folder, "folder"},
+        {"--trace " + nowhere, "trace"},
+        {"--trace /dev/full --trace-keys flags", "writing the trace", 1},
+        {"--record " + nowhere, "record"},
+        {"--record /dev/full --input " + write("calls.txt", "3 call prc_canv\n"), "writing the record", 1},
+        {"--state-out " + nowhere, "state"},
+        {"--state-out " + folder, "folder"},
+        {"--data-dir " + a_file, "data folder"},
+        {"--screenshot " + (dir / "shot.png").string(), "--headless"},
+        {"--trace-keys flags", "--trace"},
+        {"--trace " + (dir / "t.jsonl").string() + " --trace-keys flags,,hero", "commas"},
+        {"--trace " + (dir / "t.jsonl").string() + " --trace-keys flags,nosuch", "nosuch"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.args);
+        fs::remove_all(dir / "data");
+        // A case's own --data-dir comes later and wins.
+        const Result r = run("--headless --frames 30 --data-dir " + (dir / "data").string() + " " + k.args);
+        EXPECT_EQ(r.status, k.status) << r.err;
+        const std::string last = r.err.substr(r.err.rfind('\n', r.err.size() - 2) + 1);
+        EXPECT_EQ(last.rfind("flight: ", 0), 0u) << r.err;
+        EXPECT_NE(last.find(k.named), std::string::npos) << r.err;
+        if (k.status == 2) {
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            const fs::path save = dir / "data" / "jop.jop";
+            EXPECT_FALSE(fs::exists(save) && fs::file_size(save) > 0) << "the game ran a frame";
+        }
+    }
+}
+
+TEST_F(RunnerTest, TraceKeysKeepEachLineToTheMembersNamed) {
+    const std::string out = (dir / "t.jsonl").string();
+    const Result r = run(headless() + " --frames 20 --trace " + out + " --trace-keys flags,camera,hero");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream in(out);
+    int lines = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+        const auto j = nlohmann::json::parse(line);
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : j.items()) keys.push_back(key);
+        std::sort(keys.begin(), keys.end());
+        EXPECT_EQ(keys, (std::vector<std::string>{"camera", "flags", "frame", "hero"}));
+        EXPECT_EQ(j.at("frame"), lines + 1);
+    }
+    EXPECT_EQ(lines, 20);
 }
 
 TEST_F(RunnerTest, AMalformedScriptLineStopsTheRunNamingTheLine) {
@@ -111,4 +181,42 @@ TEST_F(RunnerTest, TheStateObjectDescribesTheScene) {
                             "\"sound\"", "\"muted\": false", "\"playing\""})
         EXPECT_NE(s.find(key), std::string::npos) << key;
     EXPECT_NE(s.find("2400.0"), std::string::npos);
+}
+
+TEST_F(RunnerTest, AnAdvertScriptPlaysTheNetworkAndABadOneStopsTheRun) {
+    const std::string network = write("ads.txt",
+                                      "5 rewarded loaded\n"
+                                      "5 interstitial failed No fill\n"
+                                      "11 rewarded#1 opening\n"
+                                      "14 rewarded#1 reward\n"
+                                      "14 rewarded#1 reward\n"
+                                      "15 rewarded#1 closed\n");
+    const std::string input = write("in.txt", "10 call r_watch_prize\n");
+    const std::string out = (dir / "state.json").string();
+    const Result r = run(headless() + " --frames 30 --ads script:" + network + " --input " + input + " --state-out " + out);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string s = read(out);
+    EXPECT_NE(s.find("\"diamond\": 1,"), std::string::npos);
+    EXPECT_NE(s.find("HandleFailedToReceiveAd event received with message: No fill"), std::string::npos);
+    EXPECT_NE(r.err.find("HandleRewardedAdClosed event received"), std::string::npos);
+
+    const std::string bad = write("bad.txt", "5 rewarded loaded\n7 rewarded exploded\n");
+    for (const std::string& network_arg : {"script:" + bad, "script:" + (dir / "missing.txt").string()}) {
+        const Result failed = run(headless() + " --frames 5 --ads " + network_arg);
+        EXPECT_EQ(failed.status, 2) << network_arg;
+        EXPECT_EQ(std::count(failed.err.begin(), failed.err.end(), '\n'), 1) << failed.err;
+    }
+    EXPECT_NE(run(headless() + " --frames 5 --ads script:" + bad).err.find("line 2"), std::string::npos);
+}
+
+TEST_F(RunnerTest, SettingsAreWrittenWhenMissingAndABadNetworkThereOnlyTurnsAdvertsOff) {
+    ASSERT_EQ(run(headless() + " --frames 2").status, 0);
+    const std::string written = read((dir / "data" / "settings.json").string());
+    EXPECT_NE(written.find("\"ads\": \"desktop\""), std::string::npos) << written;
+    write("data/settings.json", "{\"ads\": \"carrier-pigeon\"}");
+    const std::string out = (dir / "state.json").string();
+    const Result r = run(headless() + " --frames 10 --state-out " + out);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("unknown advertising network \"carrier-pigeon\""), std::string::npos) << r.err;
+    EXPECT_NE(read(out).find("\"objects\": 1"), std::string::npos);
 }

@@ -3,8 +3,6 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,12 +12,12 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "account_print.h"
+#include "save_folder.h"
 #include "engine/log.h"
 #include "game/core/account.h"
 #include "game/core/save/account_json.h"
@@ -114,23 +112,7 @@ std::size_t error_lines() {
     }));
 }
 
-class SaveFile : public testing::Test {
-protected:
-    void SetUp() override {
-        engine::set_log_quiet(true);
-        engine::clear_log();
-        char name[] = "/tmp/save_file_test.XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder = name;
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string file(const std::string& name = "jop.jop") const { return folder + "/" + name; }
-    std::shared_ptr<acc> load() { return load_account(folder, account_def); }
-
-    std::string folder;
-    std::shared_ptr<acc> account_def = std::make_shared<acc>(ff_records::default_account());
-};
+class SaveFile : public SaveFolder {};
 
 std::ptrdiff_t equipped_index(const std::vector<ff_records::all_so>& list) {
     auto it = std::find_if(list.begin(), list.end(), [](const auto& e) { return e.eqp == eqip; });
@@ -503,42 +485,29 @@ TEST_F(SaveFile, SaveIntoAMissingFolderIsReported) {
 // A child process saves as fast as it can, each save with a new coin value, until it is killed
 // at a random moment; whatever the moment, the file must hold one of the saves whole.
 TEST_F(SaveFile, ProcessKilledWhileSavingLeavesOneOfTheWrittenAccounts) {
-    constexpr int kRounds = 30;
     constexpr std::int64_t kPerRound = 1'000'000'000;
     acc account = ff_records::default_account();
     ASSERT_TRUE(save_account(folder, account));
 
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delay_us(0, 15000);
-
-    for (int round = 1; round <= kRounds; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+    kill_while_saving(
+        30,
+        [&](int round) {
             for (std::int64_t i = 0;; ++i) {
                 account.coin = round * kPerRound + i;
                 account.record = 3 * account.coin;  // a torn mix of two saves would not match
                 save_account(folder, account);
             }
-        }
-        usleep(static_cast<useconds_t>(delay_us(random)));
-        ASSERT_EQ(kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-
-        const std::shared_ptr<acc> loaded = load();
-        ASSERT_NE(loaded.get(), account_def.get());
-        EXPECT_LE(loaded->coin / kPerRound, round);
-        EXPECT_EQ(loaded->record, 3 * loaded->coin);
-        acc rest = *loaded;
-        rest.coin = account.coin;
-        rest.record = account.record;
-        EXPECT_EQ(rest, account);
-    }
+        },
+        [&](int round) {
+            const std::shared_ptr<acc> loaded = load();
+            ASSERT_NE(loaded.get(), account_def.get());
+            EXPECT_LE(loaded->coin / kPerRound, round);
+            EXPECT_EQ(loaded->record, 3 * loaded->coin);
+            acc rest = *loaded;
+            rest.coin = account.coin;
+            rest.record = account.record;
+            EXPECT_EQ(rest, account);
+        });
     EXPECT_EQ(error_lines(), 0u);
     EXPECT_FALSE(fs::exists(file("jop.jop.bad")));
 }

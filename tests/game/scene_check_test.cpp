@@ -29,12 +29,14 @@ TEST_F(SceneCheck, ReportsBrokenListsTemplatesAndBindingsInOnePass) {
     c->mnogo_huev[1].pod_hui.resize(3);
     c->puls_ref.resize(4);
     c->cannons_pref[5] = {};
+    c->AD_but = {};
 
     const auto problems = scene_problems(*c);
     EXPECT_TRUE(mentions(problems, "\"stray\" calls \"no_such_operation\""));
     EXPECT_TRUE(mentions(problems, "character 1 needs at least 8 faces"));
     EXPECT_TRUE(mentions(problems, "4 ammunition icons for a gun of 16 shots"));
     EXPECT_TRUE(mentions(problems, "launcher template 5"));
+    EXPECT_TRUE(mentions(problems, "no rewarded advert button"));
     EXPECT_FALSE(mentions(problems, "character 0"));
 }
 

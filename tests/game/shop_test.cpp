@@ -51,7 +51,9 @@ protected:
         ASSERT_TRUE(save_account(data_dir.string(), account));
         start_game();
     }
+    // The account on the disk once the writer thread has written what the game handed it.
     acc saved() const {
+        if (scene) c->finish_saves();
         auto def = std::make_shared<acc>(ff_records::default_account());
         return *load_account(data_dir.string(), def);
     }

@@ -285,7 +285,8 @@ TEST_F(Sound, TheStartUpCheckNamesEverySoundTheDataLacks) {
     c->sound.play(sfx::bounce);
     frames(1);
     EXPECT_TRUE(playing().empty());
-    EXPECT_EQ(std::count_if(engine::log_lines().begin(), engine::log_lines().end(),
+    const auto log = engine::log_lines();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const engine::LogLine& l) { return l.text.find("no sound \"bounce\"") != std::string::npos; }),
               1);
 }

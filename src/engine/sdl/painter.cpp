@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ads/ad_screen.h"
 #include "engine/animation.h"
 
 namespace engine::sdl {
@@ -25,6 +26,8 @@ void Painter::paint(const Scene& scene) {
     if (camera)
         draw_world(scene, make_view(camera->object().position().xy(), camera->half_height, screen), tree);
     draw_ui(tree);
+    if (const auto* advert = dynamic_cast<const ads::AdScreen*>(scene.cover()); advert && advert->showing())
+        draw_advert(*advert, screen);
     batch_.flush();
     textures_.end_frame();
     texts_.sweep();

@@ -2,6 +2,7 @@
 // Draws one frame of a scene into the renderer's back buffer: the background, world sprites
 // and lines far to near (off-screen ones skipped), then the UI in tree order.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -12,6 +13,10 @@
 #include "engine/sdl/quad_batch.h"
 #include "engine/sdl/text_cache.h"
 #include "engine/sdl/texture_cache.h"
+
+namespace engine::ads {
+class AdScreen;
+}
 
 namespace engine::sdl {
 
@@ -43,6 +48,10 @@ private:
     void draw_ui(const std::vector<Object*>& tree);
     void draw_image(const Image& image, const Rect& rect);
     void draw_text(const Text& text, const Rect& rect, float ui_scale);
+    // ad_draw.cpp
+    void draw_advert(const ads::AdScreen& screen, Vec2 size);
+    void fill(const Rect& r, Color c);
+    void write(const std::string& text, Color c, float pixels, Vec2 centre);
 
     SDL_Renderer* renderer_;
     TextureCache textures_;

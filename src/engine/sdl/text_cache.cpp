@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/log.h"
@@ -20,6 +21,8 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 TextCache::~TextCache() {
     for (auto& [text, entry] : entries_)
         if (entry.label.texture) SDL_DestroyTexture(entry.label.texture);
+    for (auto& [key, l] : lines_)
+        if (l.label.texture) SDL_DestroyTexture(l.label.texture);
     if (font_) TTF_CloseFont(font_);
 }
 
@@ -33,8 +36,17 @@ const LabelTexture& TextCache::get(const Text& text, int pixel_size) {
         return e.label;
     if (e.label.texture) SDL_DestroyTexture(e.label.texture);
     e = Entry{&text, text.version(), pixel_size, rgb, text.align, {}};
-    draw(text, pixel_size, e.label);
+    draw(text.runs(), text.color, text.align, pixel_size, e.label);
     return e.label;
+}
+
+const LabelTexture& TextCache::line(const std::string& text, Color color, int pixel_size) {
+    const std::string key = std::to_string(pixel_size) + " " + std::to_string(color.r) + "," + std::to_string(color.g) +
+                            "," + std::to_string(color.b) + " " + text;
+    auto [it, made] = lines_.try_emplace(key);
+    it->second.drawn = true;
+    if (made) draw({TextRun{text, color, false}}, {color.r, color.g, color.b, 255}, TextAlign::centre, pixel_size, it->second.label);
+    return it->second.label;
 }
 
 void TextCache::sweep() {
@@ -44,9 +56,17 @@ void TextCache::sweep() {
         if (entry.label.texture) SDL_DestroyTexture(entry.label.texture);
         return true;
     });
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        if (std::exchange(it->second.drawn, false)) {
+            ++it;
+            continue;
+        }
+        if (it->second.label.texture) SDL_DestroyTexture(it->second.label.texture);
+        it = lines_.erase(it);
+    }
 }
 
-void TextCache::draw(const Text& text, int pixel_size, LabelTexture& out) {
+void TextCache::draw(const std::vector<TextRun>& runs, Color color, TextAlign align, int pixel_size, LabelTexture& out) {
     if (!font_ && !font_failed_) {
         font_ = TTF_OpenFont(FLIGHT_FONT, pixel_size);
         if (!font_) {
@@ -64,13 +84,13 @@ void TextCache::draw(const Text& text, int pixel_size, LabelTexture& out) {
         int x;
     };
     std::vector<Piece> pieces;
-    const std::vector<TextLine> lines = split_lines(text.runs());
+    const std::vector<TextLine> lines = split_lines(runs);
     const int line_skip = TTF_FontLineSkip(font_);
     std::vector<int> line_widths;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         int x = 0;
         for (const TextRun& run : lines[i]) {
-            const Color c = run.coloured ? run.color : text.color;
+            const Color c = run.coloured ? run.color : color;
             SDL_Surface* s = TTF_RenderUTF8_Blended(font_, run.text.c_str(), SDL_Color{c.r, c.g, c.b, 255});
             if (!s) continue;
             pieces.push_back({SurfacePtr(s, &SDL_FreeSurface), i, x});
@@ -86,7 +106,7 @@ void TextCache::draw(const Text& text, int pixel_size, LabelTexture& out) {
     if (!canvas) return;
     for (Piece& p : pieces) {
         const int left = static_cast<int>(aligned_left(0, static_cast<float>(width),
-                                                       static_cast<float>(line_widths[p.line]), text.align));
+                                                       static_cast<float>(line_widths[p.line]), align));
         SDL_Rect dst{left + p.x, static_cast<int>(p.line) * line_skip, p.surface->w, p.surface->h};
         // The pieces never overlap: copy their pixels as they are, alpha included.
         SDL_SetSurfaceBlendMode(p.surface.get(), SDL_BLENDMODE_NONE);

@@ -2,7 +2,9 @@
 // Label textures: a Text component's runs drawn in DejaVu Sans, redrawn only when its text,
 // colour, alignment or pixel size changes; entries of destroyed components are dropped.
 #include <cstdint>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -25,7 +27,9 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     const LabelTexture& get(const Text& text, int pixel_size);
-    // Once a frame: forgets labels whose component is gone.
+    // A line of text of no label's (the advert screen draws these), kept while drawn each frame.
+    const LabelTexture& line(const std::string& text, Color color, int pixel_size);
+    // Once a frame: forgets labels whose component is gone and lines not drawn since the last sweep.
     void sweep();
 
 private:
@@ -38,12 +42,18 @@ private:
         LabelTexture label;
     };
 
-    void draw(const Text& text, int pixel_size, LabelTexture& out);
+    struct Line {
+        LabelTexture label;
+        bool drawn = true;
+    };
+
+    void draw(const std::vector<TextRun>& runs, Color color, TextAlign align, int pixel_size, LabelTexture& out);
 
     SDL_Renderer* renderer_;
     TTF_Font* font_ = nullptr;
     bool font_failed_ = false;
     std::unordered_map<const Text*, Entry> entries_;
+    std::unordered_map<std::string, Line> lines_;  // by pixel size, colour and text
 };
 
 }  // namespace engine::sdl

@@ -10,6 +10,7 @@
 // may hold is repaired or refused where it is read. Assertions are kept for what only a bug in
 // our own code can break.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@
 class game;
 // The play field's root record `game`, named apart from the controller's flag `game`.
 using play_field = game;
+class save_writer;
 
 class ff : public engine::ComponentOf<ff>,
            public ff_records,
@@ -95,9 +97,12 @@ public:
     float zasvet_full = 0;    // length of the current flash in frames
     float slow_time = 0;      // freeze countdown in frames; 0 when no freeze runs
 
-    // --- Save file ---
+    // --- Save file (written by a thread of its own: save() hands over a copy and returns) ---
     void save();
     void load_();
+    // Waits until every save handed over is on the disk; quitting, closing and going to the
+    // background do, so nothing earned is lost when the process ends.
+    void finish_saves();
     // --- Flight reset, launch and effects ---
     void rebut_canv();
     void prc_canv();
@@ -126,6 +131,22 @@ public:
     void puff();
     void bullet_fly();
     void expl();
+    // --- Adverts (handlers run on the main thread, posted there from the network's thread) ---
+    void RequestRewarded();
+    void r_watch_prize();
+    using advert = engine::ads::Advert;
+    using advert_args = engine::ads::EventArgs;
+    void HandleOnAdLoaded(advert& sender, const advert_args& args);
+    void HandleOnAdFailedToLoad(advert& sender, const advert_args& args);
+    void HandleOnAdOpened(advert& sender, const advert_args& args);
+    void HandleOnAdClosed(advert& sender, const advert_args& args);
+    void HandleOnAdLeavingApplication(advert& sender, const advert_args& args);
+    void HandleRewardedAdLoaded(advert& sender, const advert_args& args);
+    void HandleRewardedAdFailedToLoad(advert& sender, const advert_args& args);
+    void HandleRewardedAdOpening(advert& sender, const advert_args& args);
+    void HandleRewardedAdFailedToShow(advert& sender, const advert_args& args);
+    void HandleUserEarnedReward(advert& sender, const advert_args& args);
+    void HandleRewardedAdClosed(advert& sender, const advert_args& args);
     // --- World ---
     void ch_gr();
     void ch_fr();
@@ -176,7 +197,17 @@ private:
     std::string record_(game_over_values& v);
     std::string rub_dol(std::int32_t tab) const;  // the currency after a price on tab `tab`
     engine::Routine not_money(buy_context b);
+    // Adverts.
+    void RequestInterstitial();
+    void GameOver();
+    using advert_handler = void (ff::*)(advert&, const advert_args&);
+    void on_advert(advert& a, engine::ads::Event event, advert_handler handler);
+    // A new advert object for the unit, tracked, with the handlers subscribed, loading.
+    std::shared_ptr<advert> request_advert(engine::ads::Format format, const std::string& unit,
+                                           std::initializer_list<std::pair<engine::ads::Event, advert_handler>> handlers);
 
     std::shared_ptr<acc> account_def;  // the default account built at construction
+    // The save file's thread, from the load on; shared, as a template's copy of `ff` would be.
+    std::shared_ptr<save_writer> saves_;
     bool to_cam = false;               // the camera follows the hero
 };

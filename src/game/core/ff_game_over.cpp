@@ -46,7 +46,10 @@ engine::Routine ff::game_over_show_karut() {
     co_await engine::wait_seconds(3);
 
     account->rekl += 1;
-    if (account->rekl == 3) account->rekl = 0;  // the interstitial advert comes with the adverts
+    if (account->rekl == 3) {
+        GameOver();
+        account->rekl = 0;
+    }
     show(game_over_canv, true);
     sound.play(sfx::game_over);
     sound.set_music(tune::menu);

@@ -37,6 +37,7 @@ const engine::OperationTable<ff>& ff::operations() {
         {"expl", [](ff& c, int) { c.expl(); }},
 
         // Adverts.
+        {"r_watch_prize", [](ff& c, int) { c.r_watch_prize(); }},
 
         // Platform events.
         {"app_back", [](ff& c, int) { c.app_back(); }},

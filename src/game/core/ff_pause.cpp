@@ -20,6 +20,7 @@ void ff::game_off() { game = false; }
 void ff::quite() {
     // Whatever was earned since the last save (coins picked up, a paid reward) is kept.
     save();
+    finish_saves();
     scene().request_quit();
 }
 
@@ -32,10 +33,15 @@ void ff::app_back() {
     else if (spam || paus_bool) paused_canv();
 }
 
-void ff::app_close() { save(); }
+void ff::app_close() {
+    save();
+    finish_saves();
+}
 
+// A phone may end a process in the background without a word, so the save must be on the disk.
 void ff::app_background() {
     save();
+    finish_saves();
     sound.hold(sound_hold::background, true);
 }
 

@@ -1,7 +1,16 @@
 // The account's save file: written whole at fixed points of play, read once at creation.
 #include "game/core/ff.h"
-#include "game/core/save/save_file.h"
+#include "game/core/save/save_writer.h"
 
-void ff::save() { save_account(scene().data_dir(), *account); }
+void ff::save() {
+    if (saves_) saves_->submit(*account);
+}
 
-void ff::load_() { account = load_account(scene().data_dir(), account_def); }
+void ff::load_() {
+    saves_ = std::make_shared<save_writer>(scene().data_dir());
+    account = saves_->load(account_def);
+}
+
+void ff::finish_saves() {
+    if (saves_) saves_->flush();
+}

@@ -25,6 +25,8 @@ void ff::created() {
 }
 
 void ff::start() {
+    RequestInterstitial();
+    RequestRewarded();
     report_scene_problems(*this);
     apply_settings();
     // Every button clicks; a press that turns the sound off is silent.

@@ -1,6 +1,7 @@
 #include "game/core/ff_state.h"
 
 #include "engine/state_dump.h"
+#include "game/ads/ads_state.h"
 #include "game/core/save/account_json.h"
 #include "game/core/game_field.h"
 #include "game/hero/gg.h"
@@ -117,5 +118,6 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
     state["wt"] = c.wt ? colour(c.wt->color) : json(nullptr);
     state["routines"] = c.scene().pending_routines();
     state["sound"] = describe_sound(c);
+    state["ads"] = describe_ads(c, c.scene().covered());
     describe_obstacles(c, state);
 }

@@ -4,6 +4,13 @@
 #include <cstdint>
 #include <limits>
 
+// Per-flight counts (coins and diamonds picked up) stop at the ends of their 32-bit range.
+inline std::int32_t add_count(std::int32_t count, std::int32_t change) {
+    std::int32_t sum;
+    if (!__builtin_add_overflow(count, change, &sum)) return sum;
+    return change > 0 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
+}
+
 inline std::int64_t add_money(std::int64_t amount, std::int64_t change) {
     std::int64_t sum;
     if (!__builtin_add_overflow(amount, change, &sum)) return sum;

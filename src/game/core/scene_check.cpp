@@ -83,6 +83,7 @@ void lists(const ff& c, Problems& out) {
              "the count label of slot " + std::to_string(i) + " is not a direct child of its button");
     }
     need(out, c.stuf_rez.size() >= static_cast<std::size_t>(slot::count), "the power-up flags need six slots");
+    need(out, static_cast<bool>(c.AD_but), "the game-over panel has no rewarded advert button (AD_but)");
 }
 
 // A row's parts by position, each button calling weap_buy_eq_canv with 10 × tab + row.

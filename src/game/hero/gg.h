@@ -5,6 +5,7 @@
 #include "engine/render.h"
 
 class ff;
+class pref;
 
 class gg : public engine::ComponentOf<gg> {
 public:
@@ -20,12 +21,17 @@ public:
     void update() override;
     void contact_begin(engine::Object& other) override;
     void contact_stay(engine::Object& other) override;
+    void trigger_enter(engine::Object& other) override;
 
     float contact_steps() const { return t; }
     float last_low_vy() const { return dy; }   // the last vertical velocity seen below 2
 
 private:
     void kakish();
+    // The steps of an obstacle's touch (gg_triggers.cpp).
+    void after_touch(pref& p);
+    void row_effects(pref& p);
+    void caught_by(engine::Object& obstacle);
 
     ff* ff_ = nullptr;
     engine::Ref<engine::RigidBody> rg;

@@ -15,4 +15,6 @@ struct hero_records {
     engine::Prefab pers_pref;           // scene: the hero template
     std::vector<list_huev> mnogo_huev;  // scene: faces by character id
     engine::ObjRef go;                  // scene: an object kept at the hero's position
+    // scene: the squashed hero's picture, by character id, so each character is squashed as itself
+    std::vector<engine::Sprite> shmiak;
 };

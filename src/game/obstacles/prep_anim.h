@@ -1,7 +1,25 @@
 #pragma once
 // The receiver of the obstacle sprite part's animation events; it sits on the child "pr" of
-// every obstacle. Its operations (freeze, flash, explosion, removal, the carrying alien) come
-// with the hero's contacts.
-#include "engine/component.h"
+// every obstacle, so the designers decide by the clip which obstacle freezes the game, flashes,
+// explodes at the hero, removes its own picture or carries the hero off.
+#include "engine/handle.h"
+#include "engine/object.h"
 
-class prep_anim : public engine::ComponentOf<prep_anim> {};
+class ff;
+
+class prep_anim : public engine::ComponentOf<prep_anim> {
+public:
+    static const engine::OperationTable<prep_anim>& operations();
+    void slow_mo_wit_gg_exp(float time);  // freeze `time` frames, then an explosion at the hero
+    void slow_mo(float time);             // freeze `time` frames
+    void zasvet();                        // a white flash of 100 frames
+    void self_destr();                    // the sprite part goes at the end of the frame
+    void alien();                         // the sprite part takes hold of the hero
+
+    void start() override;
+
+private:
+    ff* controller();
+    ff* ff_ = nullptr;
+    engine::ObjRef gg;  // the hero when the obstacle started
+};

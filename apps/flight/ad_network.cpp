@@ -1,0 +1,41 @@
+#include "ad_network.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/ads/desktop_provider.h"
+#include "engine/ads/offline_provider.h"
+#include "engine/ads/scripted_provider.h"
+
+namespace {
+constexpr std::string_view kScript = "script:";
+}
+
+bool is_ad_network_choice(const std::string& choice) {
+    return choice == "desktop" || choice == "none" || (choice.starts_with(kScript) && choice.size() > kScript.size());
+}
+
+std::shared_ptr<engine::ads::Provider> make_ad_network(const std::string& choice, std::uint64_t seed,
+                                                       engine::Sprite card, std::string& error) {
+    if (choice == "desktop") return std::make_shared<engine::ads::DesktopProvider>(seed, engine::ads::DesktopNetwork{}, card);
+    if (choice == "none") return std::make_shared<engine::ads::OfflineProvider>();
+    if (!is_ad_network_choice(choice)) {
+        error = "unknown advertising network \"" + choice + "\" (desktop, none or script:FILE)";
+        return nullptr;
+    }
+    const std::string file = choice.substr(kScript.size());
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot read the advert script " + file;
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    engine::ScriptError script_error;
+    auto lines = engine::ads::parse_ad_script(text.str(), script_error);
+    if (!lines) {
+        error = file + " line " + std::to_string(script_error.line) + ": " + script_error.message;
+        return nullptr;
+    }
+    return std::make_shared<engine::ads::ScriptedProvider>(std::move(*lines));
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The save file's own thread, so that no frame waits for the disk: the main thread hands over
+// a copy of the account and goes on; the thread writes the newest copy it has with the same
+// durable sequence as ever (temporary file, sync, rename, folder sync). Copies handed over
+// while a write runs replace each other: only the newest is written next.
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "game/core/account.h"
+#include "game/core/save/save_file.h"
+
+class save_writer {
+public:
+    explicit save_writer(std::string data_dir);
+    save_writer(const save_writer&) = delete;
+    save_writer& operator=(const save_writer&) = delete;
+    // Writes what is still waiting, then stops the thread.
+    ~save_writer();
+
+    // Reads the save file on the calling thread; called once, before any submit().
+    std::shared_ptr<ff_records::acc> load(const std::shared_ptr<ff_records::acc>& account_def);
+    // Hands over a copy of `account` to be written; never waits for the disk.
+    void submit(const ff_records::acc& account);
+    // Returns once every account handed over so far is written (or its write has failed).
+    void flush();
+
+private:
+    void run();
+
+    save_slot slot_;  // touched by the thread only, once load() is done
+    std::mutex mutex_;
+    std::condition_variable wake_;      // a copy is waiting, or the thread must stop
+    std::condition_variable written_;   // a write has finished
+    std::optional<ff_records::acc> waiting_;
+    std::uint64_t handed_over_ = 0;  // copies handed over so far
+    std::uint64_t done_ = 0;         // the number of the newest copy written
+    bool stopping_ = false;
+    std::thread thread_;
+};

@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "game/core/catalogue_ids.h"
+#include "game/hero/gg.h"
+#include "game/obstacles/pref.h"
+#include "game/obstacles/prep_anim.h"
+#include "game_fixture.h"
+
+namespace {
+
+using aft = obstacle_records::aft_activates;
+using kind = obstacle_records::tip_prp;
+using mode = obstacle_records::rezh_prep;
+
+std::size_t children_named(const engine::Object& o, std::string_view name) {
+    std::size_t n = 0;
+    for (const auto& c : o.children()) n += c && c->name() == name;
+    return n;
+}
+
+std::size_t roots_named(const engine::Scene& s, std::string_view name) {
+    std::size_t n = 0;
+    for (const auto& r : s.roots()) n += r && r->name() == name;
+    return n;
+}
+
+}  // namespace
+
+// The hero flies through obstacles that are given the fields a case needs; real sensor contacts
+// of the physics step do the rest.
+class Contacts : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        start_game();
+        // A calm flight high above the ground: no gravity, so the hero keeps its line.
+        engine::PhysicsSettings calm = scene->physics().settings();
+        calm.gravity = {0, 0};
+        scene->physics().set_settings(calm);
+        launch_at({100, 200}, {0.001f, 0});
+    }
+
+    // An obstacle of `row`, still, in the hero's way; `dress` sets the fields of the case.
+    template <class Dress>
+    pref& obstacle(std::int32_t row, Dress dress) {
+        engine::Object& o = scene->instantiate(c->prep_pref);
+        o.set_name("prep");
+        o.set_position(hero_object()->position() + engine::Vec3{0, 0, -10});
+        o.set_parent(c->game_go.get(), true);
+        pref& p = *o.get<pref>();
+        p.index = row;
+        p.show();
+        p.speed_prep = 0;
+        p.force = {};
+        p.stop = false;
+        p.giv_coin = 0;
+        p.giv_diam = 0;
+        p.aft_activate = aft::ничего;
+        p.tip_prep = kind::good;
+        p.anim_pr = {};  // no animation events in these cases
+        dress(p);
+        return p;
+    }
+    pref& obstacle(std::int32_t row) {
+        return obstacle(row, [](pref&) {});
+    }
+    engine::Vec2 velocity() const { return field()->ggrg->velocity(); }
+    static constexpr std::int32_t kPlainRow = 0;
+};
+
+TEST_F(Contacts, APlainTouchPaysOutOnceAndSwitchesTheTriggerOff) {
+    pref& p = obstacle(kPlainRow, [](pref& o) {
+        o.giv_coin = 40;
+        o.giv_diam = 2;
+        o.force = {3, 4, 0};
+    });
+    engine::ObjRef o = &p.object();
+    frames(2);
+    EXPECT_EQ(c->account->coin, 40);
+    EXPECT_EQ(c->account->diamond, 2);
+    EXPECT_EQ(c->stat_coin, 40);
+    EXPECT_EQ(c->stat_diamond, 2);
+    EXPECT_FALSE(o->get<engine::BoxCollider>()->enabled());
+    EXPECT_EQ(p.rezh, mode::norm);  // `ничего` keeps its own motion
+    EXPECT_NEAR(velocity().x, 0.001f + 3 / field()->ggrg->mass, 1e-3);
+    EXPECT_NEAR(velocity().y, 4 / field()->ggrg->mass, 1e-3);
+    // Still overlapping for many more steps: it is handled once.
+    frames(30);
+    EXPECT_EQ(c->account->coin, 40);
+}
+
+TEST_F(Contacts, UnderTheShieldABadObstacleVanishesAndStillPaysButDoesNothingElse) {
+    c->stuf_rez[slot::shield] = true;
+    c->stuf_timers[slot::shield] = 300;
+    pref& p = obstacle(kPlainRow, [](pref& o) {
+        o.tip_prep = kind::bad;
+        o.giv_coin = 25;
+        o.force = {50, 50, 0};
+        o.stop = true;
+    });
+    engine::ObjRef o = &p.object();
+    const std::size_t hits_before = roots_named(*scene, "shield_hit");
+    frames(2);
+    EXPECT_FALSE(o);
+    EXPECT_EQ(roots_named(*scene, "shield_hit"), hits_before + 1);
+    EXPECT_EQ(c->account->coin, 25);
+    EXPECT_FALSE(c->ship);
+    EXPECT_NEAR(velocity().x, 0.001f, 1e-4);
+}
+
+TEST_F(Contacts, TheMagnetTurnsStayingIntoFallingButACatchStillCatches) {
+    c->stuf_rez[slot::magnet] = true;
+    c->stuf_timers[slot::magnet] = 200;
+    struct Case {
+        std::int32_t right;
+        float knock_x;
+    };
+    for (const Case k : {Case{-1, 5}, Case{1, -5}, Case{0, -5}}) {
+        SCOPED_TRACE(k.right);
+        pref& p = obstacle(kPlainRow, [&](pref& o) { o.right = k.right; });
+        frames(1);
+        ASSERT_TRUE(p.post_magnit);
+        EXPECT_EQ(p.aft_activate, aft::падает);
+        const auto* body = p.object().get<engine::RigidBody>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_NEAR(body->velocity().x, k.knock_x / body->mass, 0.5f);
+        EXPECT_GT(body->velocity().y, 0);
+        scene->destroy(p.object());
+    }
+    pref& catcher = obstacle(kPlainRow, [](pref& o) { o.stop = true; });
+    frames(1);
+    // Caught and held still: the same frame finds the hero at rest and the flight ends.
+    EXPECT_TRUE(c->rebut_bool);
+    EXPECT_EQ(hero()->gs->get<engine::SpriteRenderer>()->sprite, c->mnogo_huev[0].pod_hui[face::caught]);
+    EXPECT_EQ(catcher.aft_activate, aft::ничего);
+    EXPECT_EQ(catcher.object().get<engine::RigidBody>(), nullptr);
+}
+
+TEST_F(Contacts, AFallingObstacleThatAlreadyHasABodyIsNotKnockedAgain) {
+    pref& p = obstacle(kPlainRow, [](pref& o) {
+        o.aft_activate = aft::падает;
+        o.object().add<engine::RigidBody>().gravity_scale = 0;
+    });
+    frames(1);
+    EXPECT_EQ(p.object().get<engine::RigidBody>()->velocity(), (engine::Vec2{}));
+}
+
+TEST_F(Contacts, ACatchHoldsTheHeroUprightInFrontWithFaceSixAndNoImpulse) {
+    pref& p = obstacle(kPlainRow, [](pref& o) {
+        o.stop = true;
+        o.force = {80, 80, 0};
+    });
+    const engine::Vec3 at = p.object().position();
+    hero()->gs->set_local_rotation(70);
+    frames(1);
+    // Held still, the same frame ends the flight; game over lets go of `ship` but the held hero
+    // kept its pose and face instead of the resting ones.
+    EXPECT_TRUE(c->rebut_bool);
+    EXPECT_FALSE(c->ship);
+    EXPECT_EQ(hero_object()->position(), (engine::Vec3{at.x, at.y + 1.6f, at.z - 10}));
+    EXPECT_EQ(hero()->gs->local_rotation(), 0);
+    EXPECT_EQ(hero()->gs->get<engine::SpriteRenderer>()->sprite, c->mnogo_huev[0].pod_hui[face::caught]);
+    EXPECT_FALSE(hero_object()->get<engine::BoxCollider>()->enabled());
+    ASSERT_EQ(children_named(*hero_object(), "catch"), 1u);
+    EXPECT_EQ(velocity(), (engine::Vec2{}));
+    EXPECT_FALSE(c->game);
+    EXPECT_EQ(hero_object()->get<engine::BoxCollider>()->size, (engine::Vec2{2.2f, 2.2f}));
+}
+
+TEST_F(Contacts, RowsFiveAndEightFreezeFifteenFramesWithAFlashOnlyInFlight) {
+    for (std::int32_t row : {5, 8}) {
+        SCOPED_TRACE(row);
+        obstacle(row);
+        frames(1);
+        EXPECT_EQ(scene->time_scale(), 0);
+        EXPECT_EQ(c->zasvet_full, 30);
+        int frozen = 1;
+        while (scene->time_scale() == 0 && frozen < 100) {
+            frames(1);
+            ++frozen;
+        }
+        EXPECT_EQ(frozen, 15);
+    }
+    // After the flight the same rows do nothing of the kind.
+    c->game = false;
+    c->zasvet_full = 0;
+    obstacle(5);
+    frames(1);
+    EXPECT_EQ(scene->time_scale(), 1);
+    EXPECT_EQ(c->zasvet_full, 0);
+}
+
+TEST_F(Contacts, TheSquashRowsSquashAHeroLyingAtRest) {
+    c->account->all_pers[0].eqp = ff_records::equiping::not_eqip;
+    c->account->all_pers[2].eqp = ff_records::equiping::eqip;
+    c->eq_pers = &c->account->all_pers[2];
+    for (std::int32_t row : {3, 11, 24}) {
+        SCOPED_TRACE(row);
+        c->game = false;  // the flight is over, the hero lies still
+        hero_object()->get<engine::BoxCollider>()->set_enabled(true);
+        obstacle(row);
+        frames(1);
+        EXPECT_EQ(hero_object()->find_in_children<engine::SpriteRenderer>()->sprite, c->shmiak[2]);
+        EXPECT_FLOAT_EQ(hero_object()->position().y, -4);
+        EXPECT_FLOAT_EQ(hero_object()->position().z, -8);
+        EXPECT_FALSE(hero_object()->get<engine::BoxCollider>()->enabled());
+        hero_object()->set_position({100, 200, 0});
+    }
+}
+
+TEST_F(Contacts, RowSeventeenAddsAShotAlsoPastTheIconsTheHudHas) {
+    c->puls_ref[5]->color = {255, 255, 255, 50};
+    c->eq_weap->to_pul = 5;
+    obstacle(17);
+    frames(1);
+    EXPECT_EQ(c->eq_weap->to_pul, 6);
+    EXPECT_EQ(c->puls_ref[5]->color, engine::Color::white());
+
+    c->eq_weap->to_pul = static_cast<std::int32_t>(c->puls_ref.size());
+    obstacle(17);
+    frames(1);
+    EXPECT_EQ(c->eq_weap->to_pul, static_cast<std::int32_t>(c->puls_ref.size()) + 1);
+}
+
+TEST_F(Contacts, PayoutsSaturateAndNegativeOnesTakeAway) {
+    c->account->coin = std::numeric_limits<std::int64_t>::max() - 5;
+    obstacle(kPlainRow, [](pref& o) { o.giv_coin = 100; });
+    frames(1);
+    EXPECT_EQ(c->account->coin, std::numeric_limits<std::int64_t>::max());
+    c->account->coin = 10;
+    c->stat_coin = std::numeric_limits<std::int32_t>::min() + 3;
+    obstacle(kPlainRow, [](pref& o) { o.giv_coin = -30; });
+    frames(1);
+    EXPECT_EQ(c->account->coin, -20);
+    EXPECT_EQ(c->stat_coin, std::numeric_limits<std::int32_t>::min());
+}
+
+TEST_F(Contacts, ATriggerZoneWithoutAnObstacleIsIgnored) {
+    engine::Object& zone = scene->create("zone", c->game_go.get());
+    zone.set_position(hero_object()->position());
+    auto& box = zone.add<engine::BoxCollider>();
+    box.trigger = true;
+    box.size = {4, 4};
+    c->alien = true;
+    frames(2);
+    EXPECT_TRUE(c->alien);  // nothing of the touch ran
+    EXPECT_EQ(c->account->coin, 0);
+}
+
+TEST_F(Contacts, ATouchEndsACarryAndDestroyingObstaclesStillPay) {
+    pref& p = obstacle(kPlainRow, [](pref& o) {
+        o.aft_activate = aft::уничтожается;
+        o.giv_coin = 7;
+    });
+    engine::ObjRef o = &p.object();
+    c->alien = true;
+    frames(1);
+    EXPECT_FALSE(c->alien);
+    EXPECT_FALSE(o);
+    EXPECT_EQ(c->account->coin, 7);
+}
+
+class AnimationEvents : public Contacts {
+protected:
+    prep_anim& receiver(pref& p) { return *p.object().child(0)->get<prep_anim>(); }
+};
+
+TEST_F(AnimationEvents, TheAlienTakesTheHeroOnceAndADropLetsAnotherTakeIt) {
+    pref& first = obstacle(kPlainRow);
+    pref& second = obstacle(kPlainRow);
+    first.object().get<engine::BoxCollider>()->set_enabled(false);
+    second.object().get<engine::BoxCollider>()->set_enabled(false);
+    frames(1);
+    engine::Object* part = first.object().child(0);
+    hero()->r = 9;
+    hero()->gs->set_local_rotation(40);
+    receiver(first).alien();
+    EXPECT_TRUE(c->alien);
+    EXPECT_EQ(part->parent(), hero_object());
+    EXPECT_EQ(part->local_position(), (engine::Vec3{0.53f, -1.05f, -2}));
+    EXPECT_EQ(hero()->r, 0);
+    EXPECT_NEAR(hero()->gs->rotation(), 0, 1e-4);
+    EXPECT_EQ(hero()->gs->get<engine::SpriteRenderer>()->sprite, c->mnogo_huev[0].pod_hui[face::start]);
+    EXPECT_EQ(children_named(*part, "alien"), 1u);
+
+    engine::Object* other = second.object().child(0);
+    receiver(second).alien();
+    EXPECT_EQ(other->parent(), &second.object());  // one holds the hero at a time
+
+    c->alien_drop();
+    EXPECT_EQ(part->parent(), c->game_go.get());
+    receiver(second).alien();
+    EXPECT_EQ(other->parent(), hero_object());
+}
+
+TEST_F(AnimationEvents, AGroundTouchWhileHeldDropsThePart) {
+    pref& p = obstacle(kPlainRow);
+    p.object().get<engine::BoxCollider>()->set_enabled(false);
+    frames(1);
+    receiver(p).alien();
+    ASSERT_TRUE(c->alien);
+    engine::PhysicsSettings normal = scene->physics().settings();
+    normal.gravity = {0, -30};
+    scene->physics().set_settings(normal);
+    hero_object()->set_position({hero_object()->position().x, -2, 0});
+    field()->ggrg->set_velocity({1, -20});
+    run_until([&] { return !c->alien; }, 120);
+    EXPECT_FALSE(c->alien);
+    EXPECT_EQ(hero_object()->find_child("pr"), nullptr);
+}
+
+TEST_F(AnimationEvents, FreezeFlashExplosionAndSelfRemoval) {
+    pref& p = obstacle(kPlainRow);
+    p.object().get<engine::BoxCollider>()->set_enabled(false);
+    frames(1);
+    prep_anim& r = receiver(p);
+    const engine::Vec3 h = hero_object()->position();
+    r.slow_mo_wit_gg_exp(10);
+    EXPECT_EQ(scene->time_scale(), 0);
+    EXPECT_EQ(c->slow_time, 10);
+    engine::Object* boom = scene->roots().back().get();
+    ASSERT_EQ(boom->name(), "explosion");
+    EXPECT_EQ(boom->position(), (engine::Vec3{h.x + 1.27f, h.y + 0.5f, h.z - 10}));
+    EXPECT_EQ(boom->local_scale(), (engine::Vec3{4, 4, 2}));
+    EXPECT_TRUE(boom->find_in_children<engine::Animator>()->get_bool("act"));
+
+    r.zasvet();
+    EXPECT_EQ(c->zasvet_full, 100);
+
+    engine::ObjRef part = p.object().child(0);
+    r.self_destr();
+    EXPECT_TRUE(part);
+    frames(1);
+    EXPECT_FALSE(part);
+    EXPECT_TRUE(p.object().get<pref>());  // the root and its trigger stay
+}
