@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kFlights = 40;
+constexpr int kFlights = 10;
 
 int cores() { return static_cast<int>(std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN))); }
 
