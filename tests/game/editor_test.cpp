@@ -76,6 +76,7 @@ protected:
 TEST_F(EditorTest, ScriptedPassChangesExactlyTheEditedValuesInTheFile) {
     open(shipped_catalogue());
     const json before = saved_rows();
+    const int coins = before[0]["giv_coin"].get<int>() + 1;  // the step of the "+" below
     tap(tool("save"));  // the file in the editor's own layout, to compare line by line
     const std::vector<std::string> baseline = lines_of(read_file(file));
 
@@ -92,10 +93,11 @@ TEST_F(EditorTest, ScriptedPassChangesExactlyTheEditedValuesInTheFile) {
     std::vector<std::string> changed;
     for (std::size_t i = 0; i < after.size(); ++i)
         if (after[i] != baseline[i]) changed.push_back(after[i]);
-    EXPECT_EQ(changed, (std::vector<std::string>{R"(    "giv_coin": 41,)", R"(    "wheel_pos_1": [-1, 1.1, -0.1],)"}));
+    EXPECT_EQ(changed, (std::vector<std::string>{"    \"giv_coin\": " + std::to_string(coins) + ",",
+                                                 R"(    "wheel_pos_1": [-1, 1.1, -0.1],)"}));
 
     json want = before;
-    want[0]["giv_coin"] = 41;
+    want[0]["giv_coin"] = coins;
     json got = saved_rows();
     expect_vector(got[0]["wheel_pos_1"], {-1.0f, 1.1f, -0.1f});
     want[0]["wheel_pos_1"] = got[0]["wheel_pos_1"];
@@ -215,17 +217,18 @@ TEST_F(EditorTest, DamagedCatalogueOpensWithTheErrorShownAndIsNotWrittenOver) {
 TEST_F(EditorTest, UndoTakesBackTheCatalogueAndTheStage) {
     open(shipped_catalogue());
     editor->select_row(0);
+    const std::int32_t coins = c->giv_coin[0];
     const int coin_up = obstacle_editor::field_code(editor_fields::find("giv_coin"), 0, 1);
     editor->step_field(coin_up);
     pull({1.5f, 0.85f}, {2.0f, 0.85f});
     editor->save_over();
-    ASSERT_EQ(c->giv_coin[0], 41);
+    ASSERT_EQ(c->giv_coin[0], coins + 1);
     ASSERT_NEAR(c->wheel_pos_2[0].x, 2.0f, 1e-4);
 
     editor->undo();  // the rewrite
-    EXPECT_EQ(c->giv_coin[0], 40);
+    EXPECT_EQ(c->giv_coin[0], coins);
     EXPECT_NEAR(c->wheel_pos_2[0].x, 1.5f, 1e-4);
-    EXPECT_EQ(stage().giv_coin, 41);
+    EXPECT_EQ(stage().giv_coin, coins + 1);
     EXPECT_NEAR(stage().object().find_child("w2")->local_position().x, 2.0f, 1e-4);
     EXPECT_TRUE(editor->unsaved_row());
     EXPECT_FALSE(editor->unsaved_file());
@@ -233,7 +236,7 @@ TEST_F(EditorTest, UndoTakesBackTheCatalogueAndTheStage) {
     editor->undo();  // the drag
     EXPECT_NEAR(stage().object().find_child("w2")->local_position().x, 1.5f, 1e-4);
     editor->undo();  // the step
-    EXPECT_EQ(stage().giv_coin, 40);
+    EXPECT_EQ(stage().giv_coin, coins);
     EXPECT_FALSE(editor->unsaved_row());
 }
 

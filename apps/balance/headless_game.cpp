@@ -1,0 +1,80 @@
+#include "headless_game.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <stdexcept>
+
+#include "engine/render.h"
+#include "game/core/ff.h"
+
+namespace {
+
+// A folder of its own for each game: careers run side by side in several processes. A memory
+// file system where there is one, since every game over saves with a sync to the disk.
+std::filesystem::path new_data_dir() {
+    static std::atomic<int> made{0};
+    const std::filesystem::path shm = "/dev/shm";
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+    const std::filesystem::path dir =
+        base / ("balance-" + std::to_string(::getpid()) + "-" + std::to_string(made.fetch_add(1)));
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(std::uint64_t seed, const std::string& asset_dir) : data_dir_(new_data_dir()), scene_(std::make_unique<engine::Scene>()) {
+    scene_->random().reseed(seed);
+    scene_->set_screen_size({1280, 720});
+    sprites_.load_manifest(asset_dir, "sprites.json");
+    game_ = content::build_game(*scene_, sprites_, data_dir_.string());
+    if (!game_.errors.empty()) {
+        std::string all;
+        for (const std::string& e : game_.errors) all += (all.empty() ? "" : "; ") + e;
+        throw std::runtime_error("the game cannot start: " + all);
+    }
+    controller_ = scene_->each<ff>().front();
+    frames(1);  // the controller's start-up runs before its first frame
+}
+
+HeadlessGame::~HeadlessGame() {
+    scene_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(data_dir_, ec);
+}
+
+void HeadlessGame::frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        scene_->set_pointer(pointer_);
+        scene_->frame(kFrameSeconds);
+        pointer_.down = pointer_.up = false;
+    }
+}
+
+void HeadlessGame::press(engine::Vec2 world) {
+    pointer_.position = scene_->main_camera()->world_to_screen(world);
+    pointer_.down = pointer_.held = true;
+    frames(1);
+}
+
+void HeadlessGame::drag(engine::Vec2 world) {
+    pointer_.position = scene_->main_camera()->world_to_screen(world);
+    frames(1);
+}
+
+void HeadlessGame::release() {
+    pointer_.up = true;
+    pointer_.held = false;
+    frames(1);
+}
+
+bool HeadlessGame::call(std::string_view operation, int argument) {
+    for (engine::Object* o : scene_->all_objects())
+        if (o->call(operation, argument)) return true;
+    return false;
+}
+
+std::uint64_t HeadlessGame::frame_count() const { return scene_->time().frame; }

@@ -1,0 +1,146 @@
+// Whole careers on the real game: what the flights paid and the shop took adds up to the coins
+// the save file holds at the end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+#include <sstream>
+
+#include "career.h"
+#include "game/core/ff.h"
+#include "headless_game.h"
+#include "engine/log.h"
+#include "shop_items.h"
+
+namespace {
+
+// A minute a flight at most, so that no lucky chain of obstacles makes a test slow.
+constexpr int kShortCap = 60 * 60;
+
+Policy never_buys() {
+    engine::Random unused(1);
+    Policy p = *make_policy("careful", unused);
+    p.name = "never buys";
+    p.coin_order.clear();
+    p.diamond_order.clear();
+    return p;
+}
+
+// The price of the items a flight row says were bought after it.
+std::int64_t prices_of(const std::string& bought, bool diamonds) {
+    std::int64_t sum = 0;
+    std::stringstream in(bought);
+    for (std::string name; std::getline(in, name, ';');) {
+        if (!name.empty() && name.front() == ' ') name.erase(0, 1);
+        bool found = false;
+        for (const ShopItem& i : shop_items())
+            if (i.name == name) {
+                found = true;
+                if (i.diamonds == diamonds) sum += i.price;
+            }
+        EXPECT_TRUE(found) << "unknown item \"" << name << "\"";
+    }
+    return sum;
+}
+
+class Career : public ::testing::Test {
+protected:
+    void SetUp() override { engine::set_log_quiet(true); }
+    static CareerResult play(const std::string& policy, std::uint64_t seed, int flights) {
+        engine::Random rng(seed);
+        CareerSettings s;
+        s.seed = seed;
+        s.flights = flights;
+        s.frame_cap = kShortCap;
+        return play_career(*make_policy(policy, rng), s);
+    }
+};
+
+TEST_F(Career, APlayerWhoNeverBuysKeepsEveryCoinItsFlightsPaid) {
+    CareerSettings s;
+    s.seed = 11;
+    s.flights = 12;
+    s.frame_cap = kShortCap;
+    const CareerResult r = play_career(never_buys(), s);
+    ASSERT_EQ(r.flights.size(), 12u);
+    std::int64_t balance = 0;
+    for (const FlightRow& f : r.flights) {
+        SCOPED_TRACE(f.flight);
+        EXPECT_GT(f.paid, 0);
+        EXPECT_EQ(f.spent, 0);
+        EXPECT_TRUE(f.bought.empty());
+        balance += f.paid;
+        EXPECT_EQ(f.coins, balance);
+    }
+    EXPECT_EQ(r.saved_coins, balance);
+    for (const ItemTimes& t : r.items) EXPECT_FALSE(t.bought.happened()) << t.list_id;
+}
+
+TEST_F(Career, CoinsAtTheEndAreWhatFlightsPaidLessWhatTheShopTook) {
+    const CareerResult r = play("careful", 3, 30);
+    ASSERT_EQ(r.flights.size(), 30u);
+    std::int64_t paid = 0, spent = 0, diamonds = 0, spent_diamonds = 0;
+    int purchases = 0;
+    for (const FlightRow& f : r.flights) {
+        SCOPED_TRACE(f.flight);
+        paid += f.paid;
+        spent += f.spent;
+        diamonds += f.diamonds_paid;
+        spent_diamonds += f.spent_diamonds;
+        // The shop took each item's price, no more and no less.
+        EXPECT_EQ(f.spent, prices_of(f.bought, false));
+        EXPECT_EQ(f.spent_diamonds, prices_of(f.bought, true));
+        purchases += f.bought.empty() ? 0 : 1;
+        // A flight pays its pickups, a coin a metre and, on a new record, 68 % of it.
+        // A flight ended by the cap pays its pickups only.
+        const std::int64_t bonus = f.new_record ? static_cast<std::int64_t>(static_cast<float>(f.record) * 0.68f) : 0;
+        EXPECT_EQ(f.paid, f.capped ? f.pickups : f.pickups + f.distance + bonus);
+        EXPECT_EQ(f.diamonds_paid, f.diamonds);
+        EXPECT_EQ(f.coins, paid - spent);
+    }
+    EXPECT_GE(purchases, 2) << "the career should have bought something to test";
+    EXPECT_EQ(r.saved_coins, paid - spent);
+    EXPECT_EQ(r.saved_diamonds, diamonds - spent_diamonds);
+    // What the rows say was bought is what the career's purchase times say.
+    for (const ItemTimes& t : r.items)
+        if (t.bought.happened()) {
+            const std::string& after = r.flights.at(static_cast<std::size_t>(t.bought.flight - 1)).bought;
+            EXPECT_NE(after.find(find_item(t.list_id)->name), std::string::npos) << t.list_id;
+            EXPECT_TRUE(t.affordable.happened());
+            EXPECT_LE(t.affordable.flight, t.bought.flight);
+        }
+}
+
+TEST_F(Career, AFlightLongerThanTheCapEndsWithoutItsReward) {
+    CareerSettings s;
+    s.seed = 5;
+    s.flights = 3;
+    s.frame_cap = 30;  // half a second: no flight comes to rest so soon
+    const CareerResult r = play_career(never_buys(), s);
+    ASSERT_EQ(r.flights.size(), 3u);
+    for (const FlightRow& f : r.flights) {
+        SCOPED_TRACE(f.flight);
+        EXPECT_TRUE(f.capped);
+        EXPECT_EQ(f.paid, f.pickups);
+        EXPECT_NEAR(f.seconds, 30.0 / 60, 1.0 / 60);
+    }
+}
+
+TEST_F(Career, ObstaclesAreCountedByRowAndNoRowAppearsOutOfItsBand) {
+    const CareerResult r = play("greedy", 9, 6);
+    const HeadlessGame game(1, FLIGHT_ASSET_DIR);
+    const auto& bands = game.controller().tip_place;
+    ASSERT_EQ(r.rows.size(), bands.size());
+    ASSERT_EQ(r.row_names, game.controller().name_prp);
+    std::int64_t total = 0;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        SCOPED_TRACE(r.row_names[i]);
+        using band = obstacle_records::tip_places;
+        if (bands[i] == band::cosm) EXPECT_EQ(r.rows[i][0], 0);
+        if (bands[i] == band::nebo) EXPECT_EQ(r.rows[i][1], 0);
+        total += r.rows[i][0] + r.rows[i][1];
+    }
+    EXPECT_GT(total, 0);
+}
+
+}  // namespace
