@@ -125,7 +125,7 @@ void build_field_panel(engine::Scene& s, engine::Object& canvas, obstacle_editor
                 break;
             case kind::whole:
             case kind::real:
-            case kind::angle: stepper(s, r, e, f, 0, kNameWidth, kValueWidth, "−", "+"); break;
+            case kind::angle: stepper(s, r, e, f, 0, kNameWidth, kValueWidth * 2, "−", "+"); break;  // room for big payouts
             case kind::choice:
             case kind::picture:
             case kind::controller: stepper(s, r, e, f, 0, kNameWidth, one * 3 - kStepWidth * 2, "◀", "▶"); break;
