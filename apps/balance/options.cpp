@@ -28,7 +28,7 @@ std::string usage_text() {
            "\n"
            "  --policy " + policies + "  how the player launches, uses power-ups and shops (careful)\n"
            "  --careers N        careers to play (8)\n"
-           "  --flights N        flights per career (1500)\n"
+           "  --flights N        flights per career (300)\n"
            "  --seed S           seed of the first career; the same seed gives the same report (1)\n"
            "  --out DIR          report folder, made if missing (balance-report)\n"
            "  --assets DIR       the game's assets to play with (" FLIGHT_ASSET_DIR ")\n"

@@ -8,7 +8,7 @@
 struct BalanceOptions {
     std::string policy = "careful";
     int careers = 8;
-    int flights = 1500;
+    int flights = 300;
     std::uint64_t seed = 1;
     std::string out = "balance-report";
     std::string assets = FLIGHT_ASSET_DIR;  // the game's assets: a copy lets a designer try numbers
