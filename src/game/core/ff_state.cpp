@@ -4,12 +4,12 @@
 #include "game/ads/ads_state.h"
 #include "game/save/account_json.h"
 #include "game/core/game_field.h"
-#include "game/hero/gg.h"
-#include "game/launcher/w1_2.h"
-#include "game/launcher/w2.h"
+#include "game/hero/hero_state.h"
+#include "game/launcher/launcher_state.h"
 #include "game/obstacles/obstacle_state.h"
 #include "game/shop/shop_state.h"
 #include "game/sound/sound_state.h"
+#include "game/world/world_state.h"
 
 namespace {
 
@@ -20,52 +20,6 @@ json label(const engine::Ref<engine::Text>& t) { return t ? json(t->text()) : js
 // Shown or hidden as the game set it (a panel inside a hidden panel still reads as shown).
 json shown(const engine::ObjRef& o) { return o ? json(o->active_self()) : json(nullptr); }
 json colour(engine::Color c) { return json::array({c.r, c.g, c.b, c.a}); }
-
-json tiles(const ff& c, const game* g) {
-    json t = json::object();
-    if (!g) return t;
-    auto row = [](const std::vector<engine::ObjRef>& list) {
-        const engine::Object* newest = list.empty() ? nullptr : list.back().get();
-        return json{{"count", list.size()}, {"newest_x", newest ? json(newest->position().x) : json(nullptr)}};
-    };
-    t["ground"] = row(g->ground);
-    t["fons"] = row(g->fons);
-    t["centre"] = g->centr_cosm ? to_json(g->centr_cosm->position()) : json(nullptr);
-    t["to_cosm"] = static_cast<int>(c.to_cosm);
-    return t;
-}
-
-json hero(const game* g) {
-    const engine::Object* h = g ? g->gg.get() : nullptr;
-    if (!h) return nullptr;
-    const engine::Object* parent = h->parent();
-    json out{{"position", to_json(h->position())},
-             {"velocity", g->ggrg ? to_json(g->ggrg->velocity()) : json(nullptr)},
-             {"parent", parent ? json(parent->name()) : json(nullptr)}};
-    if (const gg* hero = h->get<gg>()) {
-        out["r"] = hero->r;
-        out["t"] = hero->contact_steps();
-    }
-    const auto* face = h->find_in_children<engine::SpriteRenderer>();
-    out["face"] = face && face->sprite ? json(face->sprite->name) : json(nullptr);
-    const auto* box = h->get<engine::BoxCollider>();
-    out["collider"] = box ? json(box->enabled()) : json(nullptr);
-    json children = json::array();
-    for (const auto& child : h->children())
-        if (const engine::Object* o = child.get()) children.push_back(o->name());
-    out["children"] = std::move(children);
-    return out;
-}
-
-json launcher(const game* g) {
-    const w2* l = g ? g->w2.get() : nullptr;
-    if (!l) return nullptr;
-    json out{{"ip", l->ip}, {"boch", l->boch}};
-    const w1_2* pouch = l->object().find_in_children<w1_2>();
-    out["pouch"] = pouch ? to_json(pouch->object().position()) : json(nullptr);
-    out["gun_rot"] = l->gun_rot ? to_json(l->gun_rot->facing()) : json(nullptr);
-    return out;
-}
 
 }  // namespace
 
@@ -109,9 +63,9 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
     state["shop"] = describe_shop(c);
 
     const game* g = c.game_cmp.get();
-    state["hero"] = hero(g);
-    state["tiles"] = tiles(c, g);
-    state["launcher"] = launcher(g);
+    state["hero"] = describe_hero(g);
+    state["tiles"] = describe_tiles(c, g);
+    state["launcher"] = describe_launcher(g);
     state["eq_cannon"] = c.eq_cannon ? json{{"power", c.eq_cannon->power}, {"vec", to_json(c.eq_cannon->vec)}} : json(nullptr);
     state["slow_time"] = c.slow_time;
     state["zasvet_time"] = c.zasvet_time;

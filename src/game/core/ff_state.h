@@ -1,6 +1,6 @@
 #pragma once
-// The controller's part of the runner's state object: flags, account, labels, panels, hero,
-// tiles and launcher, keyed by the controller's own field names.
+// The controller's part of the runner's state object: flags, account, labels and panels, and
+// each subsystem's part (its X_state.cpp), keyed by the controller's own field names.
 #include <nlohmann/json.hpp>
 
 #include "game/core/ff.h"

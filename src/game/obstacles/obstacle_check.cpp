@@ -1,14 +1,13 @@
-#include "game/obstacles/obstacle_check.h"
+// What the obstacles expect of the scene: the template's shape, catalogue lists of one length,
+// and animation events that reach an operation.
+#include "game/core/ff.h"
+#include "game/core/scene_check.h"
 
 #include "game/obstacles/obstacle_parts.h"
 #include "game/obstacles/pref.h"
 #include "game/obstacles/prep_anim.h"
 
 namespace {
-
-void need(std::vector<std::string>& out, bool ok, const std::string& what) {
-    if (!ok) out.push_back("scene: " + what);
-}
 
 void template_shape(const ff& c, std::vector<std::string>& out) {
     const engine::Object* root = c.prep_pref ? c.prep_pref.root.get() : nullptr;
