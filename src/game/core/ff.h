@@ -2,6 +2,7 @@
 // The game's one controller: the account, the flight's state and the operations every other
 // component calls. Each subsystem keeps its own fields in a records struct that `ff` mixes in
 // (world_records, launcher_records, ...); what is left here belongs to the game's control.
+// Each section names the file (below src/game) that defines its operations.
 // Fields marked "scene" are set by the content when the scene is built; the rest is game state.
 //
 // Errors in the game layer: what the scene must provide (templates, lists, their lengths) is
@@ -50,14 +51,15 @@ class ff : public engine::ComponentOf<ff>,
 public:
     ff();
 
-    // --- Account (the working account is the default account itself for a new player) ---
+    // --- Account (the working account is the default account itself for a new player;
+    //     core/account.cpp, core/default_account.cpp) ---
     std::shared_ptr<acc> account;
     all_so* eq_cannon = nullptr;  // the equipped starter: an entry of account's list, not a copy
     all_so* eq_weap = nullptr;    // the equipped gun
     all_so* eq_pers = nullptr;    // the equipped character
     const std::shared_ptr<acc>& default_account() const { return account_def; }
 
-    // --- Play field (scene) ---
+    // --- Play field (scene; core/game_field.h, the lookups in hero/ff_hero.cpp) ---
     engine::Prefab game_pref;                // the play field template, carrying `game`
     engine::ObjRef game_go;                  // the current play field
     engine::Ref<play_field> game_cmp;        // its `game` record
@@ -97,41 +99,45 @@ public:
     float zasvet_full = 0;    // length of the current flash in frames
     float slow_time = 0;      // freeze countdown in frames; 0 when no freeze runs
 
-    // --- Save file (written by a thread of its own: save() hands over a copy and returns) ---
+    // --- Save file (save/ff_save.cpp; written by a thread of its own: save() hands over a copy
+    //     and returns) ---
     void save();
     void load_();
     // Waits until every save handed over is on the disk; quitting, closing and going to the
     // background do, so nothing earned is lost when the process ends.
     void finish_saves();
-    // --- Flight reset, launch and effects ---
+    // --- Flight reset (core/ff_reset.cpp) ---
     void rebut_canv();
+    // --- Launch (launcher/ff_launcher.cpp) ---
     void prc_canv();
     void boom();
     void boom_after();
+    // --- Effects (core/ff_effects.cpp) ---
     void addforce(float f, engine::Vec3 p);
     void slow_motion(float time);
     void zasvet(float time);
-    // --- Hero ---
+    // --- Hero (hero/ff_hero.cpp) ---
     void change_gg();
     void alien_drop();
-    // --- Game over and pause ---
+    // --- Game over and pause (core/ff_game_over.cpp, core/ff_pause.cpp) ---
     void game_over_show();
     engine::Routine game_over_show_karut();
     void paused_canv();
     void game_off();
     void quite();
-    // --- Obstacles ---
+    // --- Obstacles (obstacles/ff_spawner.cpp, obstacles/ff_authoring.cpp) ---
     void spawn_prep();
     // A copy of the obstacle template dressed from `row`, in front of the camera, for the
     // designers to work on with the obstacle's own operations.
     void obstacle_place(std::int32_t row);
     void catalogue_save();
-    // --- Power-ups and the gun ---
+    // --- Power-ups and the gun (shop/ff_power_ups.cpp, shop/ff_gun.cpp) ---
     void stuf_activ(std::int32_t id);
     void puff();
     void bullet_fly();
     void expl();
-    // --- Adverts (handlers run on the main thread, posted there from the network's thread) ---
+    // --- Adverts (ads/ff_adverts.cpp; handlers run on the main thread, posted there from the
+    //     network's thread) ---
     void RequestRewarded();
     void r_watch_prize();
     using advert = engine::ads::Advert;
@@ -147,57 +153,60 @@ public:
     void HandleRewardedAdFailedToShow(advert& sender, const advert_args& args);
     void HandleUserEarnedReward(advert& sender, const advert_args& args);
     void HandleRewardedAdClosed(advert& sender, const advert_args& args);
-    // --- World ---
+    // --- World (world/ff_world.cpp) ---
     void ch_gr();
     void ch_fr();
     void ch_cosm(std::int32_t i);
-    // --- Shop ---
+    // --- Shop (shop/ff_shop.cpp) ---
     void shop_buy(std::int32_t id);               // opens tab `id` with its rows filled in
     void weap_buy_eq_canv(std::int32_t list_id);  // buys or equips entry list_id % 10 of tab list_id / 10
     void exit_shop_canv();                        // shows the screen the shop was reached from
 
-    // --- Sound and settings ---
+    // --- Sound and settings (sound/ff_sound.cpp) ---
     void apply_settings();  // the sound and music switches of `prefs` act at once
 
-    // Platform events the runner forwards: the back button, closing the window, going to the
+    // Platform events the runner forwards (core/ff_pause.cpp): the back button, closing the window, going to the
     // background and coming back. Closing and the background save, so nothing earned is lost.
     void app_back();
     void app_close();
     void app_background();
     void app_foreground();
 
-    static const engine::OperationTable<ff>& operations();
+    static const engine::OperationTable<ff>& operations();  // core/ff_operations.cpp
 
-    void created() override;
-    void start() override;
-    void update() override;
+    void created() override;  // core/ff_startup.cpp
+    void start() override;    // core/ff_startup.cpp
+    void update() override;   // core/ff_frame.cpp
 
     // Read by the state dump and the tests.
     bool camera_follows() const { return to_cam; }
     float tile_threshold() const { return ex; }
 
 private:
-    bool launched() const;
-    void equip_lookup();
-    void power_up_timers();
+    bool launched() const;  // launcher/ff_launcher.cpp
+    void equip_lookup();    // core/ff_startup.cpp
+    void power_up_timers();  // shop/ff_power_ups.cpp
+    void world_triggers();   // world/ff_world.cpp
+    // The frame's steps (core/ff_frame.cpp, the countdowns in core/ff_effects.cpp).
     void flash_fade();
-    void world_triggers();
     void camera_follow();
     void detect_rest();
     void flight_hud();
     void freeze_countdown();
+    // The spawner (obstacles/ff_spawner.cpp).
     void spawn_cadence();
     // The range a row is drawn from; false (saying why, once a flight) when it holds no row.
     bool spawn_range(std::int32_t& lo, std::int32_t& hi, std::int32_t band_rows);
-    // The values one game over keeps while its routine waits.
+    // The values one game over keeps while its routine waits (core/ff_game_over.cpp).
     struct game_over_values {
         std::int64_t dst = 0;  // distance in whole metres
         bool rec = false;      // a new record whose bonus is still to be paid
     };
     std::string record_(game_over_values& v);
+    // The shop (shop/ff_shop.cpp).
     std::string rub_dol(std::int32_t tab) const;  // the currency after a price on tab `tab`
     engine::Routine not_money(buy_context b);
-    // Adverts.
+    // Adverts (ads/ff_adverts.cpp).
     void RequestInterstitial();
     void GameOver();
     using advert_handler = void (ff::*)(advert&, const advert_args&);
