@@ -126,7 +126,7 @@ TEST(DesktopNetwork, LoadsAnswerOnTheNetworksThreadAndSometimesFailWithAMessage)
         ASSERT_EQ(drive.until(got, 1).size(), 1u);
         EXPECT_EQ(got.now()[0], fail > 0 ? Event::failed_to_load : Event::loaded);
         EXPECT_EQ(advert->is_loaded(), fail == 0);
-        if (fail > 0) EXPECT_FALSE(got.message(0).empty());
+        if (fail > 0) { EXPECT_FALSE(got.message(0).empty()); }
         EXPECT_FALSE(got.any_on_main());
     }
 }

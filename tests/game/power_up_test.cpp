@@ -128,7 +128,7 @@ TEST_F(PowerUps, TheGunDimsItsIconsFromTheLastThenSpareShotsThenNothing) {
         const engine::Vec2 v0 = velocity();
         c->puff();
         EXPECT_EQ(c->puls_ref[static_cast<std::size_t>(6 - shot)]->color, dimmed) << "shot " << shot;
-        if (shot < 6) EXPECT_EQ(c->puls_ref[static_cast<std::size_t>(5 - shot)]->color, engine::Color::white());
+        if (shot < 6) { EXPECT_EQ(c->puls_ref[static_cast<std::size_t>(5 - shot)]->color, engine::Color::white()); }
         EXPECT_NEAR(velocity().x - v0.x, c->eq_weap->pow / field()->ggrg->mass, 1e-3);
     }
     EXPECT_EQ(children_named(*hero_object(), "DDDD"), 6u);

@@ -364,7 +364,7 @@ TEST_F(SaveFile, WhateverALeftoverTemporaryNameHoldsTheSaveGoesThrough) {
             EXPECT_EQ(*load(), default_with_coin(2));
             EXPECT_EQ(read_file(file("jop.jop.bak")), save_text_of(default_with_coin(1)));
             EXPECT_FALSE(fs::exists(fs::symlink_status(file(temp))));
-            if (fs::exists(file("other"))) EXPECT_EQ(read_file(file("other")), "keep");
+            if (fs::exists(file("other"))) { EXPECT_EQ(read_file(file("other")), "keep"); }
             fs::remove(file("other"));
         }
     }
@@ -412,7 +412,7 @@ TEST_F(SaveFile, ASaveThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
             EXPECT_EQ(fs::symlink_status(file()).type(), before);
             EXPECT_FALSE(fs::exists(file("jop.jop.bad")));
             EXPECT_FALSE(fs::exists(fs::symlink_status(file("jop.jop.tmp"))));
-            if (has_backup) EXPECT_EQ(read_file(file("jop.jop.bak")), save_text_of(default_with_coin(444)));
+            if (has_backup) { EXPECT_EQ(read_file(file("jop.jop.bak")), save_text_of(default_with_coin(444))); }
             std::error_code ignored;
             fs::permissions(file(), fs::perms::owner_all, ignored);
         }

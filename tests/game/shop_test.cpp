@@ -414,7 +414,7 @@ TEST_F(Shop, ThePurchaseIsWhatTheNextFlightUsesAlsoAfterARestart) {
         for (std::size_t i = 0; i < c->puls_ref.size(); ++i) {
             const bool shot = static_cast<std::int32_t>(i) < c->eq_weap->max_pul;
             EXPECT_EQ(c->puls_ref[i]->object().active_self(), shot) << i;
-            if (shot) EXPECT_EQ(c->puls_ref[i]->sprite, c->bulet[gun_id]) << i;
+            if (shot) { EXPECT_EQ(c->puls_ref[i]->sprite, c->bulet[gun_id]) << i; }
         }
         EXPECT_EQ(c->eq_weap->to_pul, c->account->all_weap[gun_id].max_pul);
         EXPECT_EQ(c->eq_pers->id, character_id);

@@ -79,7 +79,7 @@ TEST_F(Spawner, TheBandCheckDiscardsSpaceRowsLowAndSkyRowsHighButNotAtTheThresho
         hover_hero({0, k.height}, {100, 0});
         c->spawn_prep();
         EXPECT_EQ(live().size(), k.spawns ? 1u : 0u) << "height " << k.height << " band " << static_cast<int>(k.band);
-        if (k.spawns && k.band == tip_places::zeml) EXPECT_FLOAT_EQ(live().front()->object().position().y, -4.5f);
+        if (k.spawns && k.band == tip_places::zeml) { EXPECT_FLOAT_EQ(live().front()->object().position().y, -4.5f); }
     }
 }
 
@@ -134,8 +134,8 @@ TEST_F(Spawner, DirectionsAndPlacementFollowTheTable) {
             EXPECT_EQ(at.z, -10) << what;
             EXPECT_EQ(p->object().parent(), c->game_go.get()) << what;
             EXPECT_EQ(p->object().name(), "prep");
-            if (k.napr == napravlenie::вверх_вниз) EXPECT_TRUE(p->up == 1 && p->right == 0) << "the template's, " << what;
-            if (k.napr == napravlenie::лево_право || k.napr == napravlenie::весит) EXPECT_EQ(p->up, 0) << what;
+            if (k.napr == napravlenie::вверх_вниз) { EXPECT_TRUE(p->up == 1 && p->right == 0) << "the template's, " << what; }
+            if (k.napr == napravlenie::лево_право || k.napr == napravlenie::весит) { EXPECT_EQ(p->up, 0) << what; }
             if (k.band == tip_places::zeml) {
                 EXPECT_FLOAT_EQ(at.y, -4.5f) << what;
                 EXPECT_FLOAT_EQ(at.x, hero.x + (p->right == -1 ? 30.0f : 15.0f * (p->right == 1 ? -1.0f : 1.0f))) << what;

@@ -37,10 +37,10 @@ struct field {
     // Copies the field between obstacles (undo and the trial flight keep the stage this way).
     std::function<void(pref& to, const pref& from)> copy;
     // Sets one value to a typed number (degrees for angles); empty for fields that are not numbers.
-    std::function<void(pref&, int component, float value)> set;
+    std::function<void(pref&, int component, float value)> set{};
     // For enumerations, pictures and controllers: the names to pick from, and picking one.
-    std::function<std::vector<option>(const choices&)> options;
-    std::function<void(pref&, std::size_t, const choices&)> choose;
+    std::function<std::vector<option>(const choices&)> options{};
+    std::function<void(pref&, std::size_t, const choices&)> choose{};
     const char* meaning = "";  // one line for the designer: what the game does with it
 };
 
