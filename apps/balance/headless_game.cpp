@@ -5,7 +5,6 @@
 #include <atomic>
 #include <stdexcept>
 
-#include "engine/render.h"
 #include "game/core/ff.h"
 
 namespace {
@@ -26,7 +25,8 @@ std::filesystem::path new_data_dir() {
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(std::uint64_t seed, const std::string& asset_dir) : data_dir_(new_data_dir()), scene_(std::make_unique<engine::Scene>()) {
+HeadlessGame::HeadlessGame(std::uint64_t seed, const std::string& asset_dir)
+    : data_dir_(new_data_dir()), scene_(std::make_unique<engine::Scene>()), driver_(*scene_) {
     scene_->random().reseed(seed);
     scene_->set_screen_size({1280, 720});
     sprites_.load_manifest(asset_dir, "sprites.json");
@@ -44,37 +44,6 @@ HeadlessGame::~HeadlessGame() {
     scene_.reset();
     std::error_code ec;
     std::filesystem::remove_all(data_dir_, ec);
-}
-
-void HeadlessGame::frames(int n) {
-    for (int i = 0; i < n; ++i) {
-        scene_->set_pointer(pointer_);
-        scene_->frame(kFrameSeconds);
-        pointer_.down = pointer_.up = false;
-    }
-}
-
-void HeadlessGame::press(engine::Vec2 world) {
-    pointer_.position = scene_->main_camera()->world_to_screen(world);
-    pointer_.down = pointer_.held = true;
-    frames(1);
-}
-
-void HeadlessGame::drag(engine::Vec2 world) {
-    pointer_.position = scene_->main_camera()->world_to_screen(world);
-    frames(1);
-}
-
-void HeadlessGame::release() {
-    pointer_.up = true;
-    pointer_.held = false;
-    frames(1);
-}
-
-bool HeadlessGame::call(std::string_view operation, int argument) {
-    for (engine::Object* o : scene_->all_objects())
-        if (o->call(operation, argument)) return true;
-    return false;
 }
 
 std::uint64_t HeadlessGame::frame_count() const { return scene_->time().frame; }

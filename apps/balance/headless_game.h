@@ -10,13 +10,14 @@
 
 #include "content/game_scene.h"
 #include "engine/scene.h"
+#include "engine/scene_driver.h"
 #include "engine/sprite.h"
 
 class ff;
 
 class HeadlessGame {
 public:
-    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    static constexpr float kFrameSeconds = engine::SceneDriver::kFrameSeconds;
 
     // Builds the game from the assets in `asset_dir` (sprites, tuning, catalogue) on a new,
     // empty data folder, removed again with this object.
@@ -25,14 +26,14 @@ public:
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    void frames(int n);
+    void frames(int n) { driver_.frames(n); }
     // A press, a move of the held pointer and a release, each one frame, at world points.
-    void press(engine::Vec2 world);
-    void drag(engine::Vec2 world);
-    void release();
+    void press(engine::Vec2 world) { driver_.press(world); }
+    void drag(engine::Vec2 world) { driver_.drag(world); }
+    void release() { driver_.release(); }
     // Calls the operation on the first object that has it, as a bound button would; false when
     // no object in the scene has it.
-    bool call(std::string_view operation, int argument = 0);
+    bool call(std::string_view operation, int argument = 0) { return driver_.call(operation, argument); }
 
     ff& controller() const { return *controller_; }
     engine::Scene& scene() const { return *scene_; }
@@ -45,5 +46,5 @@ private:
     engine::SpriteLibrary sprites_;
     content::GameScene game_;
     ff* controller_ = nullptr;
-    engine::PointerInput pointer_;
+    engine::SceneDriver driver_;
 };

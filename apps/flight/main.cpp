@@ -15,6 +15,11 @@ int fail(const std::string& message, int status = 2) {
     return status;
 }
 
+// The app's name: the window's title, and the folder (organisation and app alike) the system
+// keeps its data in.
+constexpr const char* kAppTitle = "Flight";
+constexpr const char* kAppFolder = "flight";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -27,7 +32,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    if (options.data_dir.empty()) options.data_dir = engine::sdl::SdlBackend::pref_path();
+    if (options.data_dir.empty()) options.data_dir = engine::sdl::SdlBackend::pref_path(kAppFolder, kAppFolder);
     if (options.data_dir.empty()) return fail("no persistent data folder; give one with --data-dir");
     RunFiles files;
     if (!open_run_files(options, files, error)) return fail(error);
@@ -46,7 +51,7 @@ int main(int argc, char** argv) {
     if (!options.headless) {
         engine::sdl::SdlBackend::route_log();
         window = std::make_unique<engine::sdl::SdlBackend>(
-            engine::sdl::WindowOptions{options.width, options.height, "Flight", false, options.data_dir + "/cache"},
+            engine::sdl::WindowOptions{options.width, options.height, kAppTitle, false, options.data_dir + "/cache"},
             sprites);
         if (!window->ok()) return fail("cannot open the window: " + window->error(), 1);
     }

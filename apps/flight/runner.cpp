@@ -6,15 +6,12 @@
 
 #include "content/editor_scene.h"
 #include "engine/log.h"
+#include "engine/scene_driver.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/state_dump.h"
 #include "engine/ads/offline_provider.h"
 #include "game/settings/settings.h"
 #include "ad_network.h"
-
-namespace {
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-}
 
 std::shared_ptr<engine::ads::Provider> Runner::ad_network(const settings& prefs, engine::SpriteLibrary& sprites,
                                                           std::string& error) const {
@@ -31,15 +28,9 @@ std::shared_ptr<engine::ads::Provider> Runner::ad_network(const settings& prefs,
 }
 
 Runner::Runner(const RunOptions& options, engine::Scene& scene, RunFiles& files)
-    : options_(options), scene_(scene), files_(files) {}
+    : options_(options), scene_(scene), files_(files), driver_(scene) {}
 
 Runner::~Runner() = default;
-
-bool Runner::call_anywhere(const std::string& operation, int argument) {
-    for (engine::Object* o : scene_.all_objects())
-        if (o->call(operation, argument)) return true;
-    return false;
-}
 
 void Runner::record(const engine::InputAction& action) {
     if (files_.record.is_open()) files_.record << engine::format_action(action) << '\n';
@@ -53,7 +44,7 @@ void Runner::apply_script(engine::PointerInput& pointer) {
         using Kind = engine::InputAction::Kind;
         switch (a.kind) {
             case Kind::call:
-                if (!call_anywhere(a.operation, a.argument))
+                if (!driver_.call(a.operation, a.argument))
                     engine::log_error("input: no object has the operation \"" + a.operation + "\"");
                 break;
             case Kind::down:
@@ -140,39 +131,41 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
     if (!options_.frame_times_file.empty() && window && !frame_times_.open(options_.frame_times_file))
         return std::fprintf(stderr, "flight: cannot write %s\n", options_.frame_times_file.c_str()), 2;
 
-    engine::PointerInput pointer;
+    // A lockstep loop: one pass is one frame of the driver's fixed step, with no catch-up after a
+    // slow frame (the game then runs slower rather than differently), so a window run, a headless
+    // run and a replay of its record give the same flight. The window paces the passes to the
+    // display; headless runs go as fast as they can.
+    engine::PointerInput& pointer = driver_.pointer;  // a press's down and a release's up last one frame
     frame_times_.first_frame_began();
     while (!done()) {
         const engine::PointerInput before = pointer;
-        pointer.down = pointer.up = false;
         if (window) {
             const engine::sdl::Events ev = window->poll();
             scene_.set_screen_size(ev.screen_size);
             // A script owns the pointer for its whole run, so a replay is not undone by the mouse.
             if (files_.script.empty()) pointer = ev.pointer;
-            if (ev.background) call_anywhere("app_background", 0);
-            if (ev.foreground) call_anywhere("app_foreground", 0);
+            if (ev.background) driver_.call("app_background", 0);
+            if (ev.foreground) driver_.call("app_foreground", 0);
             if (options_.editor) {
                 // The editor decides when to leave: it warns first when something is unsaved.
-                for (int c : ev.typed) call_anywhere("editor_type", c);
+                for (int c : ev.typed) driver_.call("editor_type", c);
                 for (char k : ev.shortcuts) {
-                    if (k == 'z') call_anywhere("editor_undo", 0);
-                    if (k == 's') call_anywhere("editor_save", 0);
+                    if (k == 'z') driver_.call("editor_undo", 0);
+                    if (k == 's') driver_.call("editor_save", 0);
                 }
-                if (ev.back) call_anywhere("editor_back_key", 0);
-                if (ev.quit) call_anywhere("editor_leave", 0);
+                if (ev.back) driver_.call("editor_back_key", 0);
+                if (ev.quit) driver_.call("editor_leave", 0);
             } else {
-                if (ev.back) call_anywhere("app_back", 0);
+                if (ev.back) driver_.call("app_back", 0);
                 if (ev.quit) {
-                    call_anywhere("app_close", 0);
+                    driver_.call("app_close", 0);
                     break;
                 }
             }
         }
         apply_script(pointer);
         record_pointer(before, pointer);
-        scene_.set_pointer(pointer);
-        scene_.frame(kFrameSeconds);
+        driver_.frames(1);
         // Each line flushed: a trace that cannot be written stops the run at once, not at its end.
         if (files_.trace.is_open() && !(files_.trace << trace_state().dump() << '\n' << std::flush))
             return std::fprintf(stderr, "flight: writing the trace %s failed\n", options_.trace_file.c_str()), 1;

@@ -8,6 +8,7 @@
 #include "content/game_scene.h"
 #include "engine/input_script.h"
 #include "engine/scene.h"
+#include "engine/scene_driver.h"
 #include "frame_times.h"
 #include "options.h"
 #include "run_files.h"
@@ -28,7 +29,6 @@ private:
     void apply_script(engine::PointerInput& pointer);
     void record(const engine::InputAction& action);
     void record_pointer(const engine::PointerInput& before, const engine::PointerInput& now);
-    bool call_anywhere(const std::string& operation, int argument);
     nlohmann::ordered_json state() const;
     // The trace line: the whole state, or the members --trace-keys names.
     nlohmann::ordered_json trace_state() const;
@@ -41,6 +41,7 @@ private:
     const RunOptions& options_;
     engine::Scene& scene_;
     RunFiles& files_;
+    engine::SceneDriver driver_;
     std::size_t next_action_ = 0;
     content::GameScene game_;
     FrameTimes frame_times_;

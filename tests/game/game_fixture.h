@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "engine/scene_driver.h"
 #include "engine/sprite.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
@@ -20,7 +21,7 @@
 
 class GameFixture : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = engine::SceneDriver::kFrameSeconds;
 
     void SetUp() override {
         engine::set_log_quiet(true);
@@ -43,6 +44,7 @@ protected:
     void start_game(std::uint64_t seed = 1, const std::function<void()>& more = {}) {
         scene.reset();  // the previous game finishes its saves before this one loads
         scene = std::make_unique<engine::Scene>();
+        driver.drive(*scene);
         scene->random().reseed(seed);
         scene->set_screen_size({1280, 720});
         sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
@@ -66,28 +68,11 @@ protected:
     // Equips the starter with this id in the saved account before the game starts.
     void equip_starter_in_save(int id);
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            scene->set_pointer(pointer);
-            scene->frame(kFrame);
-            pointer.down = pointer.up = false;
-        }
-    }
+    void frames(int n) { driver.frames(n); }
     engine::Vec2 to_screen(engine::Vec2 world) const { return scene->main_camera()->world_to_screen(world); }
-    void press(engine::Vec2 world) {
-        pointer.position = to_screen(world);
-        pointer.down = pointer.held = true;
-        frames(1);
-    }
-    void drag(engine::Vec2 world) {
-        pointer.position = to_screen(world);
-        frames(1);
-    }
-    void release() {
-        pointer.up = true;
-        pointer.held = false;
-        frames(1);
-    }
+    void press(engine::Vec2 world) { driver.press(world); }
+    void drag(engine::Vec2 world) { driver.drag(world); }
+    void release() { driver.release(); }
     // Runs frames until `done` holds or `limit` frames have passed; returns the frames run.
     template <class Pred>
     int run_until(Pred done, int limit) {
@@ -127,6 +112,7 @@ protected:
     settings prefs;                                // what the game is built with
     std::shared_ptr<engine::ads::Provider> ads;    // the advertising network; none by default
     ff* c = nullptr;
-    engine::PointerInput pointer;
+    engine::SceneDriver driver;
+    engine::PointerInput& pointer = driver.pointer;  // what the next frame sees
     engine::audio::SoundPlayer* player = nullptr;  // set before start_game to hear what plays
 };

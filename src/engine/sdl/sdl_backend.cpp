@@ -147,8 +147,8 @@ bool SdlBackend::save_screenshot(const std::string& png_path) {
     return saved;
 }
 
-std::string SdlBackend::pref_path() {
-    char* raw = SDL_GetPrefPath("flight", "flight");
+std::string SdlBackend::pref_path(const std::string& organisation, const std::string& app) {
+    char* raw = SDL_GetPrefPath(organisation.c_str(), app.c_str());
     if (!raw) return {};
     std::string path = raw;
     SDL_free(raw);

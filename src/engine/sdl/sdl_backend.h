@@ -13,7 +13,7 @@ namespace engine::sdl {
 struct WindowOptions {
     int width = 1280;
     int height = 720;
-    std::string title = "Flight";
+    std::string title;  // the app's name as the window shows it
     bool hidden = false;  // benchmarks draw without showing the window
     std::string raster_cache_dir;  // where sprite rasters are kept between runs; empty: nowhere
 };
@@ -54,8 +54,9 @@ public:
     // Draws the scene last rendered once more and saves it as a PNG; that scene must still exist.
     bool save_screenshot(const std::string& png_path);
 
-    // SDL's persistent data folder for this app (created if missing); empty on failure.
-    static std::string pref_path();
+    // SDL's persistent data folder of the app `app` of `organisation` (created if missing);
+    // empty on failure.
+    static std::string pref_path(const std::string& organisation, const std::string& app);
     // Routes the engine log to SDL_Log (logcat on phones).
     static void route_log();
 
