@@ -62,15 +62,6 @@ const std::vector<tab_content>& tabs() {
     return all;
 }
 
-engine::ObjRef& panel_field(ff& c, std::int32_t t) {
-    switch (t) {
-        case tab::power_ups: return c.stuff_shop;
-        case tab::guns: return c.gun_shop;
-        case tab::starters: return c.starter_shop;
-        default: return c.character_shop;
-    }
-}
-
 // One row: icon button, count label, action button and price label (read by position), then
 // the item's name and a line about it.
 child_find& item_row(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& list, const tab_content& t,
@@ -101,7 +92,7 @@ child_find& item_row(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object
 
 void tab_panel(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& frame, const tab_content& t, ff& c) {
     engine::Object& panel = ui_object(s, &frame, "panel_" + std::to_string(t.tab), kTopLeft, kTopLeft, {20, 108}, {1200, 572}).object();
-    panel_field(c, t.tab) = &panel;
+    *c.tab_panel(t.tab) = &panel;
     ui_label(s, &panel, "heading", t.heading, 26, kTopLeft, kTopLeft, {14, 10}, {1100, 40}, engine::TextAlign::left).color = kInk;
     engine::Object& list = ui_object(s, &panel, t.list_name, kTopLeft, kTopLeft, {0, 0}, {1200, 572}).object();
     for (std::size_t j = 0; j < t.items.size(); ++j) item_row(s, sp, list, t, j, c);

@@ -1,7 +1,6 @@
 #include "game/core/menu_flow.h"
 
 #include "engine/ui.h"
-#include "game/core/find_controller.h"
 #include "game/core/view_helpers.h"
 
 const engine::OperationTable<menu_flow>& menu_flow::operations() {
@@ -11,14 +10,6 @@ const engine::OperationTable<menu_flow>& menu_flow::operations() {
         {"aim", [](menu_flow& m, int) { m.aim(); }},
     };
     return ops;
-}
-
-void menu_flow::start() { ff_ = find_controller(scene()); }
-
-// A button may be pressed in the frame the screen was made, before its start().
-ff* menu_flow::controller() {
-    if (!ff_) ff_ = find_controller(scene());
-    return ff_;
 }
 
 void menu_flow::play_again() {
@@ -46,8 +37,6 @@ const engine::OperationTable<title_screen>& title_screen::operations() {
     return ops;
 }
 
-void title_screen::start() { ff_ = find_controller(scene()); }
-
 void title_screen::play() {
     object().set_active(false);
     for (const engine::ObjRef& o : hides) show(o, true);
@@ -71,7 +60,8 @@ void title_screen::update() {
     for (const engine::ObjRef& o : hides) show(o, false);
     // The title's own buttons and the settings panel over it keep it up; their presses are theirs.
     const engine::PointerInput& p = scene().pointer();
-    const bool settings_open = ff_ && ff_->settings_canv && ff_->settings_canv->active_self();
+    const ff* c = controller();
+    const bool settings_open = c && c->settings_canv && c->settings_canv->active_self();
     if (settings_open) return;
-    if ((p.down && !on_a_button(object(), p.position)) || (ff_ && (ff_->game || ff_->prc))) play();
+    if ((p.down && !on_a_button(object(), p.position)) || (c && (c->game || c->prc))) play();
 }

@@ -1,6 +1,5 @@
 #include "game/settings/settings_panel.h"
 
-#include "game/core/find_controller.h"
 #include "game/core/view_helpers.h"
 
 namespace {
@@ -21,14 +20,6 @@ const engine::OperationTable<settings_panel>& settings_panel::operations() {
         {"toggle_flashes", [](settings_panel& p, int) { p.toggle_flashes(); }},
     };
     return ops;
-}
-
-void settings_panel::start() { ff_ = find_controller(scene()); }
-
-// The panel starts hidden, so its buttons may be pressed before its start().
-ff* settings_panel::controller() {
-    if (!ff_) ff_ = find_controller(scene());
-    return ff_;
 }
 
 void settings_panel::open_settings() {

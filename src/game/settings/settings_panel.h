@@ -4,10 +4,9 @@
 #include "engine/object.h"
 #include "engine/sprite.h"
 #include "engine/ui.h"
+#include "game/core/find_controller.h"
 
-class ff;
-
-class settings_panel : public engine::ComponentOf<settings_panel> {
+class settings_panel : public controller_component<settings_panel> {
 public:
     // scene: the switches' icons and captions, and the pictures of each state
     engine::Ref<engine::Image> sound_icon, music_icon, flash_icon;
@@ -21,11 +20,7 @@ public:
     void toggle_music();
     void toggle_flashes();
 
-    void start() override;
-
 private:
-    ff* controller();
     void changed();  // applies, saves and redraws
     void redraw();
-    ff* ff_ = nullptr;
 };

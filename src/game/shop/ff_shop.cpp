@@ -11,16 +11,6 @@
 
 namespace {
 
-const engine::ObjRef* tab_panel(const shop_records& s, std::int32_t t) {
-    switch (t) {
-        case tab::power_ups: return &s.stuff_shop;
-        case tab::guns: return &s.gun_shop;
-        case tab::starters: return &s.starter_shop;
-        case tab::characters: return &s.character_shop;
-        default: return nullptr;
-    }
-}
-
 // The rows of tab `t` as the scene lists them, or null when it lists none.
 const std::vector<engine::Ref<child_find>>* tab_rows(const shop_records& s, std::int32_t t) {
     if (t < 0 || static_cast<std::size_t>(t) >= s.but_magaz.size()) return nullptr;
@@ -33,7 +23,7 @@ const std::vector<engine::Ref<child_find>>* tab_rows(const shop_records& s, std:
 std::string ff::rub_dol(std::int32_t t) const { return t == tab::characters ? " dol" : " rub"; }
 
 void ff::shop_buy(std::int32_t id) {
-    const engine::ObjRef* panel = tab_panel(*this, id);
+    const engine::ObjRef* panel = tab_panel(id);
     if (!panel) {
         engine::log_error("shop: there is no tab " + std::to_string(id));
         return;

@@ -44,7 +44,9 @@ void shop_row_parts(const child_find& row, std::int32_t list_id, const std::stri
 }
 
 void panels_and_rows(const ff& c, Problems& out) {
-    need(out, c.stuff_shop && c.gun_shop && c.starter_shop && c.character_shop, "the shop needs its four tab panels");
+    bool panels = true;
+    for (std::int32_t t = 0; static_cast<std::size_t>(t) < tab::count; ++t) panels = panels && *c.tab_panel(t);
+    need(out, panels, "the shop needs its four tab panels");
     need(out, c.menu && c.paus_menu && c.rebut && c.fon,
          "the shop needs the main menu, the pause menu, the play-again panel and its backdrop");
     need(out, c.but_magaz.size() == tab::count,

@@ -6,6 +6,7 @@
 #include "engine/handle.h"
 #include "engine/ui.h"
 #include "game/core/account.h"
+#include "game/core/catalogue_ids.h"
 #include "game/shop/child_find.h"
 
 struct shop_records {
@@ -18,6 +19,19 @@ struct shop_records {
     engine::ObjRef paus_menu;  // scene: the pause menu panel
     engine::ObjRef rebut;      // scene: the play-again panel of a game over
     engine::ObjRef fon;        // scene: the backdrop behind the shop
+
+    // The panel of tab `t` (tab::power_ups ... tab::characters); null for a number that is no
+    // tab. The one place that says which field is which tab.
+    engine::ObjRef* tab_panel(std::int32_t t) {
+        switch (t) {
+            case tab::power_ups: return &stuff_shop;
+            case tab::guns: return &gun_shop;
+            case tab::starters: return &starter_shop;
+            case tab::characters: return &character_shop;
+            default: return nullptr;
+        }
+    }
+    const engine::ObjRef* tab_panel(std::int32_t t) const { return const_cast<shop_records*>(this)->tab_panel(t); }
 
 protected:
     // What one press on a row's buttons works on; a not-money routine keeps its own copy.

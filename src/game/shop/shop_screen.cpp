@@ -1,13 +1,14 @@
 #include "game/shop/shop_screen.h"
 
 #include "game/core/catalogue_ids.h"
-#include "game/core/find_controller.h"
 #include "game/core/view_helpers.h"
 
 namespace {
 
 std::array<engine::Object*, tab::count> tab_panels(const ff& c) {
-    return {c.stuff_shop.get(), c.gun_shop.get(), c.starter_shop.get(), c.character_shop.get()};
+    std::array<engine::Object*, tab::count> panels{};
+    for (std::size_t t = 0; t < tab::count; ++t) panels[t] = c.tab_panel(static_cast<std::int32_t>(t))->get();
+    return panels;
 }
 
 bool shown(const engine::ObjRef& o) { return o && o->active_self(); }
@@ -19,12 +20,6 @@ const engine::OperationTable<shop_screen>& shop_screen::operations() {
         {"open_shop", [](shop_screen& s, int tab) { s.open_shop(tab); }},
     };
     return ops;
-}
-
-// A button may be pressed before this object's first frame.
-ff* shop_screen::controller() {
-    if (!ff_) ff_ = find_controller(scene());
-    return ff_;
 }
 
 void shop_screen::open_shop(std::int32_t tab) {

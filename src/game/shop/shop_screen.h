@@ -13,10 +13,9 @@
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "game/core/catalogue_ids.h"
+#include "game/core/find_controller.h"
 
-class ff;
-
-class shop_screen : public engine::ComponentOf<shop_screen> {
+class shop_screen : public controller_component<shop_screen> {
 public:
     engine::ObjRef shop;                 // scene: the shop's frame: header and tab panels
     engine::Ref<engine::Text> coins;     // scene: the coin readout
@@ -31,11 +30,9 @@ public:
     void update() override;
 
 private:
-    ff* controller();
     // The tab panel shown since the last frame, if any, after hiding the others.
     std::optional<std::size_t> keep_one_tab(ff& c);
     void show_shop(ff& c);
     void close(ff& c);
-    ff* ff_ = nullptr;
     std::array<bool, tab::count> tab_was_shown_{};
 };

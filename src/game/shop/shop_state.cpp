@@ -31,8 +31,10 @@ json row_state(const child_find& row, bool with_count) {
 
 json shop_panels_shown(const ff& c) {
     json out = json::array();
-    for (const engine::ObjRef* p : {&c.stuff_shop, &c.gun_shop, &c.starter_shop, &c.character_shop})
-        out.push_back(*p ? json((*p)->active()) : json(nullptr));
+    for (std::int32_t t = 0; static_cast<std::size_t>(t) < tab::count; ++t) {
+        const engine::ObjRef& panel = *c.tab_panel(t);
+        out.push_back(panel ? json(panel->active()) : json(nullptr));
+    }
     return out;
 }
 
