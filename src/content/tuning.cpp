@@ -1,29 +1,24 @@
 #include "content/tuning.h"
 
-#include <fstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_file.h"
 #include "engine/log.h"
 
-namespace {
-
-template <class T>
-void read(const nlohmann::json& doc, const char* key, T& out) {
-    if (doc.contains(key)) out = doc.at(key).get<T>();
-}
-
-}  // namespace
+using engine::read;
 
 Tuning load_tuning(const std::string& path) {
     Tuning t;
-    std::ifstream in(path);
-    if (!in) {
-        engine::log_error("tuning: cannot open " + path + "; using the built-in numbers");
+    std::string problem;
+    const std::optional<nlohmann::json> file = engine::read_json_file(path, problem);
+    if (!file) {
+        engine::log_error("tuning: " + problem + "; using the built-in numbers");
         return t;
     }
     try {
-        const auto doc = nlohmann::json::parse(in);
+        const nlohmann::json& doc = *file;
         read(doc, "gravity", t.gravity);
         read(doc, "hero_mass", t.hero_mass);
         read(doc, "hero_bounce", t.hero_bounce);

@@ -1,10 +1,12 @@
 #include "engine/animation_library.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/json_file.h"
 
 namespace engine {
 namespace {
@@ -108,14 +110,10 @@ private:
 
 std::vector<std::string> AnimationLibrary::load(const std::string& path, SpriteLibrary& sprites) {
     std::vector<std::string> problems;
-    std::ifstream in(path);
-    if (!in) return {path + ": cannot open the file"};
-    json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        return {path + ": not valid JSON (" + e.what() + ")"};
-    }
+    std::string problem;
+    const std::optional<json> file = read_json_file(path, problem);
+    if (!file) return {problem};
+    const json& doc = *file;
     if (!doc.is_object()) return {path + ": must be an object of named controllers"};
     for (const auto& [name, entry] : doc.items()) {
         const std::string where = path + ": controller \"" + name + "\"";

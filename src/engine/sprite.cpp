@@ -1,10 +1,11 @@
 #include "engine/sprite.h"
 
 #include <algorithm>
-#include <fstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_file.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -12,15 +13,15 @@ namespace engine {
 bool SpriteLibrary::load_manifest(const std::string& asset_dir, const std::string& manifest_file) {
     asset_dir_ = asset_dir;
     const std::string path = asset_dir + "/" + manifest_file;
-    std::ifstream in(path);
-    if (!in) {
-        log_error("sprites: cannot open " + path);
+    std::string problem;
+    const std::optional<nlohmann::json> doc = read_json_file(path, problem);
+    if (!doc) {
+        log_error("sprites: " + problem);
         return false;
     }
     std::vector<std::string> includes;
     try {
-        const auto doc = nlohmann::json::parse(in);
-        for (const auto& [name, entry] : doc.items()) {
+        for (const auto& [name, entry] : doc->items()) {
             if (name == "include") {
                 includes = entry.get<std::vector<std::string>>();
                 continue;

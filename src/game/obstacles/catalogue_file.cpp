@@ -2,13 +2,14 @@
 
 #include <array>
 #include <charconv>
-#include <fstream>
 #include <functional>
+#include <optional>
 #include <span>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_file.h"
 #include "engine/log.h"
 #include "game/save/durable_file.h"
 
@@ -216,14 +217,10 @@ bool is_list_name(const std::string& key) {
 
 std::vector<std::string> load_catalogue(const std::string& path, engine::SpriteLibrary& sprites,
                                         const engine::AnimationLibrary& animations, obstacle_records& into) {
-    std::ifstream in(path);
-    if (!in) return {path + ": cannot open the catalogue file"};
-    json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        return {path + ": not valid JSON (" + e.what() + ")"};
-    }
+    std::string problem;
+    const std::optional<json> file = engine::read_json_file(path, problem, "the catalogue file");
+    if (!file) return {problem};
+    const json& doc = *file;
     if (!doc.is_array()) return {path + ": must be a list of rows, one object per row"};
 
     std::vector<std::string> problems;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_file.h"
 #include "engine/log.h"
 #include "game/save/durable_file.h"
 
@@ -16,10 +17,7 @@ using json = nlohmann::ordered_json;
 
 std::string path_in(const std::string& dir) { return dir + "/settings.json"; }
 
-template <class T>
-void read(const json& doc, const char* key, T& out) {
-    if (doc.contains(key)) out = doc.at(key).get<T>();
-}
+using engine::read;
 
 }  // namespace
 
