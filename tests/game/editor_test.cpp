@@ -10,17 +10,11 @@
 #include "game/editor/obstacle_editor.h"
 #include "game/obstacles/pref.h"
 #include "game_fixture.h"
+#include "test_helpers.h"
 
 namespace {
 
 using json = nlohmann::ordered_json;
-
-std::string read_file(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> out;

@@ -17,21 +17,13 @@
 #include "game/core/menu_flow.h"
 #include "game/core/hud_text.h"
 #include "game/save/save_file.h"
+#include "test_helpers.h"
 
 namespace {
 
 constexpr int kWaitFrames = 180;  // 3 seconds of 1/60 s frames
 
-bool shown(const engine::ObjRef& o) { return o && o->active(); }
-
 std::string text(const engine::Ref<engine::Text>& label) { return label->text(); }
-
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 }  // namespace
 

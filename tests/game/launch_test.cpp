@@ -12,12 +12,12 @@
 
 #include "game/save/save_file.h"
 #include "game/launcher/w1_2.h"
+#include "test_helpers.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-bool shown(const engine::ObjRef& o) { return o && o->active(); }
 // A power-up slot's own flag: its panel hides all of them before the launch.
 bool slot_shown(const engine::ObjRef& o) { return o && o->active_self(); }
 

@@ -9,17 +9,12 @@
 #include "engine/animation_library.h"
 #include "game/obstacles/catalogue_file.h"
 #include "obstacle_fixture.h"
+#include "test_helpers.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 const std::string kShipped = std::string(FLIGHT_ASSET_DIR) + "/obstacles.json";
 
 std::vector<std::string> lines(const std::string& text) {

@@ -18,6 +18,7 @@
 
 #include "account_print.h"
 #include "save_folder.h"
+#include "test_helpers.h"
 #include "engine/log.h"
 #include "game/core/account.h"
 #include "game/save/account_json.h"
@@ -31,11 +32,6 @@ using enum ff_records::equiping;
 
 void write_file(const std::string& path, const std::string& content) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::string hex(std::string_view bytes, bool lower_case = false) {

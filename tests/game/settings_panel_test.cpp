@@ -10,17 +10,7 @@
 #include "game/settings/settings.h"
 #include "game/settings/settings_panel.h"
 #include "recording_player.h"
-
-namespace {
-
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-}  // namespace
+#include "test_helpers.h"
 
 class SettingsPanel : public GameFixture {
 protected:

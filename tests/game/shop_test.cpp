@@ -18,6 +18,7 @@
 #include "game/launcher/w1_2.h"
 #include "game/shop/shop_rows.h"
 #include "game/shop/shop_screen.h"
+#include "test_helpers.h"
 
 namespace {
 
@@ -31,8 +32,6 @@ bool logged(const std::string& line) {
     const auto& lines = engine::log_lines();
     return std::any_of(lines.begin(), lines.end(), [&](const engine::LogLine& l) { return l.text == line; });
 }
-
-bool shown(const engine::ObjRef& o) { return o && o->active(); }
 
 acc without_charges(acc a) {
     for (auto* list : {&a.all_stuf, &a.all_weap, &a.all_canon, &a.all_pers})
