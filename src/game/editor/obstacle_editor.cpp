@@ -20,7 +20,7 @@ constexpr std::size_t kUndoLimit = 200;
 
 void obstacle_editor::put_launcher_away() {
     // Far out on a zoomed-out stage a press could still pull the slingshot and start a flight.
-    if (const ::game* field = ff_->game_cmp.get()) show(field->pushka, false);
+    if (const play_field* field = ff_->field()) show(field->pushka, false);
 }
 
 float obstacle_editor::step_size() const { return kStepSizes[step_index_]; }
