@@ -1,11 +1,13 @@
-// The editor's stage: the one obstacle being edited, where it stands, the camera on it, and the
-// pointer taking hold of its parts and its trigger.
+// The editor's stage: the one obstacle being edited, dressed from its row or from an undo
+// snapshot, where it stands, the camera on it, and the pointer taking hold of its parts and its
+// trigger.
 #include <algorithm>
 #include <cmath>
 
 #include "engine/render.h"
 #include "game/core/ff.h"
 #include "game/editor/obstacle_editor.h"
+#include "game/obstacles/catalogue_file.h"
 
 namespace {
 
@@ -186,4 +188,35 @@ void obstacle_editor::pointer_on_stage() {
         else if (!undo_.empty()) undo_.pop_back();
         grab_ = {};
     }
+}
+
+void obstacle_editor::put_back(const snapshot& s) {
+    if (ff_) copy_catalogue(s.rows, *ff_);
+    selected_ = s.selected;
+    show_selected_page();
+    unsaved_row_ = s.unsaved_row;
+    unsaved_file_ = s.unsaved_file;
+    if (pref* p = stage()) {
+        for (const editor_fields::field& f : editor_fields::all()) f.copy(*p, s.stage);
+        p->index = s.stage.index;
+        fields_to_stage();
+        stand_stage();
+    }
+}
+
+void obstacle_editor::load() {
+    pref* p = change_on_selected_row("load");
+    if (!p) return;
+    p->show();
+    // `show` keeps the wheel positions it harvested from the parts it removed; the parts it
+    // built stand where the row says, and the panel shows those.
+    const auto i = static_cast<std::size_t>(selected_);
+    p->wheel_pos_1 = ff_->wheel_pos_1[i];
+    p->wheel_pos_2 = ff_->wheel_pos_2[i];
+    p->wheel_pos_3 = ff_->wheel_pos_3[i];
+    fields_to_stage();
+    fit_zoom();
+    stand_stage();
+    unsaved_row_ = false;
+    say("row " + std::to_string(selected_) + " loaded");
 }

@@ -39,11 +39,6 @@ void append_utf8(std::string& s, int cp) {
 
 }  // namespace
 
-void obstacle_editor::stop_typing() {
-    typing_ = false;
-    number_.reset();
-}
-
 void obstacle_editor::edit_name() {
     if (!stage() || typing_) return;
     stop_typing();

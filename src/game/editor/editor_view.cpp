@@ -42,13 +42,6 @@ std::string wrapped(const std::string& text) {
     return out + line;
 }
 
-// The largest size of the picture's shape that fits the box.
-engine::Vec2 fit(engine::Vec2 picture, engine::Vec2 box) {
-    if (picture.x <= 0 || picture.y <= 0) return box;
-    const float k = std::min(box.x / picture.x, box.y / picture.y);
-    return picture * k;
-}
-
 void place_mark(engine::SpriteRenderer* mark, const engine::Object* at, engine::Vec2 where, float size) {
     if (!mark) return;
     mark->visible = at != nullptr;
@@ -101,10 +94,6 @@ std::string obstacle_editor::hovered_field() const {
         if (const engine::UiRect* r = field_rows[f].get(); r && r->object().active() && r->screen_rect().contains(at))
             return std::string(fields[f].name) + ": " + fields[f].meaning;
     return {};
-}
-
-void obstacle_editor::fit_thumbnail(engine::Image& thumb) const {
-    if (auto* r = thumb.object().get<engine::UiRect>(); r && thumb.sprite) r->size = fit(thumb.sprite->size, thumbnail_box);
 }
 
 void obstacle_editor::refresh_rows() {

@@ -3,6 +3,10 @@
 // dressed from a catalogue row, edited with the pointer and a field panel, and written back
 // through the obstacle's own operations (`show`, `creat`, `rewrite`, `zero`) and the catalogue
 // file. A trial flight spawns only the selected row and comes back to the editor at game over.
+//
+// Its files build on each other: obstacle_editor.cpp holds what every part uses and calls none
+// of them; the stage (editor_stage.cpp) builds on it; typing, the picker, the view and the trial
+// flight on both; editor_operations.cpp, the operations and the frame, on all of them.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -116,20 +120,21 @@ private:
         obstacle_records rows;  // only the catalogue lists are used
         bool unsaved_row = false, unsaved_file = false;
     };
+    // What every part uses (obstacle_editor.cpp).
     snapshot take() const;
-    void put_back(const snapshot& s);
     void remember();  // before a change
     // The stage obstacle on the selected row, remembered for undo; null, saying why, without a row.
     pref* change_on_selected_row(const char* doing);
     void say(std::string text);
     void show_selected_page();  // the rows panel turns to the selected row
     void stop_typing();         // a number not yet entered is dropped
-    void enter_number();
     void put_launcher_away();  // with the hero in it, while editing
     bool row_exists(std::int32_t row) const;
     std::int32_t rows() const;
+    void fit_thumbnail(engine::Image& thumb) const;  // the picture's shape inside thumbnail_box
 
     // The stage (editor_stage.cpp).
+    void put_back(const snapshot& s);
     void place_stage(std::int32_t row);
     void stand_stage();           // on the ground line or in the sky, by its band
     void fields_to_stage();       // the stage obstacle shows its fields: picture, trigger, parts, animation
@@ -145,12 +150,13 @@ private:
     void pointer_on_stage();
     bool over_panels(engine::Vec2 screen) const;
     stage_handles::reach handle_reach() const;
-    // The view (editor_view.cpp).
+    // Typing (editor_typing.cpp).
+    void enter_number();
+    // The view (editor_view.cpp) and the picker's part of it (editor_picker.cpp).
     void refresh_view();
     void refresh_rows();
     void refresh_handles();
     void refresh_picker();
-    void fit_thumbnail(engine::Image& thumb) const;  // the picture's shape inside thumbnail_box
     std::string hovered_field() const;  // the meaning of the field line under the pointer, or empty
     // The trial flight (editor_flight.cpp).
     void watch_flight();
