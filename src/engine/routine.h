@@ -57,7 +57,7 @@ struct WaitSeconds {
 };
 
 inline WaitSeconds wait_seconds(float seconds) { return {seconds}; }
-// Counts on while the time scale is 0 (a paused game), but not while nothing runs at all.
+// Real seconds: the wait runs on while the time scale is 0 (a paused game).
 inline WaitSeconds wait_real_seconds(float seconds) { return {seconds, true}; }
 
 }  // namespace engine

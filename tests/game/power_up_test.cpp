@@ -254,5 +254,6 @@ TEST_F(PowerUps, NothingLeftNothingHappensAndTheCountStaysAtZero) {
     c->save();
     c->finish_saves();
     auto def = std::make_shared<ff_records::acc>(ff_records::default_account());
-    for (const auto& e : load_account(data_dir.string(), def)->all_stuf) EXPECT_GE(e.max_pul, 0);
+    const auto saved = load_account(data_dir.string(), def);
+    for (const auto& e : saved->all_stuf) EXPECT_GE(e.max_pul, 0);
 }

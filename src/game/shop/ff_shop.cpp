@@ -83,7 +83,7 @@ void ff::weap_buy_eq_canv(std::int32_t list_id) {
             account->coin -= e.price;
             e.max_pul += 1;
             shop_row::set_label(*row, shop_row::count, "x" + std::to_string(e.max_pul));
-            shop_row::set_label(*row, shop_row::price, shop_row::power_up_price(e));
+            if (shop_row::at_most_units(e)) shop_row::set_label(*row, shop_row::price, shop_row::power_up_price(e));
         } else {
             // Told like the other tabs, so a press never seems to do nothing.
             engine::log_info("не тенге ");
