@@ -224,7 +224,7 @@ TEST_F(GameOver, EveryThirdGameOverResetsTheAdvertCounterAfterTheSave) {
         EXPECT_EQ(c->account->rekl, previous);
         wait_for_panel();
         EXPECT_EQ(c->account->rekl, after[round]);
-        EXPECT_EQ(saved().rekl, previous);  // reaches the file at the next save
+        EXPECT_EQ(saved().rekl, after[round]);  // saved with the reward
         previous = after[round];
         menu_actions().play_again();
     }
