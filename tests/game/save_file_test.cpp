@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "account_print.h"
+#include "file_size_limit.h"
 #include "save_folder.h"
 #include "engine/log.h"
 #include "game/core/account.h"
@@ -333,22 +334,6 @@ TEST_F(SaveFile, CutOffOrMissingSaveFallsBackToTheBackup) {
         fs::remove(file("jop.jop.bak"));
     }
 }
-
-// Files beyond this size make write() fail in this process (EFBIG), as a full disk would.
-class file_size_limit {
-public:
-    explicit file_size_limit(rlim_t bytes) {
-        signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before_);
-        rlimit now = before_;
-        now.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &now);
-    }
-    ~file_size_limit() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
-};
 
 TEST_F(SaveFile, AFailedSaveKeepsTheSaveAndTheLastGoodBackupAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(save_account(folder, default_with_coin(1)));
