@@ -230,6 +230,21 @@ TEST_F(GameOver, EveryThirdGameOverResetsTheAdvertCounterAfterTheSave) {
     }
 }
 
+// Nothing but the game over itself saves here: a process killed on the panel or in the next
+// flight finds the reward, the record and the advert counter on the disk.
+TEST_F(GameOver, TheRewardTheRecordAndTheAdvertCounterAreOnTheDiskOnceThePanelShows) {
+    start_game();
+    c->account->coin = 1000;
+    game_over_at(500);  // 250 m, a first record
+    wait_for_panel();
+    ASSERT_TRUE(shown(c->game_over_canv));
+    const ff_records::acc file = saved();
+    EXPECT_EQ(file.coin, 1000 + 250 + 170);
+    EXPECT_EQ(file.record, 250);
+    EXPECT_EQ(file.rekl, 1);
+    EXPECT_EQ(file, *c->account);
+}
+
 TEST_F(GameOver, QuittingOrLeavingTheAppKeepsWhatWasEarned) {
     struct Case {
         const char* operation;
