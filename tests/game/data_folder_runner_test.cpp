@@ -1,5 +1,6 @@
-// The game executable and the files it writes, run as a child process: one game per data
-// folder, and a catalogue the designer's script cannot write ends the run as a failure.
+// The game executable and the save tool, run as child processes, and the files they write: one
+// game per data folder, a catalogue the designer's script cannot write ends the run as a
+// failure, and the tool's help, folder and failures.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -50,16 +51,22 @@ protected:
 
     struct result {
         int status = -1;
-        std::string err;
+        std::string out, err;
     };
+    // A command line run by the shell, its output kept.
+    result run_command(const std::string& command) const {
+        const std::string out = (dir / "stdout.txt").string(), err = (dir / "stderr.txt").string();
+        const int raw = std::system(("sh -c \"" + command + "\" >" + out + " 2>" + err).c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(out), read_file(err)};
+    }
     // The game headless, through a shell whose `limits` (ulimit arguments) it inherits.
     result run(const std::string& args, const std::string& limits = "") const {
-        const std::string err = (dir / "stderr.txt").string();
         std::string command = std::string(FLIGHT_BIN) + " --headless --data-dir " + (dir / "data").string() + " " + args;
         if (!limits.empty()) command = "trap '' XFSZ; ulimit " + limits + "; exec " + command;
-        const int raw = std::system(("sh -c \"" + command + "\" 2>" + err + " >/dev/null").c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(err)};
+        return run_command(command);
     }
+    result prepare_save(const std::string& args) const { return run_command(std::string(PREPARE_SAVE_BIN) + " " + args); }
+    static std::size_t lines(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
     std::string script(const std::string& text) const {
         const fs::path p = dir / "input.txt";
         std::ofstream(p) << text;
@@ -119,13 +126,61 @@ TEST_F(DataFolderRun, ACatalogueSaveThatCannotBeWrittenEndsTheRunWithStatusOneAn
         const result r = run(args, c.limits);
         fs::permissions(dir / "catalogue", fs::perms::owner_all);
         EXPECT_EQ(r.status, 1) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(lines(r.err), 1u) << r.err;
         EXPECT_NE(r.err.find("catalogue: cannot write " + catalogue.string()), std::string::npos) << r.err;
         EXPECT_EQ(read_file(catalogue), shipped);
         EXPECT_EQ(names_in(dir / "catalogue"), std::vector<std::string>{"obstacles.json"});
     }
     const result written = run(args);
     EXPECT_EQ(written.status, 0) << written.err;
+}
+
+TEST_F(DataFolderRun, PrepareSaveHelpsMakesItsFolderAndSaysWhatWentWrong) {
+    const result help = prepare_save("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: prepare_save DATA_DIR", 0), 0u) << help.out;
+    EXPECT_TRUE(help.err.empty()) << help.err;
+    EXPECT_FALSE(fs::exists("--help"));
+
+    const fs::path fresh = dir / "new/nested";
+    const result made = prepare_save(fresh.string() + " --coins 42 --rekl 2");
+    EXPECT_EQ(made.status, 0) << made.err;
+    const auto loaded = load_account(fresh.string(), std::make_shared<ff_records::acc>(ff_records::default_account()));
+    EXPECT_EQ(loaded->coin, 42);
+    EXPECT_EQ(loaded->rekl, 2);
+
+    std::ofstream(dir / "a_file") << "x";
+    struct failure_case {
+        const char* name;
+        std::string args;
+        int status;
+        const char* says;
+    };
+    const failure_case failures[] = {
+        {"no folder", "", 2, "no data folder given"},
+        {"an option first", "--coins 5", 2, "the data folder comes first"},
+        {"an option without its value", fresh.string() + " --coins", 2, "an option without its value"},
+        {"an unknown option", fresh.string() + " --gold 5", 2, "unknown option --gold"},
+        {"a bad value", fresh.string() + " --rekl 3", 2, "bad --rekl 3"},
+        {"a file where the folder goes", (dir / "a_file/data").string(), 1, "cannot make the data folder"},
+    };
+    for (const failure_case& f : failures) {
+        SCOPED_TRACE(f.name);
+        const result r = prepare_save(f.args);
+        EXPECT_EQ(r.status, f.status);
+        EXPECT_EQ(lines(r.err), 1u) << r.err;
+        EXPECT_NE(r.err.find(f.says), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("previous save"), std::string::npos) << r.err;
+    }
+
+    // A running game holds its folder: the tool leaves it and says why.
+    save_slot game(fresh.string());
+    game.load(std::make_shared<ff_records::acc>(ff_records::default_account()));
+    const result busy = prepare_save(fresh.string() + " --coins 7");
+    EXPECT_EQ(busy.status, 1);
+    EXPECT_EQ(lines(busy.err), 1u) << busy.err;
+    EXPECT_NE(busy.err.find("in use by a running game"), std::string::npos) << busy.err;
+    EXPECT_EQ(load_account(fresh.string(), std::make_shared<ff_records::acc>(ff_records::default_account()))->coin, 42);
 }
 
 }  // namespace

@@ -22,9 +22,14 @@ constexpr int kMostSetAside = 1000;
     throw std::system_error(errno, std::generic_category(), what);
 }
 
-[[noreturn]] void refuse(std::errc why, const std::string& what) {
-    throw std::system_error(std::make_error_code(why), what);
-}
+// What the rules refuse, as an error of its own: no system call failed.
+class refusal_category : public std::error_category {
+public:
+    const char* name() const noexcept override { return "durable_file"; }
+    std::string message(int) const override { return "left alone"; }
+};
+
+[[noreturn]] void refuse(const std::string& what) { throw refusal(what); }
 
 // Closes the descriptor on every path out of a function.
 class descriptor {
@@ -84,8 +89,8 @@ void check_replaceable(const std::string& target) {
         if (errno == ENOENT) return;
         throw_errno("stat " + target);
     }
-    if (S_ISLNK(st.st_mode)) refuse(std::errc::too_many_symbolic_link_levels, target + " is a link that leads nowhere; left alone");
-    if (!S_ISREG(st.st_mode)) refuse(std::errc::operation_not_permitted, target + " is not a regular file; left alone");
+    if (S_ISLNK(st.st_mode)) refuse(target + " is a link that leads nowhere");
+    if (!S_ISREG(st.st_mode)) refuse(target + " is not a regular file");
     descriptor fd(open_for_reading(target));
     if (fd.get() < 0) throw_errno(target + " cannot be read, so it is not written over");
 }
@@ -111,6 +116,11 @@ bool name_taken(const std::string& path) {
 }
 
 }  // namespace
+
+std::system_error refusal(const std::string& what) {
+    static const refusal_category category;
+    return std::system_error(1, category, what);
+}
 
 std::string resolve_links(const std::string& path) {
     std::string name = path;
@@ -226,5 +236,5 @@ std::string set_aside(const std::string& path) {
         if (::rename(path.c_str(), aside.c_str()) != 0) throw_errno("move " + path + " aside to " + aside);
         return aside;
     }
-    refuse(std::errc::file_exists, path + " left in place: " + std::to_string(kMostSetAside) + " damaged files are kept already");
+    refuse(path + ": " + std::to_string(kMostSetAside) + " damaged files are kept already");
 }

@@ -17,10 +17,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // The file a name stands for: links followed, however many, to the name they end at (which may
 // not exist yet). A link that cannot be followed (a loop) is returned as it is.
 std::string resolve_links(const std::string& path);
+
+// The error a write refused by these rules throws: "WHAT: left alone".
+std::system_error refusal(const std::string& what);
 
 // What reading a file found.
 struct file_read {

@@ -118,24 +118,31 @@ std::shared_ptr<acc> save_slot::load(const std::shared_ptr<acc>& account_def) {
 
 bool save_slot::save(const acc& account) {
     if (locked_out_) return false;  // said once, when the lock was refused
-    const std::string path = resolve_links(path_);
     if (keep_off_save_) {
-        engine::log_error_once("save file " + path + " was not read in this run, so it is not written");
+        engine::log_error_once("save file " + resolve_links(path_) + " was not read in this run, so it is not written");
         return false;
     }
-    // A save without a load (a tool's) holds the folder for its own moment.
-    const std::shared_ptr<folder_lock> lock = lock_ ? lock_ : folder_lock::take(data_dir_);
-    if (!lock) return false;
     try {
-        staged_file next(path, bytes_to_hex(account_to_json(account).dump(4)));
-        // Only now that the new save is whole on the disk: a failed save keeps the old backup.
-        if (!keep_off_backup_) keep_backup(path);
-        next.place();
+        write(account);
         return true;
     } catch (const std::system_error& failure) {
         engine::log_error(std::string("save failed, the previous save is kept: ") + failure.what());
         return false;
     }
+}
+
+void save_slot::write(const acc& account) {
+    const std::string path = resolve_links(path_);
+    if (locked_out_ || keep_off_save_)
+        throw refusal("the save file " + path + " is not written in this run");
+    // A save without a load (a tool's) holds the folder for its own moment.
+    const std::shared_ptr<folder_lock> lock = lock_ ? lock_ : folder_lock::take(data_dir_);
+    if (!lock)
+        throw refusal("the data folder " + data_dir_ + " is in use by a running game");
+    staged_file next(path, bytes_to_hex(account_to_json(account).dump(4)));
+    // Only now that the new save is whole on the disk: a failed save keeps the old backup.
+    if (!keep_off_backup_) keep_backup(path);
+    next.place();
 }
 
 bool save_account(const std::string& data_dir, const acc& account) { return save_slot(data_dir).save(account); }

@@ -29,6 +29,9 @@ public:
     // becomes the file replaced, once the new one is safely on the disk. On failure logs an
     // error line, leaves the save and its backup as they were and returns false.
     bool save(const ff_records::acc& account);
+    // The same, for a caller that reports failures itself: throws std::system_error saying what
+    // went wrong instead of logging it.
+    void write(const ff_records::acc& account);
 
 private:
     std::string data_dir_;
