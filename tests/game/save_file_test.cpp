@@ -381,14 +381,31 @@ TEST_F(SaveFile, WhateverAnotherWritersTemporaryNameHoldsTheSaveGoesThroughAndLe
             engine::clear_log();
             EXPECT_TRUE(save_account(folder, default_with_coin(2)));
             EXPECT_EQ(error_lines(), 0u);
-            EXPECT_EQ(*load(), default_with_coin(2));
-            EXPECT_EQ(read_file(file("jop.jop.bak")), save_text_of(default_with_coin(1)));
             EXPECT_TRUE(fs::exists(fs::symlink_status(file(temp))));
             if (fs::exists(file("other"))) EXPECT_EQ(read_file(file("other")), "keep");
+            EXPECT_EQ(*load(), default_with_coin(2));
+            EXPECT_EQ(read_file(file("jop.jop.bak")), save_text_of(default_with_coin(1)));
             fs::remove(file("other"));
             fs::remove_all(file(temp));
         }
     }
+}
+
+// The folder's one writer clears what writers killed mid-write left, and only that.
+TEST_F(SaveFile, TheLoadClearsTheTemporaryFilesOfKilledWritersAndNothingElse) {
+    const std::vector<std::string> left = {"jop.jop.tmp.123456.0", "jop.jop.bak.tmp.77.12", "settings.json.tmp.8.0"};
+    const std::vector<std::string> kept = {"jop.jop.tmp", "notes.tmp.1.x", "photo.tmp.jpg"};
+    for (const auto& name : left) write_file(file(name), "0A");
+    for (const auto& name : kept) write_file(file(name), "keep");
+    fs::create_directory(file("folder.tmp.5.5"));
+    fs::create_symlink("notes.tmp.1.x", file("link.tmp.5.6"));
+    load();
+    std::vector<std::string> expected = kept;
+    expected.push_back("folder.tmp.5.5");
+    expected.push_back("link.tmp.5.6");
+    expected.push_back("jop.jop");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names_in(folder), expected);
 }
 
 // A save that exists but cannot be read, or is not a file at all, is the player's progress

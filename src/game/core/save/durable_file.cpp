@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <regex>
 #include <system_error>
 #include <utility>
 
@@ -226,6 +228,17 @@ void link_replacing(const std::string& original, const std::string& copy) {
         ::unlink(temp.c_str());
         errno = error;
         throw_errno("rename " + temp + " to " + target);
+    }
+}
+
+void remove_leftover_temporaries(const std::string& folder) {
+    static const std::regex ours(R"(.+\.tmp\.[0-9]+\.[0-9]+)");
+    std::error_code error;
+    for (auto it = std::filesystem::directory_iterator(folder, error); !error && it != std::filesystem::directory_iterator();
+         it.increment(error)) {
+        std::error_code ignored;
+        if (it->symlink_status(ignored).type() == std::filesystem::file_type::regular && std::regex_match(it->path().filename().string(), ours))
+            std::filesystem::remove(it->path(), ignored);
     }
 }
 

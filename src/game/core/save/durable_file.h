@@ -65,6 +65,10 @@ void replace_file(const std::string& path, std::string_view content);
 // in one step. The new name reaches the disk with the next folder sync (the next place()).
 void link_replacing(const std::string& original, const std::string& copy);
 
+// Removes the temporary files ("NAME.tmp.PID.N") that writers killed mid-write left in `folder`.
+// Only for the folder's one writer (folder_lock.h): no live writer's file can be among them.
+void remove_leftover_temporaries(const std::string& folder);
+
 // Moves the damaged file `path` aside to the first free name of "PATH.bad", "PATH.bad.1", ...
 // Returns the name it now has; throws when it could not be moved.
 std::string set_aside(const std::string& path);

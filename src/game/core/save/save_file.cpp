@@ -105,6 +105,7 @@ save_slot::save_slot(std::string data_dir) : data_dir_(std::move(data_dir)), pat
 std::shared_ptr<acc> save_slot::load(const std::shared_ptr<acc>& account_def) {
     lock_ = folder_lock::take(data_dir_);
     locked_out_ = lock_ == nullptr;
+    if (!locked_out_) remove_leftover_temporaries(data_dir_);
     const std::string path = resolve_links(path_);
     if (auto account = load_whole_save(path, *account_def, keep_off_save_, !locked_out_))
         return std::make_shared<acc>(std::move(*account));
