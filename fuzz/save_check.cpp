@@ -7,9 +7,9 @@
 
 #include "engine/log.h"
 #include "game/core/account.h"
-#include "game/core/save/account_json.h"
-#include "game/core/save/hex_text.h"
-#include "game/core/save/save_file.h"
+#include "game/save/account_json.h"
+#include "game/save/hex_text.h"
+#include "game/save/save_file.h"
 
 namespace {
 

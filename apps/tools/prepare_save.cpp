@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "engine/log.h"
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 
 namespace {
 

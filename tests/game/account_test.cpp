@@ -7,7 +7,7 @@
 #include "account_print.h"
 #include "engine/log.h"
 #include "game/core/account.h"
-#include "game/core/save/account_json.h"
+#include "game/save/account_json.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 
 #include "save_folder.h"
 #include "game/core/account.h"
-#include "game/core/save/durable_file.h"
-#include "game/core/save/save_file.h"
-#include "game/core/settings/settings.h"
+#include "game/save/durable_file.h"
+#include "game/save/save_file.h"
+#include "game/settings/settings.h"
 #include "game/obstacles/catalogue_file.h"
 
 namespace {

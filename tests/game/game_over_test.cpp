@@ -16,7 +16,7 @@
 #include "game/core/ff_state.h"
 #include "game/core/menu_flow.h"
 #include "game/core/hud_text.h"
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/catalogue_ids.h"
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 #include "game/hero/bull.h"
 #include "game_fixture.h"
 

@@ -22,8 +22,8 @@
 #include "save_folder.h"
 #include "engine/log.h"
 #include "game/core/account.h"
-#include "game/core/save/account_json.h"
-#include "game/core/save/save_file.h"
+#include "game/save/account_json.h"
+#include "game/save/save_file.h"
 
 namespace {
 

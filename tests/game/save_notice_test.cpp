@@ -3,7 +3,7 @@
 #include "game_fixture.h"
 
 #include "file_size_limit.h"
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 
 namespace {
 

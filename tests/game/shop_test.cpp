@@ -14,7 +14,7 @@
 #include "game/core/catalogue_ids.h"
 #include "game/core/ff_state.h"
 #include "game/core/scene_check.h"
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 #include "game/launcher/w1_2.h"
 #include "game/shop/shop_rows.h"
 #include "game/shop/shop_screen.h"

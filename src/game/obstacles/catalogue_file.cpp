@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
-#include "game/core/save/durable_file.h"
+#include "game/save/durable_file.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "game/core/account.h"
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 
 class save_writer {
 public:

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/core/account.h"
-#include "game/core/save/folder_lock.h"
+#include "game/save/folder_lock.h"
 
 // One data folder's save file, loaded once and then saved many times. What the load finds
 // decides what the saves may touch: a save file (or backup) that exists but could not be read,

@@ -1,4 +1,4 @@
-#include "game/core/save/folder_lock.h"
+#include "game/save/folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

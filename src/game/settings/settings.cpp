@@ -1,4 +1,4 @@
-#include "game/core/settings/settings.h"
+#include "game/settings/settings.h"
 
 #include <cstdint>
 #include <system_error>
@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
-#include "game/core/save/durable_file.h"
-#include "game/core/save/folder_lock.h"
+#include "game/save/durable_file.h"
+#include "game/save/folder_lock.h"
 
 namespace {
 

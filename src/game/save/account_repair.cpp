@@ -1,4 +1,4 @@
-#include "game/core/save/account_repair.h"
+#include "game/save/account_repair.h"
 
 #include <algorithm>
 #include <cmath>
