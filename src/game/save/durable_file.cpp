@@ -131,7 +131,7 @@ std::string resolve_links(const std::string& path) {
         if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return name;
         char target[PATH_MAX];
         const ssize_t n = ::readlink(name.c_str(), target, sizeof target - 1);
-        if (n < 0) return name;
+        if (n <= 0) return name;
         const std::string to(target, static_cast<std::size_t>(n));
         name = to.front() == '/' ? to : folder_of(name) + "/" + to;
     }
