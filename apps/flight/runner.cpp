@@ -185,5 +185,5 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
         return std::fprintf(stderr, "flight: writing the state %s failed\n", options_.state_out_file.c_str()), 1;
     if (files_.record.is_open() && !files_.record.flush())
         return std::fprintf(stderr, "flight: writing the record %s failed\n", options_.record_file.c_str()), 1;
-    return 0;
+    return scene_.exit_status();
 }

@@ -102,6 +102,7 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     // The title's card lies over the flight readout.
     if (auto* title = c.menu ? c.menu->get<title_screen>() : nullptr) title->hides.push_back(canvas.find_child("readout"));
     build_settings_menu(scene, sprites, canvas, c, title_panel);
+    build_save_notice(scene, sprites, canvas, c);
 
     engine::Ref<ff> controller = &c;
     out.describe = [controller](nlohmann::ordered_json& state) {

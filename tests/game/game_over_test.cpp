@@ -125,6 +125,30 @@ TEST_F(GameOver, TheRewardAndTheRecordFollowTheDistance) {
     }
 }
 
+// A save whose record lies below 0 (no flight sets one) starts from a record of 0, said once in
+// the log: a flight that ends left of the start is no new record and earns no bonus.
+TEST_F(GameOver, ARecordBelowZeroInTheSaveIsRepairedToZero) {
+    ff_records::acc account = ff_records::default_account();
+    account.record = -9'000'000'000'000'000'000;
+    account.coin = 1000;
+    ASSERT_TRUE(save_account(data_dir.string(), account));
+    start_game();
+    EXPECT_EQ(c->account->record, 0);
+    const auto& lines = engine::log_lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const engine::LogLine& l) { return l.text.rfind("account: record", 0) == 0; }),
+              1);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const engine::LogLine& l) {
+        return l.text == "account: record was -9000000000000000000, set to 0" && l.level == engine::LogLevel::info;
+    }));
+
+    game_over_at(-30);
+    wait_for_panel();
+    EXPECT_EQ(c->account->record, 0);
+    EXPECT_EQ(c->account->coin, 1000 - 15);
+    EXPECT_EQ(text(c->record_text), "Record:0m, +-15rub for Distance.  Watch AD, +1 dol");
+}
+
 // Whatever the flight did, the reward cannot overflow the coins or come from a non-number.
 TEST_F(GameOver, ABrokenDistanceOrAHugeAccountNeverOverflowsTheCoins) {
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
@@ -216,10 +240,25 @@ TEST_F(GameOver, EveryThirdGameOverResetsTheAdvertCounterAfterTheSave) {
         EXPECT_EQ(c->account->rekl, previous);
         wait_for_panel();
         EXPECT_EQ(c->account->rekl, after[round]);
-        EXPECT_EQ(saved().rekl, previous);  // reaches the file at the next save
+        EXPECT_EQ(saved().rekl, after[round]);  // saved with the reward
         previous = after[round];
         menu_actions().play_again();
     }
+}
+
+// Nothing but the game over itself saves here: a process killed on the panel or in the next
+// flight finds the reward, the record and the advert counter on the disk.
+TEST_F(GameOver, TheRewardTheRecordAndTheAdvertCounterAreOnTheDiskOnceThePanelShows) {
+    start_game();
+    c->account->coin = 1000;
+    game_over_at(500);  // 250 m, a first record
+    wait_for_panel();
+    ASSERT_TRUE(shown(c->game_over_canv));
+    const ff_records::acc file = saved();
+    EXPECT_EQ(file.coin, 1000 + 250 + 170);
+    EXPECT_EQ(file.record, 250);
+    EXPECT_EQ(file.rekl, 1);
+    EXPECT_EQ(file, *c->account);
 }
 
 TEST_F(GameOver, QuittingOrLeavingTheAppKeepsWhatWasEarned) {

@@ -55,7 +55,8 @@ public:
     //     core/account.cpp, core/default_account.cpp) ---
     std::shared_ptr<acc> account;
     all_so* eq_cannon = nullptr;  // the equipped starter: an entry of account's list, not a copy
-    all_so* eq_weap = nullptr;    // the equipped gun
+    all_so* eq_weap = nullptr;    // the gun of this flight: the equipped one as the flight began
+    all_so* eq_weap_next = nullptr;  // a gun equipped during a flight, taken at the next flight reset
     all_so* eq_pers = nullptr;    // the equipped character
     const std::shared_ptr<acc>& default_account() const { return account_def; }
 
@@ -85,6 +86,7 @@ public:
     engine::Ref<engine::Text> n_rub_pls;     // coins of the ended flight
     engine::Ref<engine::Text> n_dol_pls;     // diamonds of the ended flight
     engine::Ref<engine::Button> AD_but;      // the rewarded advert's button
+    engine::ObjRef save_notice;              // over every screen while the newest save has failed
 
     // --- Flight state ---
     std::int32_t stat_coin = 0;     // coins picked up in this flight
@@ -106,6 +108,8 @@ public:
     // Waits until every save handed over is on the disk; quitting, closing and going to the
     // background do, so nothing earned is lost when the process ends.
     void finish_saves();
+    // Whether the newest save failed; the next save tries again, and play goes on meanwhile.
+    bool save_failing() const;
     // --- Flight reset (core/ff_reset.cpp) ---
     void rebut_canv();
     // --- Launch (launcher/ff_launcher.cpp) ---
@@ -184,7 +188,9 @@ public:
 
 private:
     bool launched() const;  // launcher/ff_launcher.cpp
-    void equip_lookup();    // core/ff_startup.cpp
+    // The gun and the power-ups act only on a running flight that nothing lies over.
+    bool flight_in_hand() const { return game && !paus_bool; }
+    void equip_lookup();     // core/ff_startup.cpp
     void power_up_timers();  // shop/ff_power_ups.cpp
     void world_triggers();   // world/ff_world.cpp
     // The frame's steps (core/ff_frame.cpp, the countdowns in core/ff_effects.cpp).
@@ -206,6 +212,7 @@ private:
     // The shop (shop/ff_shop.cpp).
     std::string rub_dol(std::int32_t tab) const;  // the currency after a price on tab `tab`
     engine::Routine not_money(buy_context b);
+    void equip_gun(all_so& gun);
     // Adverts (ads/ff_adverts.cpp).
     void RequestInterstitial();
     void GameOver();

@@ -41,7 +41,7 @@ void save_writer::run() {
         waiting_.reset();
         const std::uint64_t number = handed_over_;
         lock.unlock();
-        slot_.save(account);
+        failing_ = !slot_.save(account);
         lock.lock();
         done_ = number;
         written_.notify_all();

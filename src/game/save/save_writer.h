@@ -3,6 +3,7 @@
 // a copy of the account and goes on; the thread writes the newest copy it has with the same
 // durable sequence as ever (temporary file, sync, rename, folder sync). Copies handed over
 // while a write runs replace each other: only the newest is written next.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,9 @@ public:
     void submit(const ff_records::acc& account);
     // Returns once every account handed over so far is written (or its write has failed).
     void flush();
+    // Whether the newest write failed (a full disk, say): what it held is on the disk only once a
+    // later write goes through. Any thread may ask.
+    bool failing() const { return failing_; }
 
 private:
     void run();
@@ -40,5 +44,6 @@ private:
     std::uint64_t handed_over_ = 0;  // copies handed over so far
     std::uint64_t done_ = 0;         // the number of the newest copy written
     bool stopping_ = false;
+    std::atomic<bool> failing_{false};
     std::thread thread_;
 };
