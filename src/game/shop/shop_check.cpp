@@ -19,8 +19,9 @@ void power_ups_and_guns(const ff& c, Problems& out) {
     need(out, c.puls_ref.size() >= static_cast<std::size_t>(most_shots),
          "the HUD has " + std::to_string(c.puls_ref.size()) + " ammunition icons for a gun of " +
              std::to_string(most_shots) + " shots");
-    need(out, c.stuf_ref.size() == static_cast<std::size_t>(slot::count) &&
-                  c.stuf_in_game_text.size() == static_cast<std::size_t>(slot::count),
+    need(out,
+         c.stuf_ref.size() == static_cast<std::size_t>(slot::count) &&
+             c.stuf_in_game_text.size() == static_cast<std::size_t>(slot::count),
          "the power-up panel needs six slot buttons and six count labels");
     for (std::size_t i = 0; i < c.stuf_ref.size() && i < c.stuf_in_game_text.size(); ++i) {
         const engine::Text* label = c.stuf_in_game_text[i].get();
@@ -32,7 +33,8 @@ void power_ups_and_guns(const ff& c, Problems& out) {
 
 // A row's parts by position, each button calling weap_buy_eq_canv with 10 × tab + row.
 void shop_row_parts(const child_find& row, std::int32_t list_id, const std::string& where, Problems& out) {
-    const bool parts = shop_row::part<engine::Text>(row, shop_row::count) && shop_row::part<engine::Text>(row, shop_row::price);
+    const bool parts =
+        shop_row::part<engine::Text>(row, shop_row::count) && shop_row::part<engine::Text>(row, shop_row::price);
     need(out, parts, where + " needs a count label as child 1 and a price label as child 3");
     for (std::size_t index : {shop_row::icon, shop_row::action}) {
         const engine::Button* b = shop_row::part<engine::Button>(row, index);
@@ -63,8 +65,7 @@ void panels_and_rows(const ff& c, Problems& out) {
             const std::string where = tab_name + " row " + std::to_string(j);
             if (const child_find* row = list->child_comp[j].get())
                 shop_row_parts(*row, 10 * t + static_cast<std::int32_t>(j), where, out);
-            else
-                need(out, false, where + " is missing");
+            else need(out, false, where + " is missing");
         }
     }
 }
