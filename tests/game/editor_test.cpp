@@ -333,7 +333,9 @@ TEST_F(EditorTest, TypedNumbersSetOneValueAndAnythingElseIsRefused) {
         EXPECT_FALSE(editor->typing());
         const std::size_t f = editor_fields::find(k.field);
         EXPECT_EQ(editor_fields::all()[f].text(stage(), k.component), editor_fields::number_text(k.expected));
-        if (f == editor_fields::find("bx_size")) { EXPECT_NEAR(stage().object().get<engine::BoxCollider>()->size.y, k.expected, 1e-4); }
+        if (f == editor_fields::find("bx_size")) {
+            EXPECT_NEAR(stage().object().get<engine::BoxCollider>()->size.y, k.expected, 1e-4);
+        }
     }
     editor->undo();  // the angle
     EXPECT_EQ(editor_fields::all()[editor_fields::find("effect_rot_1")].text(stage(), 0), "0");

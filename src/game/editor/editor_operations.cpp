@@ -156,8 +156,8 @@ void obstacle_editor::leave() {
     if ((unsaved_row_ || unsaved_file_) && !leave_warned_) {
         leave_warned_ = true;
         return say(std::string("unsaved: ") + (unsaved_row_ ? "the stage is not saved over its row" : "") +
-                   (unsaved_row_ && unsaved_file_ ? ", " : "") + (unsaved_file_ ? "the catalogue file is not saved" : "") +
-                   ". Leave again to drop it");
+                   (unsaved_row_ && unsaved_file_ ? ", " : "") +
+                   (unsaved_file_ ? "the catalogue file is not saved" : "") + ". Leave again to drop it");
     }
     if (ff_) ff_->app_close();
     scene().request_quit();

@@ -78,5 +78,6 @@ void obstacle_editor::stop_typing() {
 }
 
 void obstacle_editor::fit_thumbnail(engine::Image& thumb) const {
-    if (auto* r = thumb.object().get<engine::UiRect>(); r && thumb.sprite) r->size = fit(thumb.sprite->size, thumbnail_box);
+    if (auto* r = thumb.object().get<engine::UiRect>(); r && thumb.sprite)
+        r->size = fit(thumb.sprite->size, thumbnail_box);
 }
