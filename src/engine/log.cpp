@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "engine/utf8.h"
+
 namespace engine {
 namespace {
 
@@ -32,15 +34,15 @@ bool& quiet() {
 }
 
 // Called with guard() held.
-void write(LogLevel level, std::string_view text) {
-    lines().push_back({level, std::string(text)});
+// A line may quote bytes of a damaged file; it reaches stderr and the state object as UTF-8.
+void write(LogLevel level, std::string_view raw) {
+    const std::string& text = lines().emplace_back(LogLine{level, valid_utf8(raw)}).text;
     if (quiet()) return;
     if (sink()) {
         sink()(level, text);
         return;
     }
-    std::fprintf(stderr, "%s: %.*s\n", level == LogLevel::error ? "ERROR" : "INFO",
-                 static_cast<int>(text.size()), text.data());
+    std::fprintf(stderr, "%s: %s\n", level == LogLevel::error ? "ERROR" : "INFO", text.c_str());
 }
 
 }  // namespace

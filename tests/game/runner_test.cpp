@@ -254,3 +254,50 @@ TEST_F(RunnerTest, TheEditorRunsFromAScriptAndOpensACatalogueTheGameRefuses) {
     }
     EXPECT_EQ(run(headless() + " --catalogue " + write("catalogue.json", "[{\"scale\": 3}]") + " --frames 5").status, 1);
 }
+
+// Bytes that are not UTF-8, in a save's key or in an advert network's message, reach the log as
+// U+FFFD: the state, the trace and stderr stay valid UTF-8 and the run ends normally.
+TEST_F(RunnerTest, BytesThatAreNotUtf8ReachTheLogAndTheStateAsReplacementMarks) {
+    const std::string mark = "\xEF\xBF\xBD";
+    std::string account = "{\"co\xFFins\": 5}";
+    account.resize(4100, ' ');  // long enough to be read as a save, not cut off as a torn one
+    std::string save;
+    for (unsigned char byte : account) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02X", byte);
+        save += pair;
+    }
+    const struct {
+        const char* what;
+        std::string args;
+        bool bad_save;
+        const char* said;  // the line that quotes the bad byte
+    } cases[] = {
+        {"a bad byte in a save's key", "", true, "is damaged, moved aside"},
+        {"a bad byte in an advert's message",
+         " --ads script:" + write("ads.txt", "2 interstitial failed No \xC3\x28 fill\n"), false,
+         "HandleFailedToReceiveAd event received with message: No "},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        if (k.bad_save) write("data/jop.jop", save);
+        const std::string state = (dir / "state.json").string(), trace = (dir / "trace.jsonl").string();
+        const Result r = run(headless() + " --frames 5 --state-out " + state + " --trace " + trace + k.args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        // The strict parser refuses text that is not UTF-8.
+        EXPECT_NO_THROW((void)nlohmann::json(r.err).dump());
+        nlohmann::json s;
+        ASSERT_NO_THROW(s = nlohmann::json::parse(read(state)));
+        bool quoted = false;
+        for (const auto& line : s["log"])
+            if (line.get<std::string>().find(k.said) != std::string::npos)
+                quoted = line.get<std::string>().find(mark) != std::string::npos;
+        EXPECT_TRUE(quoted) << s["log"].dump();
+        std::ifstream in(trace);
+        int lines = 0;
+        for (std::string line; std::getline(in, line); ++lines) EXPECT_NO_THROW((void)nlohmann::json::parse(line));
+        EXPECT_EQ(lines, 5);
+    }
+}
