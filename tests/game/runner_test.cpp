@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -80,6 +81,9 @@ TEST_F(RunnerTest, EveryUnusablePathOrBadCombinationStopsBeforeTheFirstFrame) {
     fs::create_directories(folder);
     const std::string a_file = write("plain.txt", "x");
     const std::string nowhere = (dir / "no" / "such" / "folder" / "out.json").string();
+    // Nothing ever writes to it: a run that opens it to read or write waits for good.
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     struct Case {
         std::string args;
         const char* named;  // a word the line must hold
@@ -101,6 +105,16 @@ TEST_F(RunnerTest, EveryUnusablePathOrBadCombinationStopsBeforeTheFirstFrame) {
         {"--data-dir " + a_file, "data folder"},
         {"--screenshot " + (dir / "shot.png").string(), "--headless"},
         {"--trace-keys flags", "--trace"},
+        {"--input " + fifo, "FIFO"},
+        {"--trace " + fifo, "FIFO"},
+        {"--record " + fifo, "FIFO"},
+        {"--state-out " + fifo, "FIFO"},
+        {"--ads script:" + fifo, "FIFO"},
+        {"--ads script:" + folder, "folder"},
+        {"--catalogue " + folder, "folder"},
+        {"--catalogue " + fifo, "FIFO"},
+        {"--catalogue " + (dir / "missing.json").string(), "missing.json"},
+        {"--editor --catalogue " + fifo, "FIFO"},
         {"--trace " + (dir / "t.jsonl").string() + " --trace-keys flags,,hero", "commas"},
         {"--trace " + (dir / "t.jsonl").string() + " --trace-keys flags,nosuch", "nosuch"},
     };
