@@ -143,8 +143,9 @@ TEST_F(ObstacleCatalogue, TheGameDoesNotStartOnABrokenCatalogueAndSaysWhy) {
     EXPECT_EQ(run("--catalogue " + broken.string()), 1);
     EXPECT_NE(read_file(err).find("flight: " + broken.string() + ": row 0: field \"force\" is missing"), std::string::npos)
         << read_file(err);
-    EXPECT_EQ(run("--catalogue " + (data_dir / "none.json").string()), 1);
-    EXPECT_NE(read_file(err).find("cannot open the catalogue file"), std::string::npos);
+    // A path that names no file is a bad argument, found before the game is built.
+    EXPECT_EQ(run("--catalogue " + (data_dir / "none.json").string()), 2);
+    EXPECT_NE(read_file(err).find("cannot read the catalogue " + (data_dir / "none.json").string()), std::string::npos);
     EXPECT_EQ(run("--obstacle-rows 3"), 2);
     EXPECT_NE(read_file(err).find("--obstacle-rows takes MIN:MAX"), std::string::npos);
     EXPECT_EQ(run("--obstacle-rows 3:4 --catalogue " + kShipped), 0);
