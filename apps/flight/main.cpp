@@ -7,6 +7,7 @@
 #include "engine/sdl/sdl_backend.h"
 #include "options.h"
 #include "runner.h"
+#include "stop_signals.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
 
     // Made before the scene and the window, so it goes after both: nothing plays into a closed mixer.
     engine::sdl::MixerPlayer player(!options.headless && !options.mute);
+    // After the mixer: starting SDL's audio puts in handlers that only a window's events report.
+    if (options.headless) catch_stop_signals();
     engine::Scene scene;
     scene.random().reseed(options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));

@@ -11,6 +11,7 @@
 #include "engine/ads/offline_provider.h"
 #include "game/core/settings/settings.h"
 #include "ad_network.h"
+#include "stop_signals.h"
 
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -190,6 +191,10 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
             const auto wait_start = FrameTimes::Clock::now();
             window->pace();
             frame_times_.waited(FrameTimes::Clock::now() - wait_start);
+        } else if (stop_signalled()) {
+            // Asked to stop: like a closed window, the player's progress is saved first.
+            call_anywhere("app_close", 0);
+            break;
         }
     }
     if (window && !options_.screenshot_file.empty() && !window->save_screenshot(options_.screenshot_file))

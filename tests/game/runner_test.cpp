@@ -7,13 +7,16 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include <nlohmann/json.hpp>
+#include "engine/log.h"
+#include "game/core/save/save_file.h"
 
 namespace fs = std::filesystem;
 
@@ -313,5 +316,64 @@ TEST_F(RunnerTest, BytesThatAreNotUtf8ReachTheLogAndTheStateAsReplacementMarks) 
         int lines = 0;
         for (std::string line; std::getline(in, line); ++lines) EXPECT_NO_THROW((void)nlohmann::json::parse(line));
         EXPECT_EQ(lines, 5);
+    }
+}
+
+// A headless run without --frames goes on until it is told to stop; SIGTERM or SIGINT ends it at
+// the end of a frame, with the save finished and the run's files written, and status 0.
+TEST_F(RunnerTest, AStopSignalEndsAHeadlessRunAtTheEndOfAFrameWithItsSaveAndFiles) {
+    for (int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(sig));
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        const std::string trace = (dir / "trace.jsonl").string(), state = (dir / "state.json").string();
+        const std::string data = (dir / "data").string();
+        fs::remove(trace);
+        const char* argv[] = {FLIGHT_BIN, "--headless", "--data-dir", data.c_str(), "--trace", trace.c_str(),
+                              "--trace-keys", "flags", "--state-out", state.c_str(), nullptr};
+        // Whatever this test was started with, the run begins with the signals' default handling.
+        posix_spawnattr_t attr;
+        posix_spawnattr_init(&attr);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGTERM);
+        sigaddset(&defaults, SIGINT);
+        posix_spawnattr_setsigdefault(&attr, &defaults);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, FLIGHT_BIN, nullptr, &attr, const_cast<char* const*>(argv), environ), 0);
+        posix_spawnattr_destroy(&attr);
+
+        auto wait_until = [](auto done) {  // for at most ten seconds
+            for (int i = 0; i < 1000; ++i, ::usleep(10'000))
+                if (done()) return true;
+            return false;
+        };
+        // Frames are running once the trace has lines.
+        EXPECT_TRUE(wait_until([&] { return fs::exists(trace) && fs::file_size(trace) > 200; }));
+        ::kill(pid, sig);
+        int status = 0;
+        const bool ended = wait_until([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
+        if (!ended) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+        }
+        ASSERT_TRUE(ended) << "the run went on after the signal";
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+
+        std::ifstream lines(trace);
+        std::string line, last;
+        while (std::getline(lines, line)) last = line;
+        const auto s = nlohmann::json::parse(read(state));
+        EXPECT_EQ(s["frame"], nlohmann::json::parse(last)["frame"]) << "the state is of the last frame traced";
+        engine::set_log_quiet(true);
+        engine::clear_log();
+        auto fresh = std::make_shared<ff_records::acc>(ff_records::default_account());
+        const auto saved = load_account(data, fresh);
+        engine::set_log_quiet(false);
+        EXPECT_NE(saved, fresh) << "the save was finished and reads back";
+        for (const auto& l : engine::log_lines()) EXPECT_EQ(l.level, engine::LogLevel::info) << l.text;
+        engine::clear_log();
     }
 }
