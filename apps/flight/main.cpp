@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     scene.set_screen_size({static_cast<float>(options.width), static_cast<float>(options.height)});
 
     engine::SpriteLibrary sprites;
-    sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
+    if (!sprites.load_manifest(options.assets, "sprites.json"))
+        return fail("the sprites of " + options.assets + " cannot be loaded (the log says why)", 1);
 
     std::unique_ptr<engine::sdl::SdlBackend> window;
     if (!options.headless) {

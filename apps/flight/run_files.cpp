@@ -34,11 +34,13 @@ bool open_run_files(const RunOptions& options, RunFiles& files, std::string& err
         files.script = std::move(*actions);
     }
 
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.assets, ec))
+        return error = "the assets folder " + options.assets + " is not a folder", false;
     // Read by the game as it starts; a FIFO there would hold it up for good.
     if (!options.catalogue_file.empty() && !readable_regular_file(options.catalogue_file, "the catalogue", error))
         return false;
 
-    std::error_code ec;
     std::filesystem::create_directories(options.data_dir, ec);
     if (!std::filesystem::is_directory(options.data_dir, ec))
         return error = "the data folder " + options.data_dir + " is not a folder and cannot be made one", false;

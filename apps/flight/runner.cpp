@@ -138,7 +138,7 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
     if (!game_options.ads) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
     game_ = content::build_game(scene_, sprites, options_.data_dir, game_options);
     // The editor opens a damaged catalogue too, to show what is wrong with it.
-    if (options_.editor) describe_editor_ = content::build_editor(scene_, sprites, game_.errors);
+    if (options_.editor && game_.built) describe_editor_ = content::build_editor(scene_, sprites, game_.errors);
     else if (!game_.errors.empty()) {
         for (const std::string& e : game_.errors) std::fprintf(stderr, "flight: %s\n", e.c_str());
         return 1;

@@ -377,3 +377,71 @@ TEST_F(RunnerTest, AStopSignalEndsAHeadlessRunAtTheEndOfAFrameWithItsSaveAndFile
         engine::clear_log();
     }
 }
+
+// --assets DIR plays another assets folder; a tuning.json there that the game cannot be built on
+// stops the run (the editor's too) with status 1 and one line per problem.
+TEST_F(RunnerTest, TheAssetsOptionReadsAnotherFolderAndItsTuningIsCheckedAtStartUp) {
+    const fs::path shipped = FLIGHT_ASSET_DIR;
+    const nlohmann::ordered_json numbers = nlohmann::ordered_json::parse(read((shipped / "tuning.json").string()));
+    const fs::path assets = dir / "assets";
+    fs::create_directories(assets);
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "tuning.json") fs::create_symlink(entry.path(), assets / entry.path().filename());
+    auto with_tuning = [&](const std::string& text) {
+        std::ofstream(assets / "tuning.json", std::ios::trunc) << text;
+        return " --assets " + assets.string();
+    };
+    auto patched = [&](const char* patch) {
+        auto doc = numbers;
+        doc.merge_patch(nlohmann::ordered_json::parse(patch));
+        return doc.dump(2);
+    };
+
+    const struct {
+        const char* what;
+        std::string tuning;
+        std::vector<const char*> named;  // one line each, in this order
+    } cases[] = {
+        {"a list", "[1,2,3]", {"must be an object"}},
+        {"nothing set", "{}", {"\"gravity\" is missing", "\"hero_mass\"", "\"hero_bounce\"", "\"hero_friction\"",
+                               "\"ground_friction\"", "\"r_random\"", "\"power_swing_step\"", "\"camera_half_height\"",
+                               "\"min_test_pref\"", "\"max_test_pref\"", "\"launchers\" is missing"}},
+        {"not JSON", "{\"gravity\": ", {"not valid JSON"}},
+        {"gravity upward", patched(R"({"gravity": -1e30})"), {"\"gravity\" must be a number more than 0 and at most 1000, not -1e+30"}},
+        {"a weightless hero", patched(R"({"hero_mass": 0})"), {"\"hero_mass\""}},
+        {"a camera turned inside out", patched(R"({"camera_half_height": -3})"), {"\"camera_half_height\""}},
+        {"the swing step at the int's end", patched(R"({"power_swing_step": -2147483648})"),
+         {"\"power_swing_step\" must be a whole number from 1 to 1000, not -2147483648"}},
+        {"a swing step in parts", patched(R"({"power_swing_step": 2.5})"), {"\"power_swing_step\""}},
+        {"a number in quotes", patched(R"({"hero_bounce": "0.3", "r_random": true})"), {"\"hero_bounce\"", "\"r_random\""}},
+        {"a name spelled wrong", patched(R"({"gravty": 9})"), {"\"gravty\" is not a tuning number"}},
+        {"rows reversed", patched(R"({"min_test_pref": 5, "max_test_pref": 2})"), {"\"min_test_pref\" is above"}},
+        {"five launchers", patched(R"({"launchers": [{}, {}, {}, {}, {}]})"), {"\"launchers\" must be a list of 6"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (const char* mode : {"", " --editor"}) {
+            const Result r = run(headless() + mode + " --frames 3" + with_tuning(k.tuning));
+            EXPECT_EQ(r.status, 1) << mode << r.err;
+            std::istringstream lines(r.err);
+            std::size_t n = 0;
+            for (std::string line; std::getline(lines, line); ++n) {
+                ASSERT_LT(n, k.named.size()) << r.err;
+                EXPECT_EQ(line.rfind("flight: " + (assets / "tuning.json").string() + ": ", 0), 0u) << line;
+                EXPECT_NE(line.find(k.named[n]), std::string::npos) << line;
+            }
+            EXPECT_EQ(n, k.named.size()) << r.err;
+        }
+    }
+    const auto launchers = patched(R"({"launchers": null})");
+    EXPECT_NE(run(headless() + " --frames 3" + with_tuning(launchers)).err.find("\"launchers\" is missing"), std::string::npos);
+
+    // The folder's own numbers are the ones played.
+    const std::string state = (dir / "state.json").string();
+    const Result r = run(headless() + " --frames 3 --state-out " + state + with_tuning(patched(R"({"camera_half_height": 14})")));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(read(state))["camera"]["half_height"], 14.0);
+    const Result missing = run(headless() + " --frames 3 --assets " + (dir / "nowhere").string());
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("the assets folder"), std::string::npos) << missing.err;
+}
