@@ -42,14 +42,27 @@ void write(LogLevel level, std::string_view raw) {
         sink()(level, text);
         return;
     }
-    std::fprintf(stderr, "%s: %s\n", level == LogLevel::error ? "ERROR" : "INFO", text.c_str());
+    std::fprintf(stderr, "%s: %s\n", level_name(level), text.c_str());
 }
 
 }  // namespace
 
+const char* level_name(LogLevel level) {
+    switch (level) {
+        case LogLevel::info: return "INFO";
+        case LogLevel::warning: return "WARNING";
+        case LogLevel::error: return "ERROR";
+    }
+    return "?";
+}
+
 void log_info(std::string_view text) {
     std::lock_guard lock(guard());
     write(LogLevel::info, text);
+}
+void log_warning(std::string_view text) {
+    std::lock_guard lock(guard());
+    write(LogLevel::warning, text);
 }
 void log_error(std::string_view text) {
     std::lock_guard lock(guard());
