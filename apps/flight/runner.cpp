@@ -11,10 +11,17 @@
 #include "engine/ads/offline_provider.h"
 #include "game/settings/settings.h"
 #include "ad_network.h"
+#include "stop_signals.h"
 
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+// Names and texts in the state may come from damaged files: a byte that is not UTF-8 is written
+// as U+FFFD instead of stopping the run.
+std::string json_text(const nlohmann::ordered_json& state, int indent = -1) {
+    return state.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
+}  // namespace
 
 std::shared_ptr<engine::ads::Provider> Runner::ad_network(const settings& prefs, engine::SpriteLibrary& sprites,
                                                           std::string& error) const {
@@ -131,7 +138,7 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
     if (!game_options.ads) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
     game_ = content::build_game(scene_, sprites, options_.data_dir, game_options);
     // The editor opens a damaged catalogue too, to show what is wrong with it.
-    if (options_.editor) describe_editor_ = content::build_editor(scene_, sprites, game_.errors);
+    if (options_.editor && game_.built) describe_editor_ = content::build_editor(scene_, sprites, game_.errors);
     else if (!game_.errors.empty()) {
         for (const std::string& e : game_.errors) std::fprintf(stderr, "flight: %s\n", e.c_str());
         return 1;
@@ -174,7 +181,7 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
         scene_.set_pointer(pointer);
         scene_.frame(kFrameSeconds);
         // Each line flushed: a trace that cannot be written stops the run at once, not at its end.
-        if (files_.trace.is_open() && !(files_.trace << trace_state().dump() << '\n' << std::flush))
+        if (files_.trace.is_open() && !(files_.trace << json_text(trace_state()) << '\n' << std::flush))
             return std::fprintf(stderr, "flight: writing the trace %s failed\n", options_.trace_file.c_str()), 1;
         if (window) {
             window->render(scene_);
@@ -184,11 +191,15 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
             const auto wait_start = FrameTimes::Clock::now();
             window->pace();
             frame_times_.waited(FrameTimes::Clock::now() - wait_start);
+        } else if (stop_signalled()) {
+            // Asked to stop: like a closed window, the player's progress is saved first.
+            call_anywhere("app_close", 0);
+            break;
         }
     }
     if (window && !options_.screenshot_file.empty() && !window->save_screenshot(options_.screenshot_file))
         engine::log_error("cannot save the screenshot " + options_.screenshot_file);
-    if (files_.state_out.is_open() && !(files_.state_out << state().dump(2) << '\n' << std::flush))
+    if (files_.state_out.is_open() && !(files_.state_out << json_text(state(), 2) << '\n' << std::flush))
         return std::fprintf(stderr, "flight: writing the state %s failed\n", options_.state_out_file.c_str()), 1;
     if (files_.record.is_open() && !files_.record.flush())
         return std::fprintf(stderr, "flight: writing the record %s failed\n", options_.record_file.c_str()), 1;

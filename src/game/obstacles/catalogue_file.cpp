@@ -223,6 +223,8 @@ std::vector<std::string> load_catalogue(const std::string& path, engine::SpriteL
         doc = json::parse(in);
     } catch (const json::parse_error& e) {
         return {path + ": not valid JSON (" + e.what() + ")"};
+    } catch (const std::ios_base::failure& e) {  // a folder opens, then fails its first read
+        return {path + ": cannot read the catalogue file (" + e.what() + ")"};
     }
     if (!doc.is_array()) return {path + ": must be a list of rows, one object per row"};
 
