@@ -78,6 +78,22 @@ void clear_temporary_name(const std::string& temp) {
     if (::unlink(temp.c_str()) != 0 && errno != ENOENT) throw_errno("unlink " + temp);
 }
 
+std::string read_whole(const std::string& path) {
+    descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) throw_errno("open " + path);
+    std::string content;
+    char buf[1 << 14];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw_errno("read " + path);
+        }
+        if (n == 0) return content;
+        content.append(buf, static_cast<std::size_t>(n));
+    }
+}
+
 void rename_or_throw(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) throw_errno("rename " + from + " to " + to);
 }
@@ -114,7 +130,12 @@ void replace_file(const std::string& path, std::string_view content) { staged_fi
 void link_replacing(const std::string& original, const std::string& copy) {
     const std::string temp = copy + ".tmp";
     clear_temporary_name(temp);
-    if (::link(original.c_str(), temp.c_str()) != 0) throw_errno("link " + original + " to " + temp);
+    if (::link(original.c_str(), temp.c_str()) != 0) {
+        // Some file systems have no hard links (a web page's, FAT): a synced copy does the same.
+        if (errno != EMLINK && errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP)
+            throw_errno("link " + original + " to " + temp);
+        staged_file(temp, read_whole(original)).place();
+    }
     if (::rename(temp.c_str(), copy.c_str()) != 0) {
         const int error = errno;
         ::unlink(temp.c_str());
