@@ -58,7 +58,10 @@ constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr double kEarlyMs = 2.0;  // the browser's frames come a little early or late
 double due_ms = 0, last_ms = -1;
 
+bool held = false;  // frames come from flight_advance() only
+
 void browser_frame() {
+    if (held) return;
     const double now = emscripten_get_now();
     due_ms = last_ms < 0 ? kFrameMs : std::min(due_ms + (now - last_ms), kFrameMs);  // no bursts after a stall
     last_ms = now;
@@ -81,12 +84,15 @@ EMSCRIPTEN_KEEPALIVE const char* flight_state() {
 EMSCRIPTEN_KEEPALIVE void flight_back() { engine::web::press_back(); }
 
 // Frames on demand instead of the browser's: a test plays exact frames between its touches.
-EMSCRIPTEN_KEEPALIVE void flight_hold_frames() { emscripten_pause_main_loop(); }
+EMSCRIPTEN_KEEPALIVE void flight_hold_frames() { held = true; }
 EMSCRIPTEN_KEEPALIVE int flight_advance(int frames) {
     for (int i = 0; i < frames && game && !game->over; ++i) step_once();
     return game ? static_cast<int>(game->scene.time().frame) : 0;
 }
-EMSCRIPTEN_KEEPALIVE void flight_release_frames() { emscripten_resume_main_loop(); }
+EMSCRIPTEN_KEEPALIVE void flight_release_frames() {
+    held = false;
+    last_ms = -1;
+}
 
 }  // extern "C"
 
