@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """The web build in Debian's headless chromium, served by a plain static server on 127.0.0.1:
 it loads; a flight played by touch events ends in the same state as the native headless runner
-with the same seed and input; the browser's back button opens the pause menu; a save is there
-after a reload, and a damaged save gives way to its backup; the page starts again offline; and
-screenshots at phone and desktop sizes.
+with the same seed and input; the browser's back button opens the pause menu; a hidden tab
+saves, and the save is there after a reload; a damaged save gives way to its backup; the page
+starts again offline; and screenshots at phone and desktop sizes.
 
 usage: browser_check.py WEB_DIR NATIVE_FLIGHT OUT_DIR [--figures FILE.json]
 """
@@ -136,20 +136,28 @@ def main():
         browser.evaluate("flight.advance(2)")
         check(browser.evaluate("flight.state().flags.paus_bool") is True, "the browser's back button pauses the flight")
 
-        # 4. A save is in IndexedDB once stored, and there after a reload.
+        # 4. A hidden tab is the app in the background: the game saves (into IndexedDB), and the
+        # save is there after a reload.
         coins = browser.evaluate("flight.state().account.coin")
+        browser.hide_page()
+        browser.wait_for("document.hidden && flight.state().frame > " + str(FRAMES + 2), 10)
         browser.evaluate("flight.stored()")
+        browser.show_page()
         open_game(browser, base + "?" + GAME + "&hold")
         check(coins > 0 and browser.evaluate("flight.state().account.coin") == coins,
               f"the save ({coins} coins) is there after a reload")
 
         # 5. A damaged save is moved aside and the backup loaded, across a reload.
-        browser.evaluate("Module.FS.writeFile('/data/jop.jop', 'x'.repeat(4096)); flight.stored()")
+        # As long as a real save, so that it reads as damaged rather than cut short.
+        browser.evaluate("Module.FS.writeFile('/data/jop.jop', 'x'.repeat(Module.FS.stat('/data/jop.jop').size));"
+                         "flight.stored()")
         open_game(browser, base + "?" + GAME + "&hold")
         files = browser.evaluate("Module.FS.readdir('/data')")
         log = browser.evaluate("flight.state().log")
         check(any(f.startswith("jop.jop.bad") for f in files) and any("loaded the backup" in line for line in log),
               "a damaged save is kept aside and its backup loaded after a reload")
+        if failures and failures[-1].startswith("a damaged save"):
+            print("      data folder: " + ", ".join(files) + "; log: " + " | ".join(l for l in log if "save" in l))
 
         # 6. Offline: the service worker starts the game with the server gone.
         browser.evaluate("navigator.serviceWorker.ready.then(() => true)")

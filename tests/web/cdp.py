@@ -118,8 +118,8 @@ class Browser:
         self.ws = WebSocket("127.0.0.1", int(port), path)
         self.next_id = 0
         self.events = []
-        target = self.call("Target.createTarget", url="about:blank")["targetId"]
-        self.session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
+        self.target = self.call("Target.createTarget", url="about:blank")["targetId"]
+        self.session = self.call("Target.attachToTarget", targetId=self.target, flatten=True)["sessionId"]
         for domain in ("Page", "Runtime", "Log"):
             self.call(domain + ".enable", session=True)
 
@@ -153,6 +153,15 @@ class Browser:
                 return
             time.sleep(0.05)
         raise RuntimeError(f"page: still not true after {seconds} s: {expression}")
+
+    def hide_page(self):
+        """Another tab in front: the page is hidden, as an app sent to the background."""
+        self.other = self.call("Target.createTarget", url="about:blank")["targetId"]
+        self.call("Target.activateTarget", targetId=self.other)
+
+    def show_page(self):
+        self.call("Target.closeTarget", targetId=self.other)
+        self.call("Target.activateTarget", targetId=self.target)
 
     def console(self):
         """The page's console lines so far."""

@@ -65,10 +65,10 @@
     history.pushState({ flight: true }, '');
   });
 
-  // A hidden tab gets no frames: play one at once so that the game sees the background (it
-  // pauses, saves and goes quiet) before the page may be closed.
+  // A hidden tab gets no frames: play one soon (after SDL has heard of it too) so that the game
+  // sees the background (it pauses, saves and goes quiet) before the page may be closed.
   document.addEventListener('visibilitychange', function () {
-    if (window.flight && ended === null) api.advance(1);
+    if (window.flight && ended === null) setTimeout(function () { api.advance(1); }, 0);
     var audio = Module.SDL2 && Module.SDL2.audioContext;
     if (audio && woken) document.hidden ? audio.suspend() : audio.resume();
   });
