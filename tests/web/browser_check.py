@@ -85,7 +85,8 @@ def play_touch_flight(browser):
 
 
 def frame_times(browser, frames=300):
-    """Milliseconds of each frame played in the page (the game's step and its drawing)."""
+    """Milliseconds of each frame played in the page: the game's step and its drawing calls
+    (WebGL draws later, in the browser's GPU process)."""
     return browser.evaluate(f"""(() => {{
         const times = [];
         for (let i = 0; i < {frames}; ++i) {{
@@ -95,6 +96,36 @@ def frame_times(browser, frames=300):
         }}
         return times;
     }})()""")
+
+
+def browser_paced(browser, seconds=5):
+    """The game on the browser's own frames for a while: the game frames played, and the
+    milliseconds between the display frames that played one."""
+    browser.evaluate("flight.release()")
+    result = browser.evaluate(f"""new Promise((done) => {{
+        const first = flight.advance(0), gaps = [];
+        let last = null, lastFrame = first;
+        const end = performance.now() + {seconds * 1000};
+        function tick(now) {{
+            const frame = flight.advance(0);
+            if (frame !== lastFrame) {{
+                if (last !== null) gaps.push(now - last);
+                last = now;
+                lastFrame = frame;
+            }}
+            if (now < end) requestAnimationFrame(tick);
+            else done({{frames: frame - first, gaps}});
+        }}
+        requestAnimationFrame(tick);
+    }})""")
+    browser.evaluate("flight.hold()")
+    return result
+
+
+def summary(times):
+    times = sorted(times)
+    return {"median": round(times[len(times) // 2], 2), "p95": round(times[int(len(times) * 0.95)], 2),
+            "frames": len(times)}
 
 
 def main():
@@ -128,7 +159,10 @@ def main():
         if without_log(web) != without_log(native):
             differing = sorted(k for k in native if k != "log" and web.get(k) != native.get(k))
             print("      members that differ: " + ", ".join(differing))
-        figures["frame_ms"] = frame_times(browser)
+        figures["step_ms"] = summary(frame_times(browser))
+        paced = browser_paced(browser)
+        figures["paced_fps"] = round(paced["frames"] / 5, 1)
+        figures["paced_frame_gap_ms"] = summary(paced["gaps"])
 
         # 3. The browser's back button is the phone's: during a flight it opens the pause menu.
         browser.evaluate("history.back()")
@@ -186,9 +220,6 @@ def main():
             pass
 
     if args.figures:
-        times = sorted(figures["frame_ms"])
-        figures["frame_ms"] = {"median": times[len(times) // 2], "p95": times[int(len(times) * 0.95)],
-                               "frames": len(times)}
         json.dump(figures, open(args.figures, "w"), indent=2)
     if failures:
         print(f"web checks: {len(failures)} failed", file=sys.stderr)
