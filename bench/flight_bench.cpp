@@ -22,7 +22,7 @@
 #include "engine/ui.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 #include "game/obstacles/pref.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "engine/log.h"
 #include "game/core/account.h"
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/log.h"
 #include "engine/sdl/sdl_backend.h"
 #include "game/core/ff.h"
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 
 #include "engine/log.h"
 #include "game/core/account.h"
-#include "game/core/save/hex_text.h"
-#include "game/core/save/save_file.h"
+#include "game/save/hex_text.h"
+#include "game/save/save_file.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/core/catalogue_ids.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 #include "game/launcher/w1_2.h"
 #include "game/launcher/w2.h"
 #include "headless_game.h"

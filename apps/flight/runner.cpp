@@ -9,7 +9,7 @@
 #include "engine/sdl/sdl_backend.h"
 #include "engine/state_dump.h"
 #include "engine/ads/offline_provider.h"
-#include "game/core/settings/settings.h"
+#include "game/settings/settings.h"
 #include "ad_network.h"
 
 namespace {

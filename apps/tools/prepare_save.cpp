@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 
 namespace {
 

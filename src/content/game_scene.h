@@ -13,7 +13,7 @@
 #include "engine/ads/advert.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "game/core/settings/settings.h"
+#include "game/settings/settings.h"
 
 namespace content {
 

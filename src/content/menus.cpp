@@ -19,6 +19,8 @@ void pause_menu(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& can
                 engine::Object& shop) {
     auto& panel = ui_image(s, &canvas, "pause_menu", sp.get("panel"), kCentre, kCentre, {0, 0}, {760, 360});
     engine::Object& p = panel.object();
+    // A press beside the buttons must not reach the play area's gun under the panel.
+    p.get<engine::UiRect>()->catches_presses = true;
     c.paus_menu = &p;
     ui_label(s, &p, "title", "Paused", 48, {0.5f, 0}, {0.5f, 0}, {0, 28}, {500, 60}).color = kInk;
     menu_button(s, sp, p, "resume", "btn_play", "Resume", {0.14f, 0.62f}, c.object(), "paused_canv");
@@ -32,6 +34,7 @@ void game_over_panel(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object
                      engine::Object& shop) {
     auto& panel = ui_image(s, &canvas, "game_over_canv", sp.get("panel"), kCentre, kCentre, {0, 0}, {980, 480});
     engine::Object& p = panel.object();
+    p.get<engine::UiRect>()->catches_presses = true;
     c.game_over_canv = &p;
     // The panel with the play-again button is the one the shop returns to after a game over.
     c.rebut = &p;

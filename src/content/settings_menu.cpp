@@ -1,7 +1,7 @@
 #include "content/settings_menu.h"
 
 #include "content/builders.h"
-#include "game/sound/settings_panel.h"
+#include "game/settings/settings_panel.h"
 
 namespace content {
 namespace {

@@ -29,6 +29,16 @@ struct Touch {
     bool fresh;  // began in this step: not reported yet
 };
 
+// A trigger overlap between two bodies that do not move by physics (a frozen or kinematic body
+// and a static or kinematic one): Box2D makes contacts only where a dynamic body takes part, so
+// the bridge looks for these itself. The pair is ordered by object id.
+struct StillTouch {
+    const BoxCollider* a;
+    const BoxCollider* b;
+    ObjectId a_id, b_id;
+    friend bool operator==(const StillTouch&, const StillTouch&) = default;
+};
+
 // What the step reports, copied out so that handlers may end contacts while it goes out.
 struct ContactEvent {
     ObjectId a, b;
@@ -73,6 +83,11 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     // Contacts.
     void collect_contacts();
     void dispatch_contacts();
+    // Before a body stops being dynamic: its trigger overlaps go on as still touches, not anew.
+    void set_type(RigidBody& rb, b2BodyType type);
+    // After the step: the still touches now, with an event for each that began.
+    void collect_still_touches();
+    bool touching_still(const StillTouch& t) const;
 
     Scene& scene;
     b2World world;
@@ -90,6 +105,8 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     // Where each touching contact is in `touching`; pooled so that steady steps allocate nothing.
     portable::pooled_unordered_map<b2Contact*, std::uint32_t> touch_index;
     std::vector<ContactEvent> events;
+    std::vector<StillTouch> still;        // as found after the last step
+    std::vector<StillTouch> still_found;  // scratch for the next list
 };
 
 // The body's transform in Box2D for the object's world transform.

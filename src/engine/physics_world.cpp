@@ -58,6 +58,7 @@ void PhysicsWorld::step(float dt) {
     impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
     impl_->write_back();
     impl_->collect_contacts();
+    impl_->collect_still_touches();
     impl_->dispatch_contacts();
 }
 

@@ -160,7 +160,7 @@ void PhysicsWorld::Impl::apply_constraints(RigidBody& rb, Constraints before) {
     if (body.IsFixedRotation() != fixed_rotation) body.SetFixedRotation(fixed_rotation);
     const b2BodyType want = box2d_type(rb);
     if (body.GetType() != want) {
-        body.SetType(want);
+        set_type(rb, want);
         if (before == Constraints::all_frozen) {
             // Unfrozen where its object is now, with what the impulses while frozen gave it.
             place_body(body, rb.object());
@@ -192,7 +192,7 @@ void PhysicsWorld::Impl::sync_bodies() {
         const b2BodyType want = box2d_type(*rb);
         bool follow = changed;
         if (body.GetType() != want) {
-            body.SetType(want);
+            set_type(*rb, want);
             apply_mass(*rb);
             follow = true;
         } else if (rb->mass != rb->applied_mass_) {

@@ -303,9 +303,11 @@ void Scene::run_routines() {
             kept.push_back(r);
             continue;
         }
-        r.handle.promise().wait_left -= time_.delta;
+        Routine::promise_type& waiting = r.handle.promise();
+        const float passed = waiting.real_time ? time_.unscaled_delta : time_.delta;
+        waiting.wait_left -= passed;
         // A small tolerance so that 180 frames of 1/60 s make 3 seconds despite rounding.
-        if (time_.delta > 0 && r.handle.promise().wait_left <= 1e-5f) {
+        if (passed > 0 && waiting.wait_left <= 1e-5f) {
             r.handle.resume();
             if (r.handle.done() || !r.owner.get()) {
                 r.handle.destroy();

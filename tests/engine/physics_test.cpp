@@ -329,6 +329,51 @@ TEST_F(Physics, TriggerReportsEnterOncePerOverlapAndNeverPushes) {
     EXPECT_EQ(events(b).triggers, 2);
 }
 
+// Box2D makes no contact between bodies that physics does not move; the bridge reports their
+// trigger overlaps all the same, once per overlap, and a body frozen or unfrozen inside a
+// trigger goes on overlapping it without a second enter.
+TEST_F(Physics, TriggersMeetFrozenAndKinematicBodiesOncePerOverlap) {
+    Object& zone = scene.create("zone");
+    zone.set_local_position({40, 0});
+    auto& area = zone.add<BoxCollider>();  // on a static body of its own
+    area.size = {4, 4};
+    area.trigger = true;
+    zone.add<Recorder>();
+    Object& frozen = box({0, 0}, "frozen");
+    body(frozen).set_constraints(Constraints::all_frozen);
+    Object& moving = box({0, 20}, "kinematic");
+    body(moving).type = engine::BodyType::kinematic;
+    run(2);
+    for (Object* o : {&zone, &frozen, &moving}) EXPECT_EQ(events(*o).triggers, 0) << o->name();
+
+    // The trigger driven over the frozen body, then over the kinematic one, then back.
+    for (float x : {20.0f, 0.5f, 0.0f, 10.0f, 0.0f}) {
+        zone.set_local_position({x, 0});
+        run(1);
+    }
+    EXPECT_EQ(events(frozen).triggers, 2);
+    zone.set_local_position({0, 20});
+    run(3);
+    EXPECT_EQ(events(moving).triggers, 1);
+    EXPECT_EQ(events(zone).others, (std::vector<std::string>{"frozen", "frozen", "kinematic"}));
+
+    // Unfrozen where it lies, the body falls out of the zone with no enter on the way; frozen
+    // again once inside another overlap, it has no second one either.
+    zone.set_local_position({0, 0});
+    run(1);
+    ASSERT_EQ(events(frozen).triggers, 3);
+    body(frozen).set_constraints(Constraints::none);
+    run(1);
+    body(frozen).set_constraints(Constraints::all_frozen);
+    run(2);
+    EXPECT_EQ(events(frozen).triggers, 3);
+    body(frozen).set_constraints(Constraints::none);
+    run(60);
+    EXPECT_LT(frozen.position().y, -10);  // out of the zone
+    EXPECT_EQ(events(frozen).triggers, 3);
+    EXPECT_EQ(events(frozen).begins, 0);
+}
+
 TEST_F(Physics, DisabledColliderGivesNoContacts) {
     enum class Off { ground, box, box_after_landing };
     for (Off off : {Off::ground, Off::box, Off::box_after_landing}) {

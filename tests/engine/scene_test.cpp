@@ -219,6 +219,22 @@ TEST(SceneTime, TimeScaleZeroHoldsRoutinesButFramesGoOn) {
     EXPECT_EQ(scene.pending_routines(), 0u);
 }
 
+TEST(SceneTime, ARealTimeWaitRunsOnAtTimeScaleZero) {
+    Scene scene;
+    Object& owner = scene.create("owner");
+    bool done = false;
+    auto routine = [](bool& d) -> engine::Routine {
+        co_await engine::wait_real_seconds(2);
+        d = true;
+    };
+    scene.start_routine(owner, routine(done));
+    scene.set_time_scale(0);
+    for (int i = 0; i < 119; ++i) scene.frame(kFrame);
+    EXPECT_FALSE(done);
+    scene.frame(kFrame);
+    EXPECT_TRUE(done);
+}
+
 TEST(SceneTime, RoutinesDieWithTheirObject) {
     Scene scene;
     Object& owner = scene.create("owner");

@@ -2,7 +2,7 @@
 // Failed comparisons show accounts and entries as JSON instead of raw bytes.
 #include <ostream>
 
-#include "game/core/save/account_json.h"
+#include "game/save/account_json.h"
 
 inline std::ostream& operator<<(std::ostream& out, const ff_records::acc& account) {
     return out << account_to_json(account).dump();

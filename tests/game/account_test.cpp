@@ -7,7 +7,7 @@
 #include "account_print.h"
 #include "engine/log.h"
 #include "game/core/account.h"
-#include "game/core/save/account_json.h"
+#include "game/save/account_json.h"
 
 namespace {
 
@@ -261,6 +261,7 @@ TEST(AccountJson, RepairsWhatTheGameReliesOn) {
         // Numbers outside what the game writes take the default entry's value; money is kept.
         {"advert counter beyond 2", [](ordered_json& j) { j["rekl"] = 2147483647; }, nothing, 1},
         {"negative advert counter", [](ordered_json& j) { j["rekl"] = -1; }, nothing, 1},
+        {"record below zero", [](ordered_json& j) { j["record"] = -9e18; }, nothing, 1},
         {"coins and diamonds at the ends of their range are kept",
          [](ordered_json& j) {
              j["coin"] = 9223372036854775807LL;

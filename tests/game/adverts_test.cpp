@@ -7,7 +7,7 @@
 
 #include "engine/ads/scripted_provider.h"
 #include "game/ads/ads_state.h"
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "bare_fixture.h"
 
 #include "game/core/game_field.h"
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 #include "game/launcher/w2.h"
 
 namespace {

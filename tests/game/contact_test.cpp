@@ -71,6 +71,14 @@ protected:
         return obstacle(row, [](pref&) {});
     }
     engine::Vec2 velocity() const { return field()->ggrg->velocity(); }
+    // The flight ends as a landing ends it: the hero's body frozen, the frame update finds it
+    // still and ends the flight.
+    void come_to_rest() {
+        field()->ggrg->set_constraints(engine::Constraints::all_frozen);
+        frames(1);
+        ASSERT_FALSE(c->game);
+        ASSERT_TRUE(c->rebut_bool);
+    }
     static constexpr std::int32_t kPlainRow = 0;
 };
 
@@ -200,12 +208,14 @@ TEST_F(Contacts, TheSquashRowsSquashAHeroLyingAtRest) {
     c->account->all_pers[0].eqp = ff_records::equiping::not_eqip;
     c->account->all_pers[2].eqp = ff_records::equiping::eqip;
     c->eq_pers = &c->account->all_pers[2];
+    come_to_rest();
     for (std::int32_t row : {3, 11, 24}) {
         SCOPED_TRACE(row);
-        c->game = false;  // the flight is over, the hero lies still
         hero_object()->get<engine::BoxCollider>()->set_enabled(true);
-        obstacle(row);
+        obstacle(row, [](pref& o) { o.giv_coin = 5; });
+        const std::int64_t coins = c->account->coin;
         frames(1);
+        EXPECT_EQ(c->account->coin, coins + 5);
         EXPECT_EQ(hero_object()->find_in_children<engine::SpriteRenderer>()->sprite, c->shmiak[2]);
         EXPECT_FLOAT_EQ(hero_object()->position().y, -4);
         EXPECT_FLOAT_EQ(hero_object()->position().z, -8);
@@ -390,5 +400,49 @@ TEST_F(Contacts, EachKindOfTouchStartsItsSoundInItsFrame) {
         const auto started = c->sound.started_in(scene->time().frame - 1);
         for (std::string_view s : k.sounds)
             EXPECT_NE(std::find(started.begin(), started.end(), s), started.end()) << s;
+    }
+}
+
+// A catching obstacle that reaches the resting hero holds it after the flight; the next flight
+// starts free and ends in the resting pose.
+TEST_F(Contacts, AHoldThatBeganAfterTheFlightEndsAtTheNextFlightReset) {
+    come_to_rest();
+    obstacle(kPlainRow, [](pref& o) { o.stop = true; });
+    frames(1);
+    ASSERT_TRUE(c->ship);
+    c->rebut_canv();
+    EXPECT_FALSE(c->ship);
+
+    launch_at({100, 200}, {0.001f, 0});
+    frames(1);
+    come_to_rest();
+    EXPECT_EQ(hero_object()->find_in_children<engine::SpriteRenderer>()->sprite,
+              c->mnogo_huev[static_cast<std::size_t>(c->eq_pers->id)].pod_hui[face::resting]);
+}
+
+// Whole flights on the real scene with only steamrollers (row 3) spawning: once the hero has
+// come to rest, the steamroller driving by squashes it and pays out.
+class RestingHero : public GameFixture {};
+
+TEST_F(RestingHero, ASteamrollerDrivingOverItSquashesItAndPays) {
+    for (std::uint64_t seed : {1, 4, 8}) {
+        SCOPED_TRACE(seed);
+        start_game(seed);
+        c->min_test_pref = 3;
+        c->max_test_pref = 4;
+        frames(4);
+        c->prc_canv();
+        frames(25);
+        c->boom();
+        run_until([&] { return c->rebut_bool; }, 20000);
+        ASSERT_TRUE(c->rebut_bool) << "the hero never came to rest";
+        ASSERT_EQ(field()->ggrg->constraints(), engine::Constraints::all_frozen);
+        const std::int32_t paid = c->stat_coin;
+        const engine::Sprite squashed = c->shmiak[static_cast<std::size_t>(c->eq_pers->id)];
+        auto face = [&] { return hero_object()->find_in_children<engine::SpriteRenderer>()->sprite; };
+        run_until([&] { return face() == squashed; }, 3000);
+        EXPECT_EQ(face(), squashed);
+        EXPECT_FLOAT_EQ(hero_object()->position().y, -4);
+        EXPECT_EQ(c->stat_coin, paid + c->giv_coin[3]);
     }
 }

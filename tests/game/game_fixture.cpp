@@ -1,6 +1,6 @@
 #include "game_fixture.h"
 
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 
 void GameFixture::equip_starter_in_save(int id) {
     scene.reset();  // a running game's last saves land first, not over this one

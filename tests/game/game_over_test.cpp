@@ -16,7 +16,7 @@
 #include "game/core/ff_state.h"
 #include "game/core/menu_flow.h"
 #include "game/core/hud_text.h"
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 
 namespace {
 
@@ -131,6 +131,30 @@ TEST_F(GameOver, TheRewardAndTheRecordFollowTheDistance) {
         frames(kWaitFrames);  // the reward is paid once
         EXPECT_EQ(c->account->coin, 1000 + k.coins_paid);
     }
+}
+
+// A save whose record lies below 0 (no flight sets one) starts from a record of 0, said once in
+// the log: a flight that ends left of the start is no new record and earns no bonus.
+TEST_F(GameOver, ARecordBelowZeroInTheSaveIsRepairedToZero) {
+    ff_records::acc account = ff_records::default_account();
+    account.record = -9'000'000'000'000'000'000;
+    account.coin = 1000;
+    ASSERT_TRUE(save_account(data_dir.string(), account));
+    start_game();
+    EXPECT_EQ(c->account->record, 0);
+    const auto& lines = engine::log_lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const engine::LogLine& l) { return l.text.rfind("account: record", 0) == 0; }),
+              1);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const engine::LogLine& l) {
+        return l.text == "account: record was -9000000000000000000, set to 0" && l.level == engine::LogLevel::info;
+    }));
+
+    game_over_at(-30);
+    wait_for_panel();
+    EXPECT_EQ(c->account->record, 0);
+    EXPECT_EQ(c->account->coin, 1000 - 15);
+    EXPECT_EQ(text(c->record_text), "Record:0m, +-15rub for Distance.  Watch AD, +1 dol");
 }
 
 // Whatever the flight did, the reward cannot overflow the coins or come from a non-number.

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 #include "game/launcher/w1_2.h"
 
 namespace {

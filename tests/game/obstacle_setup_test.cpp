@@ -1,6 +1,8 @@
 // Dressing an obstacle from its row, the authoring operations and the preparation step.
 #include "obstacle_fixture.h"
 
+#include <limits>
+
 #include "game/obstacles/obstacle_parts.h"
 
 namespace {
@@ -118,6 +120,21 @@ TEST_F(ObstacleSetup, CreatAppendsTheObstacleAsANewRowAndMovesItsIndexOn) {
     EXPECT_EQ(c->scale_ef.size(), added + 1);
     // creat builds parts without harvesting the ones it has
     EXPECT_EQ(p.object().children().size(), 2 * parts_before - 1);
+}
+
+// No index comes after the largest one: creat refuses with the index line and appends nothing.
+TEST_F(ObstacleSetup, CreatAtTheLargestIndexRefusesWithTheIndexLine) {
+    constexpr std::int32_t last_index = std::numeric_limits<std::int32_t>::max();
+    const int before = rows();
+    pref& p = place(last_index);
+    engine::clear_log();
+    ASSERT_TRUE(p.object().call("creat"));
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(c->anim_pr.size(), static_cast<std::size_t>(before));
+    EXPECT_EQ(p.index, last_index);
+    ASSERT_EQ(engine::log_lines().size(), 1u);
+    EXPECT_EQ(engine::log_lines()[0].text, "хуй2147483647");
+    EXPECT_EQ(engine::log_lines()[0].level, engine::LogLevel::error);
 }
 
 TEST_F(ObstacleSetup, RewriteTakesTheTriggerAsShapedAndThePartsWhereTheyWereMoved) {

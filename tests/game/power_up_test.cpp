@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/catalogue_ids.h"
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 #include "game/hero/bull.h"
 #include "game_fixture.h"
 
@@ -192,4 +192,68 @@ TEST_F(PowerUps, SpentUnitsAreInTheSaveFileAfterTheNextSave) {
     for (std::int32_t s : {slot::magnet, slot::blue_fire, slot::big_boost})
         EXPECT_EQ(saved->all_stuf[static_cast<std::size_t>(s)].max_pul, 1) << "slot " << s;
     EXPECT_EQ(saved->all_stuf[slot::spare_shot].max_pul, 2);
+}
+
+// Taps as a player makes them: on a panel beside its buttons, on the play area while the flight
+// is over, on a power-up slot during the pause. None of them reaches the gun or a power-up.
+TEST_F(PowerUps, NoTapActsWhileAPanelLiesOverTheFlightOrTheFlightIsOver) {
+    start_with_units(3);
+    fly();
+    frames(1);
+    auto tap_at = [this](engine::Vec2 screen) {
+        pointer.position = screen;
+        pointer.down = pointer.held = true;
+        frames(1);
+        release();
+    };
+    const engine::Vec2 play_area{900, 300};
+    auto beside_the_buttons = [this](const engine::ObjRef& panel) { return screen_centre(*panel->find_child("title")); };
+
+    // Paused: the panel, then a power-up slot beside it.
+    tap(*button_for(*c->pause, "paused_canv"));
+    ASSERT_TRUE(c->paus_bool);
+    const engine::Vec2 held = velocity();
+    tap_at(beside_the_buttons(c->paus_menu));
+    EXPECT_EQ(c->eq_weap->to_pul, c->eq_weap->max_pul);
+    EXPECT_EQ(velocity(), held);
+    tap(*c->stuf_ref[slot::magnet]);
+    EXPECT_EQ(stuf(slot::magnet).max_pul, 3);
+    EXPECT_FALSE(c->stuf_rez[slot::magnet]);
+    tap(*button_for(*c->paus_menu, "paused_canv"));
+    tap(*c->stuf_ref[slot::magnet]);
+    EXPECT_EQ(stuf(slot::magnet).max_pul, 2);  // the flight runs again: the slot acts
+
+    // The hero comes to rest: the 3 s before the game-over panel, then the panel itself.
+    field()->ggrg->set_constraints(engine::Constraints::all_frozen);
+    frames(1);
+    ASSERT_TRUE(c->rebut_bool);
+    tap_at(play_area);
+    EXPECT_EQ(stuf(slot::spare_shot).max_pul, 3);
+    run_until([&] { return c->game_over_canv->active(); }, 200);
+    ASSERT_TRUE(c->game_over_canv->active());
+    tap_at(beside_the_buttons(c->game_over_canv));
+    tap_at(play_area);
+    EXPECT_EQ(stuf(slot::spare_shot).max_pul, 3);
+}
+
+// A call for a power-up with nothing left (a script's, or a slot button the scene left shown)
+// does nothing: no push, no effect, and the count stays at 0.
+TEST_F(PowerUps, NothingLeftNothingHappensAndTheCountStaysAtZero) {
+    start_game();
+    fly();
+    stuf(slot::small_boost).to_pul = 0;
+    stuf(slot::shield).to_pul = 0;
+    const auto before = *c->account;
+    const engine::Vec2 v0 = velocity();
+    const std::size_t hero_children = hero_object()->children().size();
+    for (std::int32_t s : {slot::small_boost, slot::shield, slot::magnet, slot::blue_fire, slot::big_boost}) c->stuf_activ(s);
+    EXPECT_EQ(*c->account, before);
+    EXPECT_EQ(velocity(), v0);
+    EXPECT_EQ(hero_object()->children().size(), hero_children);
+    for (std::int32_t s : {slot::shield, slot::magnet, slot::blue_fire}) EXPECT_FALSE(c->stuf_rez[static_cast<std::size_t>(s)]);
+    c->save();
+    c->finish_saves();
+    auto def = std::make_shared<ff_records::acc>(ff_records::default_account());
+    const auto saved = load_account(data_dir.string(), def);
+    for (const auto& e : saved->all_stuf) EXPECT_GE(e.max_pul, 0);
 }

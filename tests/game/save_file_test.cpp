@@ -20,8 +20,8 @@
 #include "save_folder.h"
 #include "engine/log.h"
 #include "game/core/account.h"
-#include "game/core/save/account_json.h"
-#include "game/core/save/save_file.h"
+#include "game/save/account_json.h"
+#include "game/save/save_file.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ acc account_with_every_field_set() {
     acc a = ff_records::default_account();
     a.coin = std::numeric_limits<std::int64_t>::max();
     a.diamond = 9007199254740993;  // not a double
-    a.record = -5;
+    a.record = 4'294'967'296;  // past what 32 bits hold
     a.rekl = 2;
     int k = 0;
     for (auto* list : {&a.all_stuf, &a.all_weap, &a.all_canon, &a.all_pers}) {

@@ -15,7 +15,7 @@
 
 #include "engine/log.h"
 #include "game/core/account.h"
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 
 class SaveFolder : public testing::Test {
 protected:

@@ -11,8 +11,8 @@
 #include "save_folder.h"
 #include "engine/log.h"
 #include "game/core/account.h"
-#include "game/core/save/save_file.h"
-#include "game/core/save/save_writer.h"
+#include "game/save/save_file.h"
+#include "game/save/save_writer.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/core/save/save_file.h"
-#include "game/core/settings/settings.h"
-#include "game/sound/settings_panel.h"
+#include "game/save/save_file.h"
+#include "game/settings/settings.h"
+#include "game/settings/settings_panel.h"
 #include "recording_player.h"
 
 namespace {

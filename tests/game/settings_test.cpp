@@ -1,4 +1,4 @@
-#include "game/core/settings/settings.h"
+#include "game/settings/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -8,13 +8,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <random>
 
 #include "account_print.h"
 #include "game/core/catalogue_ids.h"
 #include "game/core/ff_state.h"
 #include "game/core/scene_check.h"
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 #include "game/launcher/w1_2.h"
 #include "game/shop/shop_rows.h"
 #include "game/shop/shop_screen.h"
@@ -490,4 +491,100 @@ TEST_F(Shop, AProcessKilledDuringThePurchasesSaveLeavesTheOldOrTheNewAccount) {
     }
     EXPECT_GT(saved().all_stuf[slot::blue_fire].max_pul, 0) << "no purchase reached the file";
     EXPECT_FALSE(std::filesystem::exists(data_dir / "jop.jop.bad"));
+}
+
+// The pause menu's shop during a flight, reached and used by taps.
+class ShopInFlight : public Shop {
+protected:
+    void pause_and_open_tab(int t) {
+        launch_at({20, 30}, {8, 3});
+        frames(2);
+        tap(*button_for(*c->pause, "paused_canv"));
+        ASSERT_TRUE(c->paus_bool);
+        open_from(c->paus_menu);
+        c->shop_buy(t);
+        frames(1);
+    }
+};
+
+// Equipped at once in the shop, the new gun waits for the next flight: this one goes on with
+// the shots and the icons it started with, and no tap burns a spare shot for the gun's lack.
+TEST_F(ShopInFlight, AGunEquippedDuringTheFlightTakesOverAtTheNextFlightReset) {
+    start_with([](acc& a) {
+        a.coin = 10000;
+        a.all_stuf[slot::spare_shot].max_pul = 2;
+    });
+    ff_records::all_so* flight_gun = c->eq_weap;
+    pause_and_open_tab(tab::guns);
+    tap(action_button(tab::guns, 1));  // buys
+    tap(action_button(tab::guns, 1));  // equips
+    EXPECT_EQ(price(tab::guns, 1), "Equipped");
+    EXPECT_EQ(c->account->all_weap[1].eqp, eqip);
+    EXPECT_EQ(saved().all_weap[1].eqp, eqip);
+    EXPECT_EQ(c->eq_weap, flight_gun);
+    EXPECT_EQ(c->eq_weap->to_pul, 6);
+
+    close_shop();
+    tap(*button_for(*c->paus_menu, "paused_canv"));
+    ASSERT_TRUE(c->game);
+    for (int shot = 0; shot < 2; ++shot) {
+        pointer.position = {900, 300};
+        pointer.down = pointer.held = true;
+        frames(1);
+        release();
+    }
+    EXPECT_EQ(flight_gun->to_pul, 4);
+    EXPECT_EQ(c->puls_ref[4]->color, (engine::Color{255, 255, 255, 50}));
+    EXPECT_EQ(c->puls_ref[4]->sprite, c->bulet[0]);
+    EXPECT_EQ(c->account->all_stuf[slot::spare_shot].max_pul, 2);
+
+    c->rebut_canv();
+    EXPECT_EQ(c->eq_weap, &c->account->all_weap[1]);
+    EXPECT_EQ(c->eq_weap->to_pul, 6);
+    EXPECT_EQ(c->puls_ref[0]->sprite, c->bulet[1]);
+    EXPECT_EQ(c->weap_ref->sprite, c->weap_pic[1]);
+}
+
+// The pause stops the game's clock, not the shop's 2 s of "not money".
+TEST_F(ShopInFlight, AFailedBuyComesBackAfterTwoSecondsWhileTheGameIsPaused) {
+    start_with([](acc& a) { a.coin = 9999; });
+    pause_and_open_tab(tab::guns);
+    tap(action_button(tab::guns, 1));
+    EXPECT_EQ(price(tab::guns, 1), "not money");
+    frames(kNotMoneyFrames - 1);
+    EXPECT_EQ(price(tab::guns, 1), "not money");
+    EXPECT_FALSE(takes_presses(tab::guns, 1));
+    frames(1);
+    EXPECT_EQ(scene->time_scale(), 0);
+    EXPECT_EQ(price(tab::guns, 1), "10000 rub");
+    EXPECT_EQ(action(tab::guns, 1), shop_row::buy_colour);
+    EXPECT_TRUE(takes_presses(tab::guns, 1));
+}
+
+// A power-up count cannot go past the largest 32-bit number: the last unit is sold, then the
+// row says it is full and a press takes nothing.
+TEST_F(Shop, APowerUpAtTheMostUnitsIsFullAndSellsNoMore) {
+    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+    start_with([](acc& a) {
+        a.coin = 1000;
+        a.all_stuf[slot::magnet].max_pul = most;
+        a.all_stuf[slot::blue_fire].max_pul = most - 1;
+    });
+    open_from(c->menu);
+    c->shop_buy(tab::power_ups);
+    frames(1);
+    EXPECT_EQ(price(tab::power_ups, slot::magnet), "Full");
+    EXPECT_EQ(price(tab::power_ups, slot::blue_fire), "200");
+
+    tap(action_button(tab::power_ups, slot::blue_fire));
+    tap(action_button(tab::power_ups, slot::blue_fire));
+    tap(action_button(tab::power_ups, slot::magnet));
+    EXPECT_EQ(c->account->coin, 800);
+    for (int s : {slot::magnet, slot::blue_fire}) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(count(tab::power_ups, s), "x2147483647");
+        EXPECT_EQ(price(tab::power_ups, s), "Full");
+        EXPECT_EQ(saved().all_stuf[static_cast<std::size_t>(s)].max_pul, most);
+    }
+    EXPECT_TRUE(logged("shop: power-up 2 is at the most units one can hold, nothing bought"));
 }

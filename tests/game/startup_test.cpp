@@ -1,7 +1,7 @@
 // Start-up and flight reset on the real scene.
 #include "game_fixture.h"
 
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 
 namespace {
 

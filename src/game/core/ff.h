@@ -53,7 +53,8 @@ public:
     // --- Account (the working account is the default account itself for a new player) ---
     std::shared_ptr<acc> account;
     all_so* eq_cannon = nullptr;  // the equipped starter: an entry of account's list, not a copy
-    all_so* eq_weap = nullptr;    // the equipped gun
+    all_so* eq_weap = nullptr;    // the gun of this flight: the equipped one as the flight began
+    all_so* eq_weap_next = nullptr;  // a gun equipped during a flight, taken at the next flight reset
     all_so* eq_pers = nullptr;    // the equipped character
     const std::shared_ptr<acc>& default_account() const { return account_def; }
 
@@ -178,6 +179,8 @@ public:
 
 private:
     bool launched() const;
+    // The gun and the power-ups act only on a running flight that nothing lies over.
+    bool flight_in_hand() const { return game && !paus_bool; }
     void equip_lookup();
     void power_up_timers();
     void flash_fade();
@@ -197,6 +200,7 @@ private:
     std::string record_(game_over_values& v);
     std::string rub_dol(std::int32_t tab) const;  // the currency after a price on tab `tab`
     engine::Routine not_money(buy_context b);
+    void equip_gun(all_so& gun);
     // Adverts.
     void RequestInterstitial();
     void GameOver();

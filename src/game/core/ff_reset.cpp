@@ -1,4 +1,6 @@
 // Flight reset: a fresh play field with the equipped launcher and the hero seated in it.
+#include <utility>
+
 #include "game/core/catalogue_ids.h"
 #include "game/world/world_layout.h"
 #include "game/core/ff.h"
@@ -17,6 +19,8 @@ void ff::rebut_canv() {
     engine::Object& new_field = s.instantiate(game_pref);
     spam = false;
     rebut_bool = false;
+    // A hold that began after the flight (a catching obstacle over the resting hero) ends here.
+    ship = false;
     // A carry must not survive into the next flight: its hero would start held with a frozen face.
     alien = false;
     game_go = &new_field;
@@ -46,6 +50,7 @@ void ff::rebut_canv() {
     ef = 0;
     eff = world_layout::kFirstBackdropStep;
 
+    if (eq_weap_next) eq_weap = std::exchange(eq_weap_next, nullptr);
     eq_weap->to_pul = eq_weap->max_pul;
     stat_coin = 0;
     stat_diamond = 0;

@@ -2,12 +2,12 @@
 
 #include "engine/state_dump.h"
 #include "game/ads/ads_state.h"
-#include "game/core/save/account_json.h"
+#include "game/save/account_json.h"
 #include "game/core/game_field.h"
 #include "game/hero/gg.h"
 #include "game/launcher/w1_2.h"
 #include "game/launcher/w2.h"
-#include "game/obstacles/obstacles_state.h"
+#include "game/obstacles/obstacle_state.h"
 #include "game/shop/shop_state.h"
 #include "game/sound/sound_state.h"
 

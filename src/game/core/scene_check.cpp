@@ -12,7 +12,7 @@
 #include "game/launcher/w2.h"
 #include "game/obstacles/obstacle_check.h"
 #include "game/shop/shop_rows.h"
-#include "game/sound/settings_panel.h"
+#include "game/settings/settings_panel.h"
 #include "game/sound/sound_names.h"
 
 namespace {

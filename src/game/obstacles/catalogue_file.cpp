@@ -11,7 +11,7 @@
 
 #include "engine/log.h"
 #include "engine/portable.h"
-#include "game/core/save/durable_file.h"
+#include "game/save/durable_file.h"
 
 namespace {
 

@@ -12,9 +12,11 @@ using obstacle_parts::at_origin;
 
 bool pref::row_exists(const ::ff& c) const {
     if (index >= 0 && static_cast<std::size_t>(index) < c.scale.size()) return true;
-    engine::log_error("хуй" + std::to_string(index));
+    log_bad_index();
     return false;
 }
+
+void pref::log_bad_index() const { engine::log_error("хуй" + std::to_string(index)); }
 
 pref::part_source pref::own_parts() const {
     return {wheel, wheel_pos_1, wheel_pos_2, wheel_pos_3, scale_whil, effect, effect_pos_1, effect_pos_2, scale_ef,

@@ -107,6 +107,7 @@ private:
     engine::BoxCollider* trigger() const { return object().get<engine::BoxCollider>(); }
     // The row exists; otherwise the index error is logged.
     bool row_exists(const ::ff& c) const;
+    void log_bad_index() const;  // "хуй" and the index
 
     ::ff* ff = nullptr;
     float y0 = 0;  // lower height limit of vertical motion

@@ -1,5 +1,7 @@
 // The designers' operations on an obstacle placed in the scene: append it to the catalogue as a
 // new row, overwrite its row with it, or clear it for a new row.
+#include <limits>
+
 #include "engine/log.h"
 #include "game/core/ff.h"
 #include "game/core/find_controller.h"
@@ -14,6 +16,8 @@ engine::Vec3 flat(engine::Vec2 v) { return {v.x, v.y, 0}; }
 void pref::creat() {
     ::ff* c = find_controller(scene());
     if (!c) return;
+    // The obstacle names the row after the one it appends, and no index comes after this one.
+    if (index == std::numeric_limits<std::int32_t>::max()) return log_bad_index();
     show_sprite();
     plain_fields([&](auto field, auto list) { (c->*list).push_back(this->*field); });
     if (engine::BoxCollider* box = trigger()) {

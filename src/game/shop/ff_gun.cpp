@@ -6,8 +6,9 @@
 #include "game/core/view_helpers.h"
 
 void ff::puff() {
+    if (!flight_in_hand()) return;
     all_so& spare = account->all_stuf.at(static_cast<std::size_t>(slot::spare_shot));
-    if (game && eq_weap->to_pul >= 1) {
+    if (eq_weap->to_pul >= 1) {
         eq_weap->to_pul -= 1;
         // Icons go out from the last one; a shot picked up past the icons has none to dim.
         const auto icon = static_cast<std::size_t>(eq_weap->to_pul);

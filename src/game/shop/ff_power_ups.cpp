@@ -29,8 +29,11 @@ void destroy_hero_child(ff& c, std::string_view name) {
 }  // namespace
 
 void ff::stuf_activ(std::int32_t id) {
-    if (id < 0 || id >= slot::count || static_cast<std::size_t>(id) >= account->all_stuf.size()) return;
+    if (!flight_in_hand() || id < 0 || id >= slot::count || static_cast<std::size_t>(id) >= account->all_stuf.size()) return;
     all_so& item = account->all_stuf[static_cast<std::size_t>(id)];
+    // Charges of this flight for the first two slots, owned units for the others.
+    const std::int32_t left = id == slot::small_boost || id == slot::shield ? item.to_pul : item.max_pul;
+    if (left < 1) return;
     if (id != slot::spare_shot) sound.play(sfx::power_up[static_cast<std::size_t>(id)]);
     // The slot's button goes when its count reaches exactly 0.
     auto hide_when_spent = [&](std::int32_t count) {

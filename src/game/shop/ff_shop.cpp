@@ -48,7 +48,7 @@ void ff::shop_buy(std::int32_t id) {
         const all_so& e = family[j];
         if (id == tab::power_ups) {
             shop_row::set_label(*row, shop_row::count, "x" + std::to_string(e.max_pul));
-            shop_row::set_label(*row, shop_row::price, std::to_string(e.price));
+            shop_row::set_label(*row, shop_row::price, shop_row::power_up_price(e));
         } else {
             shop_row::show_state(*row, e, rub_dol(id));
         }
@@ -77,10 +77,13 @@ void ff::weap_buy_eq_canv(std::int32_t list_id) {
 
     if (t == tab::power_ups) {
         engine::log_info(but_magaz[static_cast<std::size_t>(t)]->object().name());
-        if (account->coin >= e.price) {
+        if (shop_row::at_most_units(e)) {
+            engine::log_info("shop: power-up " + std::to_string(n) + " is at the most units one can hold, nothing bought");
+        } else if (account->coin >= e.price) {
             account->coin -= e.price;
             e.max_pul += 1;
             shop_row::set_label(*row, shop_row::count, "x" + std::to_string(e.max_pul));
+            if (shop_row::at_most_units(e)) shop_row::set_label(*row, shop_row::price, shop_row::power_up_price(e));
         } else {
             // Told like the other tabs, so a press never seems to do nothing.
             engine::log_info("не тенге ");
@@ -112,7 +115,7 @@ void ff::weap_buy_eq_canv(std::int32_t list_id) {
                 set_text(b.price, "Equipped");
                 shop_row::set_colour(*row, shop_row::icon, shop_row::equipped_icon);
                 e.eqp = equiping::eqip;
-                if (t == tab::guns) eq_weap = &e;
+                if (t == tab::guns) equip_gun(e);
                 else if (t == tab::starters) eq_cannon = &e;
                 else eq_pers = &e;
                 break;
@@ -131,14 +134,26 @@ engine::Routine ff::not_money(buy_context b) {
     }
     set_text(b.price, "not money");
     sound.play(sfx::not_money);
-    co_await engine::wait_seconds(2);
+    // Real time: in the pause menu's shop the game's clock stands still.
+    co_await engine::wait_real_seconds(2);
     // The power-up tab shows its prices without a currency.
-    set_text(b.price, std::to_string(b.wpp->price) + (b.list_int == tab::power_ups ? "" : rub_dol(b.list_int)));
+    set_text(b.price, b.list_int == tab::power_ups ? shop_row::power_up_price(*b.wpp)
+                                                   : std::to_string(b.wpp->price) + rub_dol(b.list_int));
     if (auto* action = b.but_but.get()) {
         if (auto* image = action->object().get<engine::Image>()) image->color = shop_row::buy_colour;
         action->interactable = true;
     }
     if (auto* icon = b.but_ic.get()) icon->interactable = true;
+}
+
+// The flight's shots and their icons belong to the gun it started with.
+void ff::equip_gun(all_so& gun) {
+    if (launched()) {
+        eq_weap_next = &gun;
+        return;
+    }
+    eq_weap = &gun;
+    eq_weap_next = nullptr;
 }
 
 void ff::exit_shop_canv() {

@@ -1,5 +1,7 @@
 #include "game/shop/shop_rows.h"
 
+#include <limits>
+
 #include "game/core/catalogue_ids.h"
 
 namespace shop_row {
@@ -10,6 +12,14 @@ void set_colour(const child_find& row, std::size_t index, engine::Color c) {
 
 void set_label(const child_find& row, std::size_t index, std::string text) {
     if (auto* label = part<engine::Text>(row, index)) label->set_text(std::move(text));
+}
+
+bool at_most_units(const ff_records::all_so& power_up) {
+    return power_up.max_pul == std::numeric_limits<std::int32_t>::max();
+}
+
+std::string power_up_price(const ff_records::all_so& power_up) {
+    return at_most_units(power_up) ? "Full" : std::to_string(power_up.price);
 }
 
 void show_owned(const child_find& row) {

@@ -35,6 +35,11 @@ T* part(const child_find& row, std::size_t index) {
 void set_colour(const child_find& row, std::size_t index, engine::Color c);
 void set_label(const child_find& row, std::size_t index, std::string text);
 
+// A power-up count cannot go past what its number holds.
+bool at_most_units(const ff_records::all_so& power_up);
+// The price label of a power-up row: its price, or that it cannot be bought any more.
+std::string power_up_price(const ff_records::all_so& power_up);
+
 // Tabs 1 to 3: the texts and colours of the entry's ownership state; `currency` follows a price.
 void show_state(const child_find& row, const ff_records::all_so& entry, const std::string& currency);
 // Owned but not in use.

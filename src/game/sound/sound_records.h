@@ -1,7 +1,7 @@
 #pragma once
 // The sound's and the settings' fields of `ff`.
 #include "engine/handle.h"
-#include "game/core/settings/settings.h"
+#include "game/settings/settings.h"
 #include "game/sound/game_sound.h"
 
 struct sound_records {

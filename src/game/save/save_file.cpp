@@ -1,4 +1,4 @@
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,9 +13,9 @@
 #include <system_error>
 
 #include "engine/log.h"
-#include "game/core/save/account_json.h"
-#include "game/core/save/durable_file.h"
-#include "game/core/save/hex_text.h"
+#include "game/save/account_json.h"
+#include "game/save/durable_file.h"
+#include "game/save/hex_text.h"
 
 namespace fs = std::filesystem;
 using acc = ff_records::acc;

@@ -1,4 +1,4 @@
-#include "game/obstacles/obstacles_state.h"
+#include "game/obstacles/obstacle_state.h"
 
 #include "engine/state_dump.h"
 #include "game/obstacles/pref.h"

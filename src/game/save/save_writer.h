@@ -14,7 +14,7 @@
 
 #include "engine/platform.h"
 #include "game/core/account.h"
-#include "game/core/save/save_file.h"
+#include "game/save/save_file.h"
 
 class save_writer {
 public:

@@ -1,4 +1,4 @@
-#include "game/core/save/save_writer.h"
+#include "game/save/save_writer.h"
 
 #include <utility>
 

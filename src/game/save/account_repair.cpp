@@ -1,4 +1,4 @@
-#include "game/core/save/account_repair.h"
+#include "game/save/account_repair.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,6 +132,8 @@ void repair_account(ff_records::acc& account, const ff_records::acc& defaults) {
     // Coins and diamonds may be anything: a backwards flight lowers the coins below zero, and
     // every sum into them saturates.
     keep_if(account.rekl, std::int32_t{0}, "rekl", [](std::int32_t v) { return v >= 0 && v <= 2; });
+    // The record is a distance flown past 0; below it, every flight would pay a record bonus.
+    keep_if(account.record, std::int64_t{0}, "record", not_negative<std::int64_t>);
     repair_list_numbers(account.all_stuf, defaults.all_stuf, "all_stuf");
     repair_list_numbers(account.all_weap, defaults.all_weap, "all_weap", most_shots_of(defaults.all_weap));
     repair_list_numbers(account.all_canon, defaults.all_canon, "all_canon");

@@ -1,4 +1,4 @@
-#include "game/core/settings/settings.h"
+#include "game/settings/settings.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
-#include "game/core/save/durable_file.h"
+#include "game/save/durable_file.h"
 
 namespace {
 

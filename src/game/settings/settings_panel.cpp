@@ -1,4 +1,4 @@
-#include "game/sound/settings_panel.h"
+#include "game/settings/settings_panel.h"
 
 #include "game/core/find_controller.h"
 #include "game/core/view_helpers.h"

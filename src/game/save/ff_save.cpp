@@ -1,6 +1,6 @@
 // The account's save file: written whole at fixed points of play, read once at creation.
 #include "game/core/ff.h"
-#include "game/core/save/save_writer.h"
+#include "game/save/save_writer.h"
 
 void ff::save() {
     if (saves_) saves_->submit(*account);

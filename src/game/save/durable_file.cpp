@@ -1,4 +1,4 @@
-#include "game/core/save/durable_file.h"
+#include "game/save/durable_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,11 +1,11 @@
-#include "game/core/save/account_json.h"
+#include "game/save/account_json.h"
 
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "engine/log.h"
-#include "game/core/save/account_repair.h"
+#include "game/save/account_repair.h"
 
 using ordered_json = nlohmann::ordered_json;
 using all_so = ff_records::all_so;

@@ -1,4 +1,4 @@
-#include "game/core/save/hex_text.h"
+#include "game/save/hex_text.h"
 
 namespace {
 
