@@ -7,7 +7,8 @@ endif()
 
 # No threads: the page runs from any static host, without cross-origin isolation headers.
 add_compile_definitions(FLIGHT_NO_THREADS)
-add_compile_options(-fexceptions)
+# Its libc++ has coroutines as std::experimental only, which clang calls deprecated.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
 add_library(Threads::Threads INTERFACE IMPORTED)
