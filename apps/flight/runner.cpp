@@ -125,6 +125,19 @@ bool Runner::done() const {
 }
 
 int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window, engine::audio::SoundPlayer* player) {
+    if (const auto status = start(sprites, window, player)) return *status;
+    while (step()) {
+        if (!window) continue;
+        const auto wait_start = FrameTimes::Clock::now();
+        window->pace();
+        frame_times_.waited(FrameTimes::Clock::now() - wait_start);
+    }
+    return finish();
+}
+
+std::optional<int> Runner::start(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
+                                 engine::audio::SoundPlayer* player) {
+    window_ = window;
     content::GameOptions game_options{options_.catalogue_file, options_.obstacle_rows, player, load_settings(options_.data_dir), {}};
     settings& prefs = game_options.prefs;
     if (options_.ads) prefs.ads = *options_.ads;
@@ -146,58 +159,64 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
     if (!check_trace_keys(error)) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
     if (!options_.frame_times_file.empty() && window && !frame_times_.open(options_.frame_times_file))
         return std::fprintf(stderr, "flight: cannot write %s\n", options_.frame_times_file.c_str()), 2;
-
-    engine::PointerInput pointer;
     frame_times_.first_frame_began();
-    while (!done()) {
-        const engine::PointerInput before = pointer;
-        pointer.down = pointer.up = false;
-        if (window) {
-            const engine::sdl::Events ev = window->poll();
-            scene_.set_screen_size(ev.screen_size);
-            // A script owns the pointer for its whole run, so a replay is not undone by the mouse.
-            if (files_.script.empty()) pointer = ev.pointer;
-            if (ev.background) call_anywhere("app_background", 0);
-            if (ev.foreground) call_anywhere("app_foreground", 0);
-            if (options_.editor) {
-                // The editor decides when to leave: it warns first when something is unsaved.
-                for (int c : ev.typed) call_anywhere("editor_type", c);
-                for (char k : ev.shortcuts) {
-                    if (k == 'z') call_anywhere("editor_undo", 0);
-                    if (k == 's') call_anywhere("editor_save", 0);
-                }
-                if (ev.back) call_anywhere("editor_back_key", 0);
-                if (ev.quit) call_anywhere("editor_leave", 0);
-            } else {
-                if (ev.back) call_anywhere("app_back", 0);
-                if (ev.quit) {
-                    call_anywhere("app_close", 0);
-                    break;
-                }
+    return std::nullopt;
+}
+
+bool Runner::step() {
+    if (done()) return false;
+    const engine::PointerInput before = pointer_;
+    pointer_.down = pointer_.up = false;
+    if (window_) {
+        const engine::sdl::Events ev = window_->poll();
+        scene_.set_screen_size(ev.screen_size);
+        // A script owns the pointer for its whole run, so a replay is not undone by the mouse.
+        if (files_.script.empty()) pointer_ = ev.pointer;
+        if (ev.background) call_anywhere("app_background", 0);
+        if (ev.foreground) call_anywhere("app_foreground", 0);
+        if (options_.editor) {
+            // The editor decides when to leave: it warns first when something is unsaved.
+            for (int c : ev.typed) call_anywhere("editor_type", c);
+            for (char k : ev.shortcuts) {
+                if (k == 'z') call_anywhere("editor_undo", 0);
+                if (k == 's') call_anywhere("editor_save", 0);
+            }
+            if (ev.back) call_anywhere("editor_back_key", 0);
+            if (ev.quit) call_anywhere("editor_leave", 0);
+        } else {
+            if (ev.back) call_anywhere("app_back", 0);
+            if (ev.quit) {
+                call_anywhere("app_close", 0);
+                return false;
             }
         }
-        apply_script(pointer);
-        record_pointer(before, pointer);
-        scene_.set_pointer(pointer);
-        scene_.frame(kFrameSeconds);
-        // Each line flushed: a trace that cannot be written stops the run at once, not at its end.
-        if (files_.trace.is_open() && !(files_.trace << json_text(trace_state()) << '\n' << std::flush))
-            return std::fprintf(stderr, "flight: writing the trace %s failed\n", options_.trace_file.c_str()), 1;
-        if (window) {
-            window->render(scene_);
-            frame_times_.frame_shown();
-            // After the first frame is on screen: the title shows while the rest gets ready.
-            if (scene_.time().frame == 1) window->prewarm(scene_);
-            const auto wait_start = FrameTimes::Clock::now();
-            window->pace();
-            frame_times_.waited(FrameTimes::Clock::now() - wait_start);
-        } else if (stop_signalled()) {
-            // Asked to stop: like a closed window, the player's progress is saved first.
-            call_anywhere("app_close", 0);
-            break;
-        }
     }
-    if (window && !options_.screenshot_file.empty() && !window->save_screenshot(options_.screenshot_file))
+    apply_script(pointer_);
+    record_pointer(before, pointer_);
+    scene_.set_pointer(pointer_);
+    scene_.frame(kFrameSeconds);
+    // Each line flushed: a trace that cannot be written stops the run at once, not at its end.
+    if (files_.trace.is_open() && !(files_.trace << json_text(trace_state()) << '\n' << std::flush)) {
+        std::fprintf(stderr, "flight: writing the trace %s failed\n", options_.trace_file.c_str());
+        failed_ = 1;
+        return false;
+    }
+    if (window_) {
+        window_->render(scene_);
+        frame_times_.frame_shown();
+        // After the first frame is on screen: the title shows while the rest gets ready.
+        if (scene_.time().frame == 1) window_->prewarm(scene_);
+    } else if (stop_signalled()) {
+        // Asked to stop: like a closed window, the player's progress is saved first.
+        call_anywhere("app_close", 0);
+        return false;
+    }
+    return true;
+}
+
+int Runner::finish() {
+    if (failed_) return *failed_;
+    if (window_ && !options_.screenshot_file.empty() && !window_->save_screenshot(options_.screenshot_file))
         engine::log_error("cannot save the screenshot " + options_.screenshot_file);
     if (files_.state_out.is_open() && !(files_.state_out << json_text(state(), 2) << '\n' << std::flush))
         return std::fprintf(stderr, "flight: writing the state %s failed\n", options_.state_out_file.c_str()), 1;
