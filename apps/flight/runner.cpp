@@ -12,6 +12,16 @@
 #include "engine/ads/offline_provider.h"
 #include "game/settings/settings.h"
 #include "ad_network.h"
+#include "stop_signals.h"
+
+namespace {
+
+// Names and texts in the state may come from damaged files: a byte that is not UTF-8 is written
+// as U+FFFD instead of stopping the run.
+std::string json_text(const nlohmann::ordered_json& state, int indent = -1) {
+    return state.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+}  // namespace
 
 std::shared_ptr<engine::ads::Provider> Runner::ad_network(const settings& prefs, engine::SpriteLibrary& sprites,
                                                           std::string& error) const {
@@ -109,6 +119,23 @@ bool Runner::done() const {
 }
 
 int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window, engine::audio::SoundPlayer* player) {
+    if (const auto status = start(sprites, window, player)) return *status;
+    // A lockstep loop: one step is one frame of the driver's fixed game time, with no catch-up
+    // after a slow frame (the game then runs slower rather than differently), so a window run, a
+    // headless run and a replay of its record give the same flight. The window paces the steps
+    // to the display; headless runs go as fast as they can.
+    while (step()) {
+        if (!window) continue;
+        const auto wait_start = FrameTimes::Clock::now();
+        window->pace();
+        frame_times_.waited(FrameTimes::Clock::now() - wait_start);
+    }
+    return finish();
+}
+
+std::optional<int> Runner::start(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
+                                 engine::audio::SoundPlayer* player) {
+    window_ = window;
     content::GameOptions game_options{options_.catalogue_file, options_.obstacle_rows, player, load_settings(options_.data_dir), {}};
     settings& prefs = game_options.prefs;
     if (options_.ads) prefs.ads = *options_.ads;
@@ -122,7 +149,7 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
     if (!game_options.ads) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
     game_ = content::build_game(scene_, sprites, options_.data_dir, game_options);
     // The editor opens a damaged catalogue too, to show what is wrong with it.
-    if (options_.editor) describe_editor_ = content::build_editor(scene_, sprites, game_.errors);
+    if (options_.editor && game_.built) describe_editor_ = content::build_editor(scene_, sprites, game_.errors);
     else if (!game_.errors.empty()) {
         for (const std::string& e : game_.errors) std::fprintf(stderr, "flight: %s\n", e.c_str());
         return 1;
@@ -130,58 +157,65 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
     if (!check_trace_keys(error)) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
     if (!options_.frame_times_file.empty() && window && !frame_times_.open(options_.frame_times_file))
         return std::fprintf(stderr, "flight: cannot write %s\n", options_.frame_times_file.c_str()), 2;
-
-    // A lockstep loop: one pass is one frame of the driver's fixed step, with no catch-up after a
-    // slow frame (the game then runs slower rather than differently), so a window run, a headless
-    // run and a replay of its record give the same flight. The window paces the passes to the
-    // display; headless runs go as fast as they can.
-    engine::PointerInput& pointer = driver_.pointer;  // a press's down and a release's up last one frame
     frame_times_.first_frame_began();
-    while (!done()) {
-        const engine::PointerInput before = pointer;
-        if (window) {
-            const engine::sdl::Events ev = window->poll();
-            scene_.set_screen_size(ev.screen_size);
-            // A script owns the pointer for its whole run, so a replay is not undone by the mouse.
-            if (files_.script.empty()) pointer = ev.pointer;
-            if (ev.background) driver_.call("app_background", 0);
-            if (ev.foreground) driver_.call("app_foreground", 0);
-            if (options_.editor) {
-                // The editor decides when to leave: it warns first when something is unsaved.
-                for (int c : ev.typed) driver_.call("editor_type", c);
-                for (char k : ev.shortcuts) {
-                    if (k == 'z') driver_.call("editor_undo", 0);
-                    if (k == 's') driver_.call("editor_save", 0);
-                }
-                if (ev.back) driver_.call("editor_back_key", 0);
-                if (ev.quit) driver_.call("editor_leave", 0);
-            } else {
-                if (ev.back) driver_.call("app_back", 0);
-                if (ev.quit) {
-                    driver_.call("app_close", 0);
-                    break;
-                }
+    return std::nullopt;
+}
+
+bool Runner::step() {
+    if (done()) return false;
+    engine::PointerInput& pointer = driver_.pointer;  // a press's down and a release's up last one frame
+    const engine::PointerInput before = pointer;
+    if (window_) {
+        const engine::sdl::Events ev = window_->poll();
+        scene_.set_screen_size(ev.screen_size);
+        // A script owns the pointer for its whole run, so a replay is not undone by the mouse.
+        if (files_.script.empty()) pointer = ev.pointer;
+        if (ev.background) driver_.call("app_background", 0);
+        if (ev.foreground) driver_.call("app_foreground", 0);
+        if (options_.editor) {
+            // The editor decides when to leave: it warns first when something is unsaved.
+            for (int c : ev.typed) driver_.call("editor_type", c);
+            for (char k : ev.shortcuts) {
+                if (k == 'z') driver_.call("editor_undo", 0);
+                if (k == 's') driver_.call("editor_save", 0);
+            }
+            if (ev.back) driver_.call("editor_back_key", 0);
+            if (ev.quit) driver_.call("editor_leave", 0);
+        } else {
+            if (ev.back) driver_.call("app_back", 0);
+            if (ev.quit) {
+                driver_.call("app_close", 0);
+                return false;
             }
         }
-        apply_script(pointer);
-        record_pointer(before, pointer);
-        driver_.frames(1);
-        // Each line flushed: a trace that cannot be written stops the run at once, not at its end.
-        if (files_.trace.is_open() && !(files_.trace << trace_state().dump() << '\n' << std::flush))
-            return std::fprintf(stderr, "flight: writing the trace %s failed\n", options_.trace_file.c_str()), 1;
-        if (window) {
-            window->render(scene_);
-            frame_times_.frame_shown();
-            // After the first frame is on screen: the title shows while the rest gets ready.
-            if (scene_.time().frame == 1) window->prewarm(scene_);
-            const auto wait_start = FrameTimes::Clock::now();
-            window->pace();
-            frame_times_.waited(FrameTimes::Clock::now() - wait_start);
-        }
     }
-    if (window && !options_.screenshot_file.empty() && !window->save_screenshot(options_.screenshot_file))
+    apply_script(pointer);
+    record_pointer(before, pointer);
+    driver_.frames(1);
+    // Each line flushed: a trace that cannot be written stops the run at once, not at its end.
+    if (files_.trace.is_open() && !(files_.trace << json_text(trace_state()) << '\n' << std::flush)) {
+        std::fprintf(stderr, "flight: writing the trace %s failed\n", options_.trace_file.c_str());
+        failed_ = 1;
+        return false;
+    }
+    if (window_) {
+        window_->render(scene_);
+        frame_times_.frame_shown();
+        // After the first frame is on screen: the title shows while the rest gets ready.
+        if (scene_.time().frame == 1) window_->prewarm(scene_);
+    } else if (stop_signalled()) {
+        // Asked to stop: like a closed window, the player's progress is saved first.
+        driver_.call("app_close", 0);
+        return false;
+    }
+    return true;
+}
+
+int Runner::finish() {
+    if (failed_) return *failed_;
+    if (window_ && !options_.screenshot_file.empty() && !window_->save_screenshot(options_.screenshot_file))
         engine::log_error("cannot save the screenshot " + options_.screenshot_file);
-    if (files_.state_out.is_open() && !(files_.state_out << state().dump(2) << '\n' << std::flush))
+    if (files_.state_out.is_open() && !(files_.state_out << json_text(state(), 2) << '\n' << std::flush))
         return std::fprintf(stderr, "flight: writing the state %s failed\n", options_.state_out_file.c_str()), 1;
     if (files_.record.is_open() && !files_.record.flush())
         return std::fprintf(stderr, "flight: writing the record %s failed\n", options_.record_file.c_str()), 1;

@@ -49,7 +49,12 @@ void make_press_target(engine::Scene& scene, engine::Object& camera, ff& c) {
 GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,
                      const GameOptions& options) {
     scene.set_data_dir(data_dir);
-    const Tuning tuning = load_tuning(sprites.asset_dir() + "/tuning.json");
+    GameScene out;
+    const Tuning tuning = load_tuning(sprites.asset_dir() + "/tuning.json", out.errors);
+    if (!out.errors.empty()) {
+        out.built = false;
+        return out;
+    }
     engine::PhysicsSettings physics = scene.physics().settings();
     physics.gravity = {0, -tuning.gravity};
     scene.physics().set_settings(physics);
@@ -75,7 +80,6 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     c.prep_pref = make_obstacle_template(scene);
     c.min_test_pref = options.obstacle_rows ? options.obstacle_rows->first : tuning.min_test_pref;
     c.max_test_pref = options.obstacle_rows ? options.obstacle_rows->second : tuning.max_test_pref;
-    GameScene out;
     out.errors = load_obstacle_catalogue(sprites, options.catalogue_file, c);
     for (int i = 0; i < 5; ++i) {
         c.bulet.push_back(sprites.get("bullet_" + std::to_string(i)));

@@ -22,6 +22,9 @@ struct GameScene {
     std::function<void(nlohmann::ordered_json&)> describe;
     // What keeps the game from starting (a broken catalogue), one line each; empty when it can.
     std::vector<std::string> errors;
+    // False when the scene was not built at all: the tuning numbers were unusable, so not even
+    // the editor, which opens a broken catalogue, can run.
+    bool built = true;
 };
 
 // What the runner or a test gives the game at start-up besides the shipped files.

@@ -15,6 +15,9 @@ std::optional<nlohmann::json> read_json_file(const std::string& path, std::strin
     } catch (const nlohmann::json::parse_error& e) {
         problem = path + ": not valid JSON (" + e.what() + ")";
         return std::nullopt;
+    } catch (const std::ios_base::failure& e) {  // a folder opens, then fails its first read
+        problem = path + ": cannot read " + what + " (" + e.what() + ")";
+        return std::nullopt;
     }
 }
 

@@ -8,7 +8,8 @@
 namespace engine {
 
 // The document in the file at `path`, or nothing, with `problem` saying why in a line that
-// names the file: "PATH: cannot open WHAT" or "PATH: not valid JSON (the parser's message)".
+// names the file: "PATH: cannot open WHAT", "PATH: cannot read WHAT (why)" or "PATH: not valid
+// JSON (the parser's message)".
 std::optional<nlohmann::json> read_json_file(const std::string& path, std::string& problem,
                                              const std::string& what = "the file");
 

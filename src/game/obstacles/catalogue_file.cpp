@@ -11,6 +11,7 @@
 
 #include "engine/json_file.h"
 #include "engine/log.h"
+#include "engine/portable.h"
 #include "game/save/durable_file.h"
 
 namespace {
@@ -131,7 +132,7 @@ bool decode(const json& j, const names_in_use&, E& out, std::string& why) {
 std::string number_text(float v) {
     // Fixed notation at the shortest length that reads back as the same float: 0.1, not 0.100000001.
     std::array<char, 64> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed);
+    auto [end, ec] = engine::portable::to_chars_fixed(buf.data(), buf.data() + buf.size(), v);
     return ec == std::errc() ? std::string(buf.data(), end) : "0";
 }
 std::string encode(float v) { return number_text(v); }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <regex>
 #include <system_error>
 #include <utility>
@@ -221,6 +222,13 @@ void link_replacing(const std::string& original, const std::string& copy) {
     for (int attempt = 0;; ++attempt) {
         temp = temporary_name(target);
         if (::link(original.c_str(), temp.c_str()) == 0) break;
+        if (errno == EMLINK || errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP) {
+            // Some file systems have no hard links (a web page's, FAT): a synced copy does the same.
+            const file_read r = read_whole_file(original, std::numeric_limits<std::uintmax_t>::max());
+            if (r.what != file_read::outcome::read) refuse(original + " cannot be read to copy it");
+            staged_file(target, r.text).place();
+            return;
+        }
         if (errno != EEXIST || attempt == 100) throw_errno("link " + original + " to " + temp);
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {

@@ -63,6 +63,7 @@ void replace_file(const std::string& path, std::string_view content);
 
 // Makes `copy` a second name (hard link) of the file `original`, replacing any previous `copy`
 // in one step. The new name reaches the disk with the next folder sync (the next place()).
+// Where the file system has no hard links, `copy` is a synced copy of the file instead.
 void link_replacing(const std::string& original, const std::string& copy);
 
 // Removes the temporary files ("NAME.tmp.PID.N") that writers killed mid-write left in `folder`.

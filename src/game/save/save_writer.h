@@ -2,7 +2,8 @@
 // The save file's own thread, so that no frame waits for the disk: the main thread hands over
 // a copy of the account and goes on; the thread writes the newest copy it has with the same
 // durable sequence as ever (temporary file, sync, rename, folder sync). Copies handed over
-// while a write runs replace each other: only the newest is written next.
+// while a write runs replace each other: only the newest is written next. Without threads
+// (engine/platform.h) each copy is written at once, on the caller's thread.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -12,12 +13,13 @@
 #include <string>
 #include <thread>
 
+#include "engine/platform.h"
 #include "game/core/account.h"
 #include "game/save/save_file.h"
 
 class save_writer {
 public:
-    explicit save_writer(std::string data_dir);
+    explicit save_writer(std::string data_dir, bool threaded = engine::platform::kThreads);
     save_writer(const save_writer&) = delete;
     save_writer& operator=(const save_writer&) = delete;
     // Writes what is still waiting, then stops the thread.
