@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/physics.h"
 #include "game/core/catalogue_ids.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
@@ -183,6 +184,10 @@ private:
             game_.frames(1);
             tally_.after_frame();
         }
+        // A catch switches the hero's collider off and ends the flight in the same frame; a
+        // hero at rest on the ground keeps it.
+        if (const engine::Object* hero = c().hero())
+            if (const auto* box = hero->get<engine::BoxCollider>()) row.caught = !box->enabled();
     }
 
     void note_affordable(int flight) {

@@ -10,7 +10,7 @@ ItemMoment moment_from(const nlohmann::json& j) { return {j.at("flight").get<int
 // Field lists written once for both directions, so the two can never disagree.
 #define FLIGHT_FIELDS(X)                                                                                            \
     X(flight) X(starter) X(gun) X(fill) X(distance) X(record) X(new_record) X(top) X(seconds) X(cycle_seconds) X(minutes) \
-        X(paid) X(pickups) X(diamonds) X(diamonds_paid) X(spent) X(spent_diamonds) X(coins) X(diamond_balance) X(actions) X(capped)  \
+        X(paid) X(pickups) X(diamonds) X(diamonds_paid) X(spent) X(spent_diamonds) X(coins) X(diamond_balance) X(actions) X(capped) X(caught)  \
             X(bought)
 
 nlohmann::json to_json(const CareerResult& r) {

@@ -30,6 +30,7 @@ struct FlightRow {
     std::int64_t diamond_balance = 0;
     int actions = 0;              // shots and power-ups used in flight
     bool capped = false;          // stopped by the frame cap instead of coming to rest
+    bool caught = false;          // ended held by a catching obstacle
     std::string bought;           // items bought after it, joined by "; "
 };
 

@@ -83,13 +83,13 @@ std::string median_moment(const std::vector<CareerResult>& careers, std::size_t 
 std::string career_csv(const CareerResult& r) {
     std::ostringstream o;
     o << "flight,starter,gun,fill,distance_m,record_m,new_record,top,flight_s,round_s,play_min,paid,pickups,diamonds,diamonds_paid,"
-         "spent,spent_diamonds,coins,diamond_balance,actions,capped,bought\n";
+         "spent,spent_diamonds,coins,diamond_balance,actions,capped,caught,bought\n";
     for (const FlightRow& f : r.flights)
         o << f.flight << ',' << f.starter << ',' << f.gun << ',' << fixed(f.fill, 3) << ',' << f.distance << ','
           << f.record << ',' << (f.new_record ? 1 : 0) << ',' << fixed(f.top, 1) << ',' << fixed(f.seconds, 2) << ',' << fixed(f.cycle_seconds, 2)
           << ',' << fixed(f.minutes, 3) << ',' << f.paid << ',' << f.pickups << ',' << f.diamonds << ',' << f.diamonds_paid << ',' << f.spent << ','
           << f.spent_diamonds << ',' << f.coins << ',' << f.diamond_balance << ',' << f.actions << ','
-          << (f.capped ? 1 : 0) << ',' << csv_field(f.bought) << '\n';
+          << (f.capped ? 1 : 0) << ',' << (f.caught ? 1 : 0) << ',' << csv_field(f.bought) << '\n';
     return o.str();
 }
 
@@ -112,6 +112,10 @@ std::string summary_text(const BalanceOptions& o, const std::vector<CareerResult
     std::string never;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i][0] + rows[i][1] == 0) never += (never.empty() ? "" : ", ") + std::to_string(i);
+    std::int64_t caught = 0, flights = 0;
+    for (const CareerResult& r : careers)
+        for (const FlightRow& f : r.flights) caught += f.caught ? 1 : 0, ++flights;
+    s << "| flights ended in a catch | | " << caught << " of " << flights << " | | | |\n";
     s << "| obstacle rows never spawned | none | " << (rows.empty() ? "no catalogue" : never.empty() ? "none" : never)
       << " | | |\n";
     return s.str();

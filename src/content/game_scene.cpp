@@ -49,7 +49,7 @@ void make_press_target(engine::Scene& scene, engine::Object& camera, ff& c) {
 GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,
                      const GameOptions& options) {
     scene.set_data_dir(data_dir);
-    const Tuning tuning = load_tuning(sprites.asset_dir() + "/tuning.json");
+    const Tuning tuning = load_tuning(options.tuning_file.empty() ? sprites.asset_dir() + "/tuning.json" : options.tuning_file);
     engine::PhysicsSettings physics = scene.physics().settings();
     physics.gravity = {0, -tuning.gravity};
     scene.physics().set_settings(physics);
