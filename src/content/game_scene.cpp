@@ -50,7 +50,7 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
                      const GameOptions& options) {
     scene.set_data_dir(data_dir);
     GameScene out;
-    const Tuning tuning = load_tuning(sprites.asset_dir() + "/tuning.json", out.errors);
+    const Tuning tuning = load_tuning(options.tuning_file.empty() ? sprites.asset_dir() + "/tuning.json" : options.tuning_file, out.errors);
     if (!out.errors.empty()) {
         out.built = false;
         return out;
