@@ -29,9 +29,9 @@ void opener(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& panel, 
 void build_settings_menu(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c,
                          engine::Object& title_panel) {
     // A press on the shade around the panel closes it; one on the panel itself goes nowhere else.
-    engine::Image& shade = ui_image(s, &canvas, "settings_canv", sp.get("white"), kCentre, kCentre, {0, 0},
-                                    {8000, engine::kUiReferenceHeight});
+    engine::Image& shade = ui_image(s, &canvas, "settings_canv", sp.get("white"), kCentre, kCentre, {0, 0}, {0, 0});
     shade.color = kShade;
+    shade.object().get<engine::UiRect>()->stretch = true;
     engine::Object& root = shade.object();
     auto& close = root.add<engine::Button>();
     close.target = &root;
@@ -59,7 +59,7 @@ void build_settings_menu(engine::Scene& s, engine::SpriteLibrary& sp, engine::Ob
     root.set_active(false);
 
     opener(s, sp, title_panel, root);
-    if (engine::Object* pause_menu = c.paus_menu.get()) opener(s, sp, *pause_menu, root);
+    if (engine::Object* pause_panel = c.paus_menu ? c.paus_menu->find_child("panel") : nullptr) opener(s, sp, *pause_panel, root);
 }
 
 }  // namespace content

@@ -6,6 +6,9 @@
 
 namespace content {
 
+// How far right of the middle the flight readout and the title's card over it sit.
+extern const float kReadoutShift;
+
 // The flight HUD: account and flight counts, altitude and distance, ammunition, power-ups,
 // the pause button, the aiming switch, the fire button and the power indicator.
 // `wiring` carries the menu_flow that buttons needing more than one operation call.
