@@ -56,11 +56,13 @@ engine::Prefab fixed_cannon(Build& b, const FixedCannon& k) {
     const engine::Vec2 mouth = pivot.xy() + k.muzzle * k.scale;
     // The smoke comes first, so the firing animation is the first one found in the launcher.
     muzzle_smoke(b, root, {mouth.x + 0.4f * k.scale, mouth.y + 0.4f * k.scale, -1}, k.scale, true);
-    // The hero sits down in the barrel, behind its picture.
+    // The hero sits in the barrel's mouth, in front of the picture so that the player sees who
+    // is about to fly; the picture stands behind it (and behind the ground's front edge).
     engine::Object& p = b.scene.create("p", &root);
     p.set_local_position({mouth.x - 0.55f * k.scale, mouth.y - 0.55f * k.scale, 1});
     launcher.p = &p;
-    sprite_object(b.scene, &root, "body", b.sprites.get(k.sprite), pivot).set_local_scale({k.scale, k.scale, 1});
+    sprite_object(b.scene, &root, "body", b.sprites.get(k.sprite), {pivot.x, pivot.y, 1.2f})
+        .set_local_scale({k.scale, k.scale, 1});
     return b.scene.make_prefab(root);
 }
 
@@ -72,16 +74,17 @@ engine::Prefab sighted_cannon(Build& b, const char* name, int id) {
     // The barrel turns about its rear, which sits on the stand's hub (0.8 above the stand's centre).
     const float stand_y = kGroundTop + 1.5f * kScale;
     engine::Object& barrel =
-        sprite_object(b.scene, &root, "barrel", b.sprites.get("cannon_barrel" + n), {0, stand_y + 0.8f * kScale, 0.2f});
+        sprite_object(b.scene, &root, "barrel", b.sprites.get("cannon_barrel" + n), {0, stand_y + 0.8f * kScale, 1.2f});
     barrel.set_local_scale({kScale, kScale, 1});
     barrel.set_local_rotation(35);
     launcher.gun_rot = &barrel;
     muzzle_smoke(b, barrel, {5.3f, 0, -1}, 1, false);
     engine::Object& p = b.scene.create("p", &barrel);
-    p.set_local_position({3.6f, 0, 0.5f});
+    // In front of the barrel (and behind its smoke): the player sees who is about to fly.
+    p.set_local_position({3.6f, 0, -0.5f});
     p.set_local_scale({1 / kScale, 1 / kScale, 1});  // the hero keeps its own size
     launcher.p = &p;
-    sprite_object(b.scene, &root, "stand", b.sprites.get("cannon_base" + n), {0, stand_y, 0}).set_local_scale({kScale, kScale, 1});
+    sprite_object(b.scene, &root, "stand", b.sprites.get("cannon_base" + n), {0, stand_y, 1.3f}).set_local_scale({kScale, kScale, 1});
     return b.scene.make_prefab(root);
 }
 

@@ -14,6 +14,8 @@ extern const float kReadoutShift;
 // `wiring` carries the menu_flow that buttons needing more than one operation call.
 void build_hud(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller,
                engine::Object& wiring);
+// The first-flight hints' banner and the guide that shows it.
+void build_hints(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas);
 // The shop, hidden until a menu opens it; returns the object whose shop_screen opens it.
 engine::Object& build_shop(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller);
 // The pause menu and the game-over panel; both reach the shop.
