@@ -89,6 +89,10 @@ child_find& item_row(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object
                              "weap_buy_eq_canv", list_id);
     // Power-up rows stay in the buy look; the other tabs colour theirs by ownership.
     action.object().get<engine::Image>()->color = shop_row::buy_colour;
+    // Over the button's corner while the player cannot pay for it yet (the shop keeps it so).
+    ui_image(s, &action.object(), shop_row::lock_badge, sp.get("badge_lock"), {1, 0}, kCentre, {-10, 10}, {44, 44})
+        .object()
+        .set_active(false);
     ui_label(s, row, "price", "", 24, kRight, kRight, {-16, 0}, {200, 72}).color = kInk;
     const item_text& text = t.items.at(j);
     ui_label(s, row, "name", text.name, 26, kTopLeft, kTopLeft, {132, 18}, {220, 40}, engine::TextAlign::left).color = kInk;
