@@ -55,7 +55,8 @@ engine::Prefab fixed_cannon(Build& b, const FixedCannon& k) {
     const engine::Vec3 pivot{0, kGroundTop + 0.3f * k.art.y * k.scale, 0};
     const engine::Vec2 mouth = pivot.xy() + k.muzzle * k.scale;
     // The smoke comes first, so the firing animation is the first one found in the launcher.
-    muzzle_smoke(b, root, {mouth.x + 0.4f * k.scale, mouth.y + 0.4f * k.scale, -1}, k.scale, true);
+    // Between the hero and the cannon: the launch's smoke never hides who is thrown.
+    muzzle_smoke(b, root, {mouth.x + 0.4f * k.scale, mouth.y + 0.4f * k.scale, 1.1f}, k.scale, true);
     // The hero sits in the barrel's mouth, in front of the picture so that the player sees who
     // is about to fly; the picture stands behind it (and behind the ground's front edge).
     engine::Object& p = b.scene.create("p", &root);
@@ -78,9 +79,9 @@ engine::Prefab sighted_cannon(Build& b, const char* name, int id) {
     barrel.set_local_scale({kScale, kScale, 1});
     barrel.set_local_rotation(35);
     launcher.gun_rot = &barrel;
-    muzzle_smoke(b, barrel, {5.3f, 0, -1}, 1, false);
+    muzzle_smoke(b, barrel, {5.3f, 0, -0.3f}, 1, false);  // behind the hero, before the barrel
     engine::Object& p = b.scene.create("p", &barrel);
-    // In front of the barrel (and behind its smoke): the player sees who is about to fly.
+    // In front of the barrel and its smoke: the player sees who is about to fly.
     p.set_local_position({3.6f, 0, -0.5f});
     p.set_local_scale({1 / kScale, 1 / kScale, 1});  // the hero keeps its own size
     launcher.p = &p;
@@ -167,7 +168,8 @@ engine::Prefab fuse_barrel(Build& b) {
     launcher.a1_ob = &hole;
     launcher.a2_ob = &spark;
 
-    engine::Object& blast = sprite_object(b.scene, &root, "explosion", b.sprites.get("explosion_0"), {0, kGroundTop + 3, -3});
+    // Behind the hero, in front of the keg: the blast never hides who is thrown.
+    engine::Object& blast = sprite_object(b.scene, &root, "explosion", b.sprites.get("explosion_0"), {0, kGroundTop + 3, 0.3f});
     blast.get<engine::SpriteRenderer>()->color = engine::Color::white(0);
     auto& boom = blast.add<engine::Animator>();
     boom.active = frames_clip(b.sprites, "explosion_", 5, 0.8f, false);
