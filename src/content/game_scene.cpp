@@ -50,7 +50,7 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
                      const GameOptions& options) {
     scene.set_data_dir(data_dir);
     GameScene out;
-    const Tuning tuning = load_tuning(sprites.asset_dir() + "/tuning.json", out.errors);
+    const Tuning tuning = load_tuning(options.tuning_file.empty() ? sprites.asset_dir() + "/tuning.json" : options.tuning_file, out.errors);
     if (!out.errors.empty()) {
         out.built = false;
         return out;
@@ -100,6 +100,7 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     engine::Object& wiring = scene.create("menu_actions", &canvas);
     wiring.add<menu_flow>();
     build_hud(scene, sprites, canvas, c, wiring);
+    build_hints(scene, sprites, canvas);
     engine::Object& shop = build_shop(scene, sprites, canvas, c);
     build_menus(scene, sprites, canvas, c, wiring, shop);
     engine::Object& title_panel = build_main_menu(scene, sprites, canvas, c, shop);

@@ -34,6 +34,7 @@ struct GameOptions {
     engine::audio::SoundPlayer* player = nullptr;  // plays the sounds; none: silent (sounds are still recorded)
     settings prefs;                                // this run's settings: the advert unit ids
     std::shared_ptr<engine::ads::Provider> ads;    // the advertising network; none: no adverts
+    std::string tuning_file{};                     // empty: the shipped tuning.json
 };
 
 GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,

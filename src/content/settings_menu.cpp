@@ -14,7 +14,7 @@ const engine::Vec2 kCentre{0.5f, 0.5f};
 engine::Image& switch_button(engine::Scene& s, engine::Object& panel, const std::string& name, engine::Sprite icon,
                              float across, engine::Object& target, const std::string& operation, engine::Ref<engine::Text>& caption) {
     engine::Button& b = ui_button(s, &panel, name, icon, {across, 0.43f}, kCentre, {0, -10}, {110, 110}, target, operation);
-    caption = &ui_label(s, &b.object(), "caption", "", 24, {0.5f, 1}, {0.5f, 0}, {0, 6}, {250, 34});
+    caption = &ui_label(s, &b.object(), "caption", "", 24, {0.5f, 1}, {0.5f, 0}, {0, 6}, {196, 34});
     caption->color = kInk;
     return *b.object().get<engine::Image>();
 }
@@ -29,9 +29,9 @@ void opener(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& panel, 
 void build_settings_menu(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c,
                          engine::Object& title_panel) {
     // A press on the shade around the panel closes it; one on the panel itself goes nowhere else.
-    engine::Image& shade = ui_image(s, &canvas, "settings_canv", sp.get("white"), kCentre, kCentre, {0, 0},
-                                    {8000, engine::kUiReferenceHeight});
+    engine::Image& shade = ui_image(s, &canvas, "settings_canv", sp.get("white"), kCentre, kCentre, {0, 0}, {0, 0});
     shade.color = kShade;
+    shade.object().get<engine::UiRect>()->stretch = true;
     engine::Object& root = shade.object();
     auto& close = root.add<engine::Button>();
     close.target = &root;
@@ -39,18 +39,21 @@ void build_settings_menu(engine::Scene& s, engine::SpriteLibrary& sp, engine::Ob
     auto& panel_cmp = root.add<settings_panel>();
     c.settings_canv = &root;
 
-    engine::Button& panel_button = ui_button(s, &root, "panel", sp.get("panel"), kCentre, kCentre, {0, 0}, {700, 440}, root,
+    engine::Button& panel_button = ui_button(s, &root, "panel", sp.get("panel"), kCentre, kCentre, {0, 0}, {860, 440}, root,
                                              "open_settings");
     engine::Object& panel = panel_button.object();
+    panel.get<engine::Image>()->opaque = true;
     ui_label(s, &panel, "title", "Settings", 48, {0.5f, 0}, {0.5f, 0}, {0, 26}, {500, 60}).color = kInk;
     panel_cmp.sound_on = sp.get("icon_sound_on");
     panel_cmp.sound_off = sp.get("icon_sound_off");
     panel_cmp.music_on = sp.get("icon_music_on");
     panel_cmp.music_off = sp.get("icon_music_off");
-    panel_cmp.sound_icon = &switch_button(s, panel, "sound", panel_cmp.sound_on, 0.2f, root, "toggle_sound", panel_cmp.sound_caption);
-    panel_cmp.music_icon = &switch_button(s, panel, "music", panel_cmp.music_on, 0.5f, root, "toggle_music", panel_cmp.music_caption);
+    panel_cmp.sound_icon = &switch_button(s, panel, "sound", panel_cmp.sound_on, 0.14f, root, "toggle_sound", panel_cmp.sound_caption);
+    panel_cmp.music_icon = &switch_button(s, panel, "music", panel_cmp.music_on, 0.38f, root, "toggle_music", panel_cmp.music_caption);
     panel_cmp.flash_icon =
-        &switch_button(s, panel, "flashes", sp.get("icon_flash"), 0.8f, root, "toggle_flashes", panel_cmp.flash_caption);
+        &switch_button(s, panel, "flashes", sp.get("icon_flash"), 0.62f, root, "toggle_flashes", panel_cmp.flash_caption);
+    panel_cmp.hints_icon =
+        &switch_button(s, panel, "hints", sp.get("icon_hints"), 0.86f, root, "show_hints_again", panel_cmp.hints_caption);
     // The button and its caption beside it, centred together, clear of the panel's footer.
     engine::Button& done = ui_button(s, &panel, "done", sp.get("btn_play"), {0.5f, 1}, {0.5f, 1}, {-40, -50}, {72, 72}, root,
                                      "close_settings");
@@ -59,7 +62,7 @@ void build_settings_menu(engine::Scene& s, engine::SpriteLibrary& sp, engine::Ob
     root.set_active(false);
 
     opener(s, sp, title_panel, root);
-    if (engine::Object* pause_menu = c.paus_menu.get()) opener(s, sp, *pause_menu, root);
+    if (engine::Object* pause_panel = c.paus_menu ? c.paus_menu->find_child("panel") : nullptr) opener(s, sp, *pause_panel, root);
 }
 
 }  // namespace content

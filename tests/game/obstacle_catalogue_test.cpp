@@ -105,9 +105,9 @@ TEST_F(ObstacleCatalogue, ABrokenFileIsRefusedWithALineNamingTheFileTheRowAndThe
     const std::vector<Case> cases{
         {"[{", "catalogue.json: not valid JSON"},
         {"{}", "catalogue.json: must be a list of rows"},
-        {replaced("\"giv_coin\": 36000,\n", ""), "catalogue.json: row 0: field \"giv_coin\" is missing"},
-        {replaced("\"giv_coin\": 36000", "\"giv_coin\": \"many\""), "row 0: field \"giv_coin\" must be a whole number"},
-        {replaced("\"giv_coin\": 36000", "\"giv_coins\": 36000"), "row 0: field \"giv_coins\" is not a catalogue list"},
+        {replaced("\"giv_coin\": 15,\n", ""), "catalogue.json: row 0: field \"giv_coin\" is missing"},
+        {replaced("\"giv_coin\": 15,", "\"giv_coin\": \"many\","), "row 0: field \"giv_coin\" must be a whole number"},
+        {replaced("\"giv_coin\": 15,", "\"giv_coins\": 15,"), "row 0: field \"giv_coins\" is not a catalogue list"},
         {replaced("\"obst_balloon\"", "\"obst_baloon\""), "row 1: field \"sprt_prp\" no sprite is named \"obst_baloon\""},
         {replaced("\"balloon_pop\"", "\"balloon_popp\""), "row 1: field \"anim_pr\" no animation controller is named"},
         {replaced("\"napr\": \"лево_право\"", "\"napr\": \"left\""), "row 0: field \"napr\" must be one of \"лево_право\""},

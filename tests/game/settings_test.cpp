@@ -41,6 +41,7 @@ TEST(Settings, AMissingFileIsWrittenWithTheDefaultsAndAChangeSurvivesAReload) {
     s.music = false;
     s.reduced_flashes = true;
     s.ad_unit_rewarded = "unit-7";
+    s.hints_done = {"aim_fire", "tap_to_shoot"};
     ASSERT_TRUE(save_settings(f.dir.string(), s));
     EXPECT_EQ(load_settings(f.dir.string()), s);
 }
@@ -51,6 +52,7 @@ TEST(Settings, ADamagedFileIsReportedKeptAsideAndReplacedByTheDefaults) {
         const char* text;
     };
     for (const Case& c : {Case{"not json", "{sound: on"}, Case{"wrong type", R"({"sound": "loud"})"},
+                          Case{"hints not a list of names", R"({"hints_done": [1, 2]})"},
                           Case{"not an object", "[1, 2]"}}) {
         SCOPED_TRACE(c.what);
         Folder f;

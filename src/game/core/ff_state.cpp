@@ -4,6 +4,7 @@
 #include "game/ads/ads_state.h"
 #include "game/save/account_json.h"
 #include "game/core/game_field.h"
+#include "game/guide/hint_guide.h"
 #include "game/hero/hero_state.h"
 #include "game/launcher/launcher_state.h"
 #include "game/obstacles/obstacle_state.h"
@@ -61,6 +62,9 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
     state["visible"] = std::move(visible);
 
     state["shop"] = describe_shop(c);
+    const auto guides = c.scene().each<hint_guide>();
+    const std::string_view hint = guides.empty() ? std::string_view{} : guides.front()->showing();
+    state["hint"] = hint.empty() ? json(nullptr) : json(std::string(hint));
 
     const game* g = c.game_cmp.get();
     state["hero"] = describe_hero(g);

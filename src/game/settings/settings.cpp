@@ -29,7 +29,8 @@ std::string settings_to_text(const settings& s) {
                    {"reduced_flashes", s.reduced_flashes},
                    {"ad_unit_interstitial", s.ad_unit_interstitial},
                    {"ad_unit_rewarded", s.ad_unit_rewarded},
-                   {"ads", s.ads}};
+                   {"ads", s.ads},
+                   {"hints_done", s.hints_done}};
     return doc.dump(2) + "\n";
 }
 
@@ -47,6 +48,7 @@ std::optional<settings> settings_from_text(const std::string& text, std::string&
         read(doc, "ad_unit_interstitial", s.ad_unit_interstitial);
         read(doc, "ad_unit_rewarded", s.ad_unit_rewarded);
         read(doc, "ads", s.ads);
+        read(doc, "hints_done", s.hints_done);
         return s;
     } catch (const json::exception& e) {
         error = e.what();

@@ -4,6 +4,7 @@
 // missing ones keep their defaults, so older and newer files both load.
 #include <optional>
 #include <string>
+#include <vector>
 
 struct settings {
     bool sound = true;             // sound effects on
@@ -11,9 +12,11 @@ struct settings {
     bool reduced_flashes = false;  // the white flash at most 30 % opaque, no full-screen flicker
     // The advertising network's unit ids (from the advertising account, never built in) and the
     // provider the adverts come from: "desktop", "none" or "script:FILE".
-    std::string ad_unit_interstitial;
-    std::string ad_unit_rewarded;
+    std::string ad_unit_interstitial{};
+    std::string ad_unit_rewarded{};
     std::string ads = "desktop";
+    // The first-flight hints the player has done once, by name: they are not shown again.
+    std::vector<std::string> hints_done;
 
     friend bool operator==(const settings&, const settings&) = default;
 };

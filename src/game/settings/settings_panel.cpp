@@ -18,6 +18,7 @@ const engine::OperationTable<settings_panel>& settings_panel::operations() {
         {"toggle_sound", [](settings_panel& p, int) { p.toggle_sound(); }},
         {"toggle_music", [](settings_panel& p, int) { p.toggle_music(); }},
         {"toggle_flashes", [](settings_panel& p, int) { p.toggle_flashes(); }},
+        {"show_hints_again", [](settings_panel& p, int) { p.show_hints_again(); }},
     };
     return ops;
 }
@@ -47,6 +48,12 @@ void settings_panel::toggle_flashes() {
     changed();
 }
 
+void settings_panel::show_hints_again() {
+    if (!controller()) return;
+    ff_->prefs.hints_done.clear();
+    changed();
+}
+
 void settings_panel::changed() {
     ff_->apply_settings();
     save_settings(scene().data_dir(), ff_->prefs);
@@ -62,4 +69,7 @@ void settings_panel::redraw() {
     set_text(sound_caption, on_off("Sound", s.sound));
     set_text(music_caption, on_off("Music", s.music));
     set_text(flash_caption, on_off("Reduced flashes", s.reduced_flashes));
+    // Lit while there is something to show again.
+    if (auto* i = hints_icon.get()) i->color = s.hints_done.empty() ? kDimmed : kLit;
+    set_text(hints_caption, s.hints_done.empty() ? "Hints: on" : "Show hints again");
 }
