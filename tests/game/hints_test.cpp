@@ -9,15 +9,9 @@
 #include "game/guide/hint_rules.h"
 #include "game/settings/settings_panel.h"
 #include "game_fixture.h"
+#include "test_helpers.h"
 
 namespace {
-
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST(HintRules, TheHintFollowsTheMomentAndWhatIsDone) {
     const std::vector<std::string> none, all{"aim_fire", "pull_release", "press_barrel", "tap_to_shoot", "power_ups"};
