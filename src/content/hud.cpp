@@ -6,7 +6,6 @@ namespace {
 
 const engine::Color kGold{255, 214, 70, 255};
 const engine::Color kCyan{120, 230, 255, 255};
-const engine::Color kInk{40, 36, 64, 255};
 
 engine::Vec2 topleft{0, 0}, topright{1, 0}, bottomleft{0, 1}, bottomright{1, 1}, top{0.5f, 0}, centre{0.5f, 0.5f};
 
