@@ -30,23 +30,15 @@ void settings_panel::open_settings() {
 
 void settings_panel::close_settings() { object().set_active(false); }
 
-void settings_panel::toggle_sound() {
+void settings_panel::toggle(bool settings::*which) {
     if (!controller()) return;
-    ff_->prefs.sound = !ff_->prefs.sound;
+    ff_->prefs.*which = !(ff_->prefs.*which);
     changed();
 }
 
-void settings_panel::toggle_music() {
-    if (!controller()) return;
-    ff_->prefs.music = !ff_->prefs.music;
-    changed();
-}
-
-void settings_panel::toggle_flashes() {
-    if (!controller()) return;
-    ff_->prefs.reduced_flashes = !ff_->prefs.reduced_flashes;
-    changed();
-}
+void settings_panel::toggle_sound() { toggle(&settings::sound); }
+void settings_panel::toggle_music() { toggle(&settings::music); }
+void settings_panel::toggle_flashes() { toggle(&settings::reduced_flashes); }
 
 void settings_panel::show_hints_again() {
     if (!controller()) return;

@@ -6,6 +6,7 @@
 #include "engine/sprite.h"
 #include "engine/ui.h"
 #include "game/core/find_controller.h"
+#include "game/settings/settings.h"
 
 class settings_panel : public controller_component<settings_panel> {
 public:
@@ -23,6 +24,7 @@ public:
     void show_hints_again();  // forgets the hints done, so each shows again until done
 
 private:
+    void toggle(bool settings::*which);  // one switch on or off, at once
     void changed();  // applies, saves and redraws
     void redraw();
 };
