@@ -45,7 +45,7 @@ void Runner::record(const engine::InputAction& action) {
     if (files_.record.is_open()) files_.record << engine::format_action(action) << '\n';
 }
 
-void Runner::apply_script(engine::PointerInput& pointer) {
+void Runner::apply_script(engine::PointerInput& pointer, std::vector<engine::KeyEvent>& keys) {
     const std::uint64_t frame = scene_.time().frame;
     const auto& script = files_.script;
     while (next_action_ < script.size() && script[next_action_].frame <= frame) {
@@ -66,17 +66,37 @@ void Runner::apply_script(engine::PointerInput& pointer) {
                 pointer.up = true;
                 pointer.held = false;
                 break;
+            case Kind::key:
+            case Kind::pad: keys.push_back(engine::key_event(a)); break;
         }
-        if (a.kind == Kind::call) record(a);
+        if (a.kind == Kind::call || a.kind == Kind::key || a.kind == Kind::pad) record(a);
     }
+}
+
+void Runner::record_key(const engine::KeyEvent& key) {
+    const bool pad = key.device == engine::KeyEvent::Device::pad;
+    engine::InputAction a;
+    a.frame = scene_.time().frame;
+    a.kind = pad ? engine::InputAction::Kind::pad : engine::InputAction::Kind::key;
+    a.name = key.name;
+    a.pressed = key.down;
+    // Only what a script can say again: a key such as "left shift" has no script name.
+    if (pad ? engine::is_pad_button(a.name) : engine::is_key_name(a.name)) record(a);
 }
 
 void Runner::record_pointer(const engine::PointerInput& before, const engine::PointerInput& now) {
     using Kind = engine::InputAction::Kind;
     const std::uint64_t frame = scene_.time().frame;
-    if (now.down) record({frame, Kind::down, {}, 0, now.position});
-    else if (now.held && !(now.position == before.position)) record({frame, Kind::move, {}, 0, now.position});
-    if (now.up) record({frame, Kind::up, {}, 0, now.position});
+    auto pointer_at = [&](Kind kind) {
+        engine::InputAction a;
+        a.frame = frame;
+        a.kind = kind;
+        a.position = now.position;
+        record(a);
+    };
+    if (now.down) pointer_at(Kind::down);
+    else if (now.held && !(now.position == before.position)) pointer_at(Kind::move);
+    if (now.up) pointer_at(Kind::up);
 }
 
 nlohmann::ordered_json Runner::state() const {
@@ -145,11 +165,20 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
     while (!done()) {
         const engine::PointerInput before = pointer;
         pointer.down = pointer.up = false;
+        std::vector<engine::KeyEvent> keys;
         if (window) {
             const engine::sdl::Events ev = window->poll();
             scene_.set_screen_size(ev.screen_size);
-            // A script owns the pointer for its whole run, so a replay is not undone by the mouse.
+            // A script owns the pointer and the keys for its whole run, so a replay is not undone
+            // by the mouse. The editor reads its keys as typed text, not as the game's controls.
             if (files_.script.empty()) pointer = ev.pointer;
+            if (files_.script.empty() && !options_.editor)
+                for (const engine::KeyEvent& k : ev.keys) {
+                    keys.push_back(k);
+                    record_key(k);
+                }
+            const bool escape = std::any_of(ev.keys.begin(), ev.keys.end(),
+                                            [](const engine::KeyEvent& k) { return k.down && k.name == "escape"; });
             if (ev.background) call_anywhere("app_background", 0);
             if (ev.foreground) call_anywhere("app_foreground", 0);
             if (options_.editor) {
@@ -159,7 +188,7 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
                     if (k == 'z') call_anywhere("editor_undo", 0);
                     if (k == 's') call_anywhere("editor_save", 0);
                 }
-                if (ev.back) call_anywhere("editor_back_key", 0);
+                if (ev.back || escape) call_anywhere("editor_back_key", 0);
                 if (ev.quit) call_anywhere("editor_leave", 0);
             } else {
                 if (ev.back) call_anywhere("app_back", 0);
@@ -169,9 +198,10 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
                 }
             }
         }
-        apply_script(pointer);
+        apply_script(pointer, keys);
         record_pointer(before, pointer);
         scene_.set_pointer(pointer);
+        scene_.set_keys(std::move(keys));
         scene_.frame(kFrameSeconds);
         // Each line flushed: a trace that cannot be written stops the run at once, not at its end.
         if (files_.trace.is_open() && !(files_.trace << trace_state().dump() << '\n' << std::flush))

@@ -25,8 +25,9 @@ public:
     int run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window, engine::audio::SoundPlayer* player);
 
 private:
-    void apply_script(engine::PointerInput& pointer);
+    void apply_script(engine::PointerInput& pointer, std::vector<engine::KeyEvent>& keys);
     void record(const engine::InputAction& action);
+    void record_key(const engine::KeyEvent& key);
     void record_pointer(const engine::PointerInput& before, const engine::PointerInput& now);
     bool call_anywhere(const std::string& operation, int argument);
     nlohmann::ordered_json state() const;

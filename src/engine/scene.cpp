@@ -439,6 +439,7 @@ void Scene::frame(float unscaled_delta) {
         // A press the cover interrupted ends here: the scene never sees its release.
         pressed_object_ = {};
         pressed_button_ = {};
+        keys_.clear();
     } else {
         dispatch_pointer();
     }
@@ -455,6 +456,7 @@ void Scene::frame(float unscaled_delta) {
     ++time_.frame;
     time_.game_time += time_.delta;
     pointer_.down = pointer_.up = false;
+    keys_.clear();
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 //   0. the screen cover, if any, says whether it covers the game this frame (see screen_cover.h)
 //   1. posted tasks (events from other threads, e.g. an advert SDK) run on this thread
 //   2. pointer input: buttons first, then press / drag / release on colliders; none while covered
+//      (this frame's keys and controller buttons are there for components to read, see keys();
+//      none while covered either)
 //   3. start() of every component not yet started (also those made in the previous frame)
 //   4. physics step (scaled by the time scale), then contact and trigger events
 //   5. update() of every started component, over a snapshot: components made during the loop
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "engine/handle.h"
+#include "engine/key_input.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/physics.h"
@@ -112,6 +115,10 @@ public:
     // The pointer for the next frame.
     void set_pointer(const PointerInput& p) { pointer_ = p; }
     const PointerInput& pointer() const { return pointer_; }
+    // The keys and controller buttons pressed and let go for the next frame, in order; gone
+    // at its end.
+    void set_keys(std::vector<KeyEvent> keys) { keys_ = std::move(keys); }
+    const std::vector<KeyEvent>& keys() const { return keys_; }
 
     Vec2 screen_size() const { return screen_size_; }
     void set_screen_size(Vec2 s) { screen_size_ = s; }
@@ -186,6 +193,7 @@ private:
     Random random_;
     std::unique_ptr<PhysicsWorld> physics_;
     PointerInput pointer_;
+    std::vector<KeyEvent> keys_;
     ObjRef pressed_object_;  // the collider object the current press began on
     ObjRef pressed_button_;  // the button the current press began on
     Vec2 screen_size_{1280, 720};
