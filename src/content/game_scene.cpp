@@ -1,6 +1,7 @@
 #include "content/game_scene.h"
 
 #include "content/builders.h"
+#include "content/controls.h"
 #include "content/main_menu.h"
 #include "content/settings_menu.h"
 #include "content/sounds.h"
@@ -13,6 +14,7 @@
 #include "game/core/menu_flow.h"
 #include "game/core/catalogue_ids.h"
 #include "game/hero/puff.h"
+#include "game/shop/shop_screen.h"
 
 namespace content {
 namespace {
@@ -102,6 +104,7 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     // The title's card lies over the flight readout.
     if (auto* title = c.menu ? c.menu->get<title_screen>() : nullptr) title->hides.push_back(canvas.find_child("readout"));
     build_settings_menu(scene, sprites, canvas, c, title_panel);
+    if (auto* screen = shop.get<shop_screen>(); screen && screen->shop) build_controls(scene, sprites, c, *screen->shop, camera.object());
 
     engine::Ref<ff> controller = &c;
     out.describe = [controller](nlohmann::ordered_json& state) {

@@ -10,10 +10,13 @@ const engine::Color kInk{40, 36, 64, 255};
 const engine::Color kShade{10, 8, 24, 150};
 const engine::Vec2 kCentre{0.5f, 0.5f};
 
+// The two rows of switches, as parts of the panel's height.
+constexpr float kSoundRow = 0.3f, kPlayRow = 0.58f;
+
 // One switch: an icon button with its caption under it.
 engine::Image& switch_button(engine::Scene& s, engine::Object& panel, const std::string& name, engine::Sprite icon,
-                             float across, engine::Object& target, const std::string& operation, engine::Ref<engine::Text>& caption) {
-    engine::Button& b = ui_button(s, &panel, name, icon, {across, 0.43f}, kCentre, {0, -10}, {110, 110}, target, operation);
+                             engine::Vec2 at, engine::Object& target, const std::string& operation, engine::Ref<engine::Text>& caption) {
+    engine::Button& b = ui_button(s, &panel, name, icon, at, kCentre, {0, -10}, {110, 110}, target, operation);
     caption = &ui_label(s, &b.object(), "caption", "", 24, {0.5f, 1}, {0.5f, 0}, {0, 6}, {250, 34});
     caption->color = kInk;
     return *b.object().get<engine::Image>();
@@ -39,7 +42,7 @@ void build_settings_menu(engine::Scene& s, engine::SpriteLibrary& sp, engine::Ob
     auto& panel_cmp = root.add<settings_panel>();
     c.settings_canv = &root;
 
-    engine::Button& panel_button = ui_button(s, &root, "panel", sp.get("panel"), kCentre, kCentre, {0, 0}, {700, 440}, root,
+    engine::Button& panel_button = ui_button(s, &root, "panel", sp.get("panel"), kCentre, kCentre, {0, 0}, {700, 560}, root,
                                              "open_settings");
     engine::Object& panel = panel_button.object();
     ui_label(s, &panel, "title", "Settings", 48, {0.5f, 0}, {0.5f, 0}, {0, 26}, {500, 60}).color = kInk;
@@ -47,10 +50,20 @@ void build_settings_menu(engine::Scene& s, engine::SpriteLibrary& sp, engine::Ob
     panel_cmp.sound_off = sp.get("icon_sound_off");
     panel_cmp.music_on = sp.get("icon_music_on");
     panel_cmp.music_off = sp.get("icon_music_off");
-    panel_cmp.sound_icon = &switch_button(s, panel, "sound", panel_cmp.sound_on, 0.2f, root, "toggle_sound", panel_cmp.sound_caption);
-    panel_cmp.music_icon = &switch_button(s, panel, "music", panel_cmp.music_on, 0.5f, root, "toggle_music", panel_cmp.music_caption);
-    panel_cmp.flash_icon =
-        &switch_button(s, panel, "flashes", sp.get("icon_flash"), 0.8f, root, "toggle_flashes", panel_cmp.flash_caption);
+    panel_cmp.one_button_on = sp.get("icon_one_button_on");
+    panel_cmp.one_button_off = sp.get("icon_one_button_off");
+    panel_cmp.ghost_on = sp.get("icon_ghost_on");
+    panel_cmp.ghost_off = sp.get("icon_ghost_off");
+    panel_cmp.sound_icon =
+        &switch_button(s, panel, "sound", panel_cmp.sound_on, {0.2f, kSoundRow}, root, "toggle_sound", panel_cmp.sound_caption);
+    panel_cmp.music_icon =
+        &switch_button(s, panel, "music", panel_cmp.music_on, {0.5f, kSoundRow}, root, "toggle_music", panel_cmp.music_caption);
+    panel_cmp.flash_icon = &switch_button(s, panel, "flashes", sp.get("icon_flash"), {0.8f, kSoundRow}, root, "toggle_flashes",
+                                          panel_cmp.flash_caption);
+    panel_cmp.one_button_icon = &switch_button(s, panel, "one_button", panel_cmp.one_button_off, {0.32f, kPlayRow}, root,
+                                               "toggle_one_button", panel_cmp.one_button_caption);
+    panel_cmp.ghost_icon =
+        &switch_button(s, panel, "ghost", panel_cmp.ghost_on, {0.68f, kPlayRow}, root, "toggle_ghost", panel_cmp.ghost_caption);
     // The button and its caption beside it, centred together, clear of the panel's footer.
     engine::Button& done = ui_button(s, &panel, "done", sp.get("btn_play"), {0.5f, 1}, {0.5f, 1}, {-40, -50}, {72, 72}, root,
                                      "close_settings");

@@ -40,6 +40,7 @@ Tuning load_tuning(const std::string& path) {
                 read(list[i], "min_rot", t.launchers[i].min_rot);
                 read(list[i], "max_rot", t.launchers[i].max_rot);
                 read(list[i], "spd", t.launchers[i].spd);
+                read(list[i], "best_angle", t.launchers[i].best_angle);
             }
         }
     } catch (const nlohmann::json::exception& e) {

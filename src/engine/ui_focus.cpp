@@ -43,8 +43,10 @@ Button* focus_neighbour(const std::vector<Button*>& stops, const Button& from, V
         const float ahead = d.x * dir.x + d.y * dir.y;
         if (ahead < 1) continue;  // beside or behind
         const float aside = std::fabs(d.x * dir.y - d.y * dir.x);
-        // A step to the side costs more than one ahead, so a row is walked before the next row.
-        const float score = ahead + 2 * aside;
+        // A step to the side costs more than one ahead, so a row is walked before the next row;
+        // a button further to the side than ahead is taken only when none lies more that way.
+        constexpr float kOffTheWay = 1e6f;
+        const float score = ahead + 2 * aside + (aside > ahead ? kOffTheWay : 0);
         if (score < best_score) {
             best_score = score;
             best = b;

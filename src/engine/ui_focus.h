@@ -15,8 +15,8 @@ namespace engine {
 std::vector<Button*> focus_stops(Object& root);
 
 // The stop an arrow in `direction` (screen pixels, y down) leads to from `from`: the nearest one
-// whose centre lies that way, the ones straight ahead before the ones off to a side; null when
-// none lies that way.
+// whose centre lies that way, the ones within 45 degrees of straight ahead before the others;
+// null when none lies that way.
 Button* focus_neighbour(const std::vector<Button*>& stops, const Button& from, Vec2 direction);
 
 }  // namespace engine

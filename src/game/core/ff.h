@@ -173,12 +173,14 @@ public:
     void start() override;
     void update() override;
 
+    // The hero has left the launcher (until the next flight reset).
+    bool launched() const;
+
     // Read by the state dump and the tests.
     bool camera_follows() const { return to_cam; }
     float tile_threshold() const { return ex; }
 
 private:
-    bool launched() const;
     // The gun and the power-ups act only on a running flight that nothing lies over.
     bool flight_in_hand() const { return game && !paus_bool; }
     void equip_lookup();

@@ -29,7 +29,9 @@ std::string settings_to_text(const settings& s) {
                    {"reduced_flashes", s.reduced_flashes},
                    {"ad_unit_interstitial", s.ad_unit_interstitial},
                    {"ad_unit_rewarded", s.ad_unit_rewarded},
-                   {"ads", s.ads}};
+                   {"ads", s.ads},
+                   {"one_button", s.one_button},
+                   {"ghost", s.ghost}};
     return doc.dump(2) + "\n";
 }
 
@@ -47,6 +49,8 @@ std::optional<settings> settings_from_text(const std::string& text, std::string&
         read(doc, "ad_unit_interstitial", s.ad_unit_interstitial);
         read(doc, "ad_unit_rewarded", s.ad_unit_rewarded);
         read(doc, "ads", s.ads);
+        read(doc, "one_button", s.one_button);
+        read(doc, "ghost", s.ghost);
         return s;
     } catch (const json::exception& e) {
         error = e.what();

@@ -19,6 +19,8 @@ const engine::OperationTable<settings_panel>& settings_panel::operations() {
         {"toggle_sound", [](settings_panel& p, int) { p.toggle_sound(); }},
         {"toggle_music", [](settings_panel& p, int) { p.toggle_music(); }},
         {"toggle_flashes", [](settings_panel& p, int) { p.toggle_flashes(); }},
+        {"toggle_one_button", [](settings_panel& p, int) { p.toggle_one_button(); }},
+        {"toggle_ghost", [](settings_panel& p, int) { p.toggle_ghost(); }},
     };
     return ops;
 }
@@ -56,6 +58,18 @@ void settings_panel::toggle_flashes() {
     changed();
 }
 
+void settings_panel::toggle_one_button() {
+    if (!controller()) return;
+    ff_->prefs.one_button = !ff_->prefs.one_button;
+    changed();
+}
+
+void settings_panel::toggle_ghost() {
+    if (!controller()) return;
+    ff_->prefs.ghost = !ff_->prefs.ghost;
+    changed();
+}
+
 void settings_panel::changed() {
     ff_->apply_settings();
     save_settings(scene().data_dir(), ff_->prefs);
@@ -71,4 +85,8 @@ void settings_panel::redraw() {
     set_text(sound_caption, on_off("Sound", s.sound));
     set_text(music_caption, on_off("Music", s.music));
     set_text(flash_caption, on_off("Reduced flashes", s.reduced_flashes));
+    if (auto* i = one_button_icon.get()) i->sprite = s.one_button ? one_button_on : one_button_off;
+    if (auto* i = ghost_icon.get()) i->sprite = s.ghost ? ghost_on : ghost_off;
+    set_text(one_button_caption, on_off("One button", s.one_button));
+    set_text(ghost_caption, on_off("Ghost", s.ghost));
 }

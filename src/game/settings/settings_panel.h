@@ -1,5 +1,6 @@
 #pragma once
-// The settings panel, over the title screen or the pause menu: sound, music and reduced flashes.
+// The settings panel, over the title screen or the pause menu: sound, music, reduced flashes,
+// one-button play and the best flight's ghost.
 // Each switch acts at once and is written to settings.json straight away.
 #include "engine/object.h"
 #include "engine/sprite.h"
@@ -10,9 +11,10 @@ class ff;
 class settings_panel : public engine::ComponentOf<settings_panel> {
 public:
     // scene: the switches' icons and captions, and the pictures of each state
-    engine::Ref<engine::Image> sound_icon, music_icon, flash_icon;
-    engine::Ref<engine::Text> sound_caption, music_caption, flash_caption;
+    engine::Ref<engine::Image> sound_icon, music_icon, flash_icon, one_button_icon, ghost_icon;
+    engine::Ref<engine::Text> sound_caption, music_caption, flash_caption, one_button_caption, ghost_caption;
     engine::Sprite sound_on = nullptr, sound_off = nullptr, music_on = nullptr, music_off = nullptr;
+    engine::Sprite one_button_on = nullptr, one_button_off = nullptr, ghost_on = nullptr, ghost_off = nullptr;
 
     static const engine::OperationTable<settings_panel>& operations();
     void open_settings();
@@ -20,6 +22,8 @@ public:
     void toggle_sound();
     void toggle_music();
     void toggle_flashes();
+    void toggle_one_button();
+    void toggle_ghost();
 
     void start() override;
 
