@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/physics.h"
 #include "game/core/catalogue_ids.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
@@ -27,7 +28,7 @@ float sling_fill(float band_length) { return std::clamp((band_length - 3.4f) / 7
 class Career {
 public:
     Career(const Policy& p, const CareerSettings& s) : policy_(p), settings_(s), game_(s.seed, s.asset_dir), rng_(s.seed ^ 0x9e3779b97f4a7c15ull),
-          tally_(game_.controller().name_prp.size()) {
+          tally_(game_.controller()) {
         result_.policy = p.name;
         result_.seed = s.seed;
         for (const ShopItem& i : shop_items()) result_.items.push_back({i.list_id, {}, {}});
@@ -45,6 +46,7 @@ public:
             result_.flights.push_back(row);
             if (settings_.after_flight) settings_.after_flight();
             engine::clear_log();  // the log keeps every line; a long career would pile them up
+            if (everything_bought()) break;
             if (!game_.call("play_again") && !game_.call("rebut_canv")) break;
             tally_.new_flight();
             game_.frames(1);
@@ -55,6 +57,8 @@ public:
         result_.saved_coins = saved->coin;
         result_.saved_diamonds = saved->diamond;
         result_.rows = tally_.rows();
+        result_.spawns = tally_.spawns();
+        result_.spawns_removed_first_frame = tally_.removed_in_first_frame();
         result_.row_names = c().name_prp;
         return std::move(result_);
     }
@@ -62,6 +66,10 @@ public:
 private:
     ff& c() { return game_.controller(); }
     double minutes() const { return static_cast<double>(game_.frame_count()) * HeadlessGame::kFrameSeconds / 60.0; }
+
+    bool everything_bought() const {
+        return std::all_of(result_.items.begin(), result_.items.end(), [](const ItemTimes& t) { return t.bought.happened(); });
+    }
 
     void fly(FlightRow& row) {
         const std::uint64_t round_start = game_.frame_count();
@@ -174,8 +182,12 @@ private:
                 ++row.actions;
             }
             game_.frames(1);
-            tally_.after_frame(c());
+            tally_.after_frame();
         }
+        // A catch switches the hero's collider off and ends the flight in the same frame; a
+        // hero at rest on the ground keeps it.
+        if (const engine::Object* hero = c().hero())
+            if (const auto* box = hero->get<engine::BoxCollider>()) row.caught = !box->enabled();
     }
 
     void note_affordable(int flight) {

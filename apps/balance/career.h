@@ -1,6 +1,6 @@
 #pragma once
 // One career on the real game: a new account, flight after flight, each launched, flown and
-// shopped after by a policy.
+// shopped after by a policy, until the flights are played or everything is bought.
 #include <cstdint>
 #include <functional>
 #include <string>

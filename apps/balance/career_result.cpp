@@ -10,7 +10,7 @@ ItemMoment moment_from(const nlohmann::json& j) { return {j.at("flight").get<int
 // Field lists written once for both directions, so the two can never disagree.
 #define FLIGHT_FIELDS(X)                                                                                            \
     X(flight) X(starter) X(gun) X(fill) X(distance) X(record) X(new_record) X(top) X(seconds) X(cycle_seconds) X(minutes) \
-        X(paid) X(pickups) X(diamonds) X(diamonds_paid) X(spent) X(spent_diamonds) X(coins) X(diamond_balance) X(actions) X(capped)  \
+        X(paid) X(pickups) X(diamonds) X(diamonds_paid) X(spent) X(spent_diamonds) X(coins) X(diamond_balance) X(actions) X(capped) X(caught)  \
             X(bought)
 
 nlohmann::json to_json(const CareerResult& r) {
@@ -27,7 +27,7 @@ nlohmann::json to_json(const CareerResult& r) {
         items.push_back({{"list_id", i.list_id}, {"affordable", moment_json(i.affordable)}, {"bought", moment_json(i.bought)}});
     return {{"policy", r.policy},  {"seed", r.seed},           {"flights", flights},
             {"items", items},      {"rows", r.rows}, {"row_names", r.row_names},           {"saved_coins", r.saved_coins},
-            {"saved_diamonds", r.saved_diamonds}};
+            {"saved_diamonds", r.saved_diamonds}, {"spawns", r.spawns}, {"spawns_removed_first_frame", r.spawns_removed_first_frame}};
 }
 
 CareerResult career_from_json(const nlohmann::json& j) {
@@ -47,5 +47,7 @@ CareerResult career_from_json(const nlohmann::json& j) {
     r.row_names = j.at("row_names").get<std::vector<std::string>>();
     r.saved_coins = j.at("saved_coins").get<std::int64_t>();
     r.saved_diamonds = j.at("saved_diamonds").get<std::int64_t>();
+    r.spawns = j.at("spawns").get<std::int64_t>();
+    r.spawns_removed_first_frame = j.at("spawns_removed_first_frame").get<std::int64_t>();
     return r;
 }

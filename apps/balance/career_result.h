@@ -30,6 +30,7 @@ struct FlightRow {
     std::int64_t diamond_balance = 0;
     int actions = 0;              // shots and power-ups used in flight
     bool capped = false;          // stopped by the frame cap instead of coming to rest
+    bool caught = false;          // ended held by a catching obstacle
     std::string bought;           // items bought after it, joined by "; "
 };
 
@@ -55,6 +56,8 @@ struct CareerResult {
     // or above it.
     std::vector<std::array<std::int64_t, 2>> rows;
     std::vector<std::string> row_names;  // the catalogue's label of each row
+    std::int64_t spawns = 0;                     // obstacles placed by the spawner
+    std::int64_t spawns_removed_first_frame = 0;  // of them, gone again after their first frame
     std::int64_t saved_coins = 0;     // the account as the save file holds it at the end
     std::int64_t saved_diamonds = 0;
 };

@@ -1,6 +1,7 @@
 #include "report.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -15,9 +16,24 @@ namespace {
 
 std::string fixed(double v, int digits = 1) {
     if (std::isinf(v)) return "never";
+    if (std::isnan(v)) return "none";
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", digits, v);
     return buf;
+}
+
+// A target's value as the table shows it.
+std::string shown(const Target& t, double v, int digits) {
+    if (t.yes_no && !std::isnan(v)) return v >= 0.5 ? "yes" : "no";
+    return fixed(v, digits);
+}
+
+// The median, lowest and highest of the careers' values; careers with nothing to measure left out.
+std::array<double, 3> spread(std::vector<double> v) {
+    v.erase(std::remove_if(v.begin(), v.end(), [](double x) { return std::isnan(x); }), v.end());
+    if (v.empty()) return {kNone, kNone, kNone};
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    return {median(v), *lo, *hi};
 }
 
 std::string csv_field(const std::string& s) {
@@ -45,7 +61,7 @@ std::string summary_csv(const std::vector<CareerResult>& careers) {
         const CareerMeasures m = measure(r);
         o << k + 1 << ',' << r.seed << ',' << r.flights.size() << ',' << fixed(r.flights.empty() ? 0 : r.flights.back().minutes, 2)
           << ',' << r.saved_coins << ',' << r.saved_diamonds;
-        for (const Target& t : targets()) o << ',' << fixed(t.value(m), 2);
+        for (const Target& t : targets()) o << ',' << shown(t, t.value(m), 2);
         for (const ItemTimes& t : r.items) o << ',' << (t.bought.happened() ? fixed(t.bought.minutes, 2) : "never");
         o << '\n';
     }
@@ -67,13 +83,13 @@ std::string median_moment(const std::vector<CareerResult>& careers, std::size_t 
 std::string career_csv(const CareerResult& r) {
     std::ostringstream o;
     o << "flight,starter,gun,fill,distance_m,record_m,new_record,top,flight_s,round_s,play_min,paid,pickups,diamonds,diamonds_paid,"
-         "spent,spent_diamonds,coins,diamond_balance,actions,capped,bought\n";
+         "spent,spent_diamonds,coins,diamond_balance,actions,capped,caught,bought\n";
     for (const FlightRow& f : r.flights)
         o << f.flight << ',' << f.starter << ',' << f.gun << ',' << fixed(f.fill, 3) << ',' << f.distance << ','
           << f.record << ',' << (f.new_record ? 1 : 0) << ',' << fixed(f.top, 1) << ',' << fixed(f.seconds, 2) << ',' << fixed(f.cycle_seconds, 2)
           << ',' << fixed(f.minutes, 3) << ',' << f.paid << ',' << f.pickups << ',' << f.diamonds << ',' << f.diamonds_paid << ',' << f.spent << ','
           << f.spent_diamonds << ',' << f.coins << ',' << f.diamond_balance << ',' << f.actions << ','
-          << (f.capped ? 1 : 0) << ',' << csv_field(f.bought) << '\n';
+          << (f.capped ? 1 : 0) << ',' << (f.caught ? 1 : 0) << ',' << csv_field(f.bought) << '\n';
     return o.str();
 }
 
@@ -88,14 +104,18 @@ std::string summary_text(const BalanceOptions& o, const std::vector<CareerResult
         std::vector<double> v;
         int met = 0;
         for (const CareerMeasures& c : m) v.push_back(t.value(c)), met += t.met(t.value(c)) ? 1 : 0;
-        const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
-        s << "| " << t.name << " | " << t.limit << " | " << fixed(median(v)) << " | " << fixed(v.empty() ? 0 : *lo) << " | "
-          << fixed(v.empty() ? 0 : *hi) << " | " << met << "/" << careers.size() << " |\n";
+        const auto [mid, lo, hi] = spread(v);
+        s << "| " << t.name << " | " << t.limit << " | " << shown(t, mid, 1) << " | " << shown(t, lo, 1) << " | " << shown(t, hi, 1)
+          << " | " << met << "/" << careers.size() << " |\n";
     }
     const auto rows = total_rows(careers);
     std::string never;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i][0] + rows[i][1] == 0) never += (never.empty() ? "" : ", ") + std::to_string(i);
+    std::int64_t caught = 0, flights = 0;
+    for (const CareerResult& r : careers)
+        for (const FlightRow& f : r.flights) caught += f.caught ? 1 : 0, ++flights;
+    s << "| flights ended in a catch | | " << caught << " of " << flights << " | | | |\n";
     s << "| obstacle rows never spawned | none | " << (rows.empty() ? "no catalogue" : never.empty() ? "none" : never)
       << " | | |\n";
     return s.str();

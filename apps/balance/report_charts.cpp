@@ -1,6 +1,7 @@
 #include "report_charts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "shop_items.h"
@@ -75,27 +76,97 @@ svg::BarChart item_times(const std::vector<CareerResult>& careers, bool in_minut
     return chart;
 }
 
+// A bin width of 1, 2 or 5 times a power of ten that covers `span` in at most `bins` bins.
+double bin_width(double span, int bins) {
+    const double raw = std::max(span, 1.0) / bins;
+    const double mag = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double m : {1.0, 2.0, 5.0})
+        if (mag * m >= raw) return mag * m;
+    return mag * 10;
+}
+
+// Bins up to the 99th percentile of all flights, so the bars show where flights lie; the rest,
+// if any, share one last bar.
 svg::BarChart flight_lengths(const std::vector<CareerResult>& careers) {
-    constexpr double kBin = 2, kLast = 60;  // seconds; the last bin holds everything longer
-    const std::size_t bins = static_cast<std::size_t>(kLast / kBin) + 1;
-    std::vector<double> count(bins, 0);
-    double total = 0;
+    constexpr int kBins = 30;
+    std::vector<double> seconds;
     for (const CareerResult& r : careers)
-        for (const FlightRow& f : r.flights) {
-            count[std::min(bins - 1, static_cast<std::size_t>(std::max(0.0, f.seconds) / kBin))] += 1;
-            total += 1;
-        }
+        for (const FlightRow& f : r.flights) seconds.push_back(std::max(0.0, f.seconds));
+    const double top = seconds.empty() ? 0 : *std::max_element(seconds.begin(), seconds.end());
+    const double width = bin_width(seconds.empty() ? 0 : percentile(seconds, 0.99), kBins);
+    const auto covered = static_cast<std::size_t>(std::floor(top / width)) + 1;
+    const std::size_t bins = std::min<std::size_t>(covered, kBins + 1);
+    std::vector<double> count(bins, 0);
+    for (const double s : seconds) count[std::min(bins - 1, static_cast<std::size_t>(s / width))] += 1;
     svg::BarChart chart;
     chart.title = "Flight duration, launch to rest (share of all flights, %)";
     chart.value_label = "% of flights";
-    svg::BarSeries s{"flights", svg::palette(2), {}};
+    svg::BarSeries series{"flights", svg::palette(2), {}};
+    auto text = [](double v) { return svg::short_number(v); };
     for (std::size_t b = 0; b < bins; ++b) {
-        const int lo = static_cast<int>(kBin * static_cast<double>(b));
-        chart.categories.push_back(b + 1 == bins ? std::to_string(lo) + " s and longer"
-                                                 : std::to_string(lo) + " to " + std::to_string(lo + static_cast<int>(kBin)) + " s");
-        s.values.push_back(total > 0 ? 100 * count[b] / total : 0);
+        const double lo = width * static_cast<double>(b);
+        chart.categories.push_back(b + 1 == bins && covered > bins ? text(lo) + " s and longer" : text(lo) + " to " + text(lo + width) + " s");
+        series.values.push_back(seconds.empty() ? 0 : 100 * count[b] / static_cast<double>(seconds.size()));
     }
-    chart.series = {s};
+    chart.series = {series};
+    return chart;
+}
+
+// The starters in the order careers first launched from them.
+std::vector<int> starters_flown(const std::vector<CareerResult>& careers) {
+    std::vector<int> order;
+    for (const CareerResult& r : careers)
+        for (const auto& [starter, rate] : coins_per_minute_by_starter(r))
+            if (std::find(order.begin(), order.end(), starter) == order.end()) order.push_back(starter);
+    return order;
+}
+
+svg::BarChart coins_by_starter(const std::vector<CareerResult>& careers) {
+    svg::BarChart chart;
+    chart.title = "Coins per minute of play by equipped starter (each career's median; over careers)";
+    chart.value_label = "coins per minute";
+    chart.log_x = true;
+    svg::BarSeries low{"lowest career", svg::palette(0), {}}, mid{"median career", svg::palette(1), {}},
+        high{"highest career", svg::palette(3), {}};
+    for (const int starter : starters_flown(careers)) {
+        chart.categories.push_back(starter_name(starter));
+        std::vector<double> v;
+        for (const CareerResult& r : careers)
+            for (const auto& [s, rate] : coins_per_minute_by_starter(r))
+                if (s == starter) v.push_back(rate);
+        low.values.push_back(*std::min_element(v.begin(), v.end()));
+        mid.values.push_back(median(v));
+        high.values.push_back(*std::max_element(v.begin(), v.end()));
+    }
+    chart.series = {low, mid, high};
+    return chart;
+}
+
+// Where the coins came from: a metre a coin, pickups in flight, the new-record bonus.
+svg::BarChart coin_sources(const std::vector<CareerResult>& careers) {
+    svg::BarChart chart;
+    chart.title = "Share of coins from distance, pickups and the record, by equipped starter (all careers, %)";
+    chart.value_label = "% of the coins earned";
+    const std::vector<int> starters = starters_flown(careers);
+    std::vector<std::array<double, 3>> sums(starters.size() + 1, {0, 0, 0});  // the last: every flight
+    for (const CareerResult& r : careers)
+        for (const FlightRow& f : r.flights) {
+            const double distance = f.capped ? 0 : static_cast<double>(f.distance);
+            const std::array<double, 3> parts{distance, static_cast<double>(f.pickups),
+                                              static_cast<double>(f.paid - f.pickups) - distance};
+            const auto at = static_cast<std::size_t>(std::find(starters.begin(), starters.end(), f.starter) - starters.begin());
+            for (std::size_t k = 0; k < 3; ++k) sums[at][k] += parts[k], sums.back()[k] += parts[k];
+        }
+    svg::BarSeries distance{"distance", svg::palette(2), {}}, pickups{"pickups", svg::palette(1), {}},
+        record{"record", svg::palette(4), {}};
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+        chart.categories.push_back(i < starters.size() ? starter_name(starters[i]) : "every flight");
+        const double total = sums[i][0] + sums[i][1] + sums[i][2];
+        distance.values.push_back(total > 0 ? 100 * sums[i][0] / total : 0);
+        pickups.values.push_back(total > 0 ? 100 * sums[i][1] / total : 0);
+        record.values.push_back(total > 0 ? 100 * sums[i][2] / total : 0);
+    }
+    chart.series = {distance, pickups, record};
     return chart;
 }
 
@@ -126,6 +197,8 @@ std::vector<std::pair<std::string, std::string>> report_charts(const std::vector
         {"item_minutes.svg", svg::render(item_times(careers, true))},
         {"item_flights.svg", svg::render(item_times(careers, false))},
         {"flight_seconds.svg", svg::render(flight_lengths(careers))},
+        {"coins_by_starter.svg", svg::render(coins_by_starter(careers))},
+        {"coin_sources.svg", svg::render(coin_sources(careers))},
         {"obstacle_rows.svg", svg::render(obstacle_rows(careers))},
     };
 }

@@ -23,12 +23,16 @@ std::vector<ShopItem> build() {
     };
     add(tab::power_ups, account.all_stuf, [](int id) { return std::string(kPowerUps.at(id)); });
     add(tab::guns, account.all_weap, [](int id) { return "gun " + std::to_string(id); });
-    add(tab::starters, account.all_canon, [](int id) { return std::string(kStarters.at(id)); });
+    add(tab::starters, account.all_canon, starter_name);
     add(tab::characters, account.all_pers, [](int id) { return "character " + std::to_string(id); });
     return out;
 }
 
 }  // namespace
+
+std::string starter_name(int id) {
+    return id >= 0 && static_cast<std::size_t>(id) < kStarters.size() ? kStarters[static_cast<std::size_t>(id)] : "starter " + std::to_string(id);
+}
 
 bool ShopItem::is_starter() const { return tab() == tab::starters; }
 

@@ -15,6 +15,8 @@ struct ShopItem {
     bool is_starter() const;
 };
 
+// A starter's name for the report, by its id.
+std::string starter_name(int id);
 // In catalogue order: power-ups, guns, starters, characters.
 const std::vector<ShopItem>& shop_items();
 // The item with this list id; null when the catalogue has none.

@@ -31,20 +31,6 @@ std::string num(double v) {
     return buf;
 }
 
-// A tick label a person reads at a glance: 1.5k, 20M.
-std::string short_number(double v) {
-    const double a = std::fabs(v);
-    char buf[32];
-    const char* suffix = "";
-    double shown = v;
-    if (a >= 1e9) shown = v / 1e9, suffix = "G";
-    else if (a >= 1e6) shown = v / 1e6, suffix = "M";
-    else if (a >= 1e4) shown = v / 1e3, suffix = "k";
-    if (std::fabs(shown - std::round(shown)) < 1e-9) std::snprintf(buf, sizeof buf, "%.0f%s", shown, suffix);
-    else std::snprintf(buf, sizeof buf, "%.3g%s", shown, suffix);
-    return buf;
-}
-
 // Even ticks on a linear axis: steps of 1, 2 or 5 times a power of ten, about `count` of them.
 std::vector<double> linear_ticks(double lo, double hi, int count) {
     if (!(hi > lo)) hi = lo + 1;
@@ -123,6 +109,19 @@ void legend(std::ostringstream& o, const std::vector<std::pair<std::string, std:
 }
 
 }  // namespace
+
+std::string short_number(double v) {
+    const double a = std::fabs(v);
+    char buf[32];
+    const char* suffix = "";
+    double shown = v;
+    if (a >= 1e9) shown = v / 1e9, suffix = "G";
+    else if (a >= 1e6) shown = v / 1e6, suffix = "M";
+    else if (a >= 1e4) shown = v / 1e3, suffix = "k";
+    if (std::fabs(shown - std::round(shown)) < 1e-9) std::snprintf(buf, sizeof buf, "%.0f%s", shown, suffix);
+    else std::snprintf(buf, sizeof buf, "%.3g%s", shown, suffix);
+    return buf;
+}
 
 const std::string& palette(std::size_t i) {
     static const std::vector<std::string> colours{"#3060c0", "#e07020", "#30a050", "#c03040", "#8050c0", "#909030"};

@@ -38,6 +38,8 @@ struct BarChart {
 
 std::string render(const LineChart& chart);
 std::string render(const BarChart& chart);
+// A number a person reads at a glance, as the ticks show it: 1.5k, 20M.
+std::string short_number(double v);
 // Colours of the report's series, by position.
 const std::string& palette(std::size_t i);
 

@@ -1,8 +1,16 @@
 #include "targets.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "shop_items.h"
+
+namespace {
+
+bool none(double v) { return std::isnan(v); }
+
+}  // namespace
 
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -11,28 +19,45 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+double percentile(std::vector<double> v, double share) {
+    if (v.empty()) return kNone;
+    std::sort(v.begin(), v.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(v.size())));
+    return v[std::clamp<std::size_t>(rank, 1, v.size()) - 1];
+}
+
+double coins_per_minute(const FlightRow& f) {
+    return f.cycle_seconds > 0 ? static_cast<double>(f.paid) / (f.cycle_seconds / 60) : 0;
+}
+
+std::vector<std::pair<int, double>> coins_per_minute_by_starter(const CareerResult& r) {
+    std::vector<int> order;
+    std::map<int, std::vector<double>> rates;
+    for (const FlightRow& f : r.flights) {
+        if (!rates.count(f.starter)) order.push_back(f.starter);
+        rates[f.starter].push_back(coins_per_minute(f));
+    }
+    std::vector<std::pair<int, double>> out;
+    for (int s : order) out.emplace_back(s, median(rates[s]));
+    return out;
+}
+
 CareerMeasures measure(const CareerResult& r) {
     CareerMeasures m;
     std::vector<double> bought;
-    double starters = 0, all = 0;
-    bool every_starter = true, every_item = true;
+    std::map<int, int> per_flight;
+    double all = 0;
+    bool every_item = true;
     for (const ItemTimes& t : r.items) {
-        const ShopItem* item = find_item(t.list_id);
-        const bool starter = item && item->is_starter();
         if (!t.bought.happened()) {
             every_item = false;
-            every_starter = every_starter && !starter;
             continue;
         }
         bought.push_back(t.bought.minutes);
         m.first_purchase_flight = std::min(m.first_purchase_flight, static_cast<double>(t.bought.flight));
+        m.most_items_after_one_flight = std::max(m.most_items_after_one_flight, static_cast<double>(++per_flight[t.bought.flight]));
         all = std::max(all, t.bought.minutes);
-        if (starter) {
-            starters = std::max(starters, t.bought.minutes);
-            m.next_starter_minutes = std::min(m.next_starter_minutes, t.bought.minutes);
-        }
     }
-    if (every_starter) m.all_starters_minutes = starters;
     if (every_item) m.all_items_minutes = all;
     std::sort(bought.begin(), bought.end());
     for (std::size_t i = 1; i < bought.size(); ++i) m.longest_wait_minutes = std::max(m.longest_wait_minutes, bought[i] - bought[i - 1]);
@@ -40,26 +65,45 @@ CareerMeasures measure(const CareerResult& r) {
         const double last = bought.empty() ? 0 : bought.back();
         m.longest_wait_minutes = std::max(m.longest_wait_minutes, r.flights.back().minutes - last);
     }
-    std::vector<double> seconds;
-    for (const FlightRow& f : r.flights) seconds.push_back(f.seconds);
-    m.median_flight_seconds = median(seconds);
+
+    std::vector<double> small, big, every;
+    for (const FlightRow& f : r.flights) {
+        (f.starter <= 3 ? small : big).push_back(f.seconds);
+        every.push_back(f.seconds);
+        m.capped_flights += f.capped ? 1 : 0;
+    }
+    if (!small.empty()) m.median_flight_small_seconds = median(small);
+    if (!big.empty()) m.median_flight_big_seconds = median(big);
+    m.p95_flight_seconds = percentile(every, 0.95);
+
+    const auto rates = coins_per_minute_by_starter(r);
+    for (std::size_t i = 1; i < rates.size(); ++i)
+        if (!(rates[i].second > rates[i - 1].second)) m.coins_rise_with_starters = 0;
+    if (r.spawns > 0) m.spawns_removed_first_frame_percent = 100.0 * static_cast<double>(r.spawns_removed_first_frame) / static_cast<double>(r.spawns);
     return m;
 }
 
 const std::vector<Target>& targets() {
     static const std::vector<Target> list{
-        {"first purchase (flight)", "<= 5", [](const CareerMeasures& m) { return m.first_purchase_flight; },
-         [](double v) { return v <= 5; }},
-        {"first new starter (minutes)", "<= 30", [](const CareerMeasures& m) { return m.next_starter_minutes; },
+        {"median flight, starters 0-3 (seconds)", "<= 45", [](const CareerMeasures& m) { return m.median_flight_small_seconds; },
+         [](double v) { return none(v) || v <= 45; }},
+        {"median flight, starters 4-5 (seconds)", "<= 100", [](const CareerMeasures& m) { return m.median_flight_big_seconds; },
+         [](double v) { return none(v) || v <= 100; }},
+        {"95th percentile flight (seconds)", "<= 150", [](const CareerMeasures& m) { return m.p95_flight_seconds; },
+         [](double v) { return none(v) || v <= 150; }},
+        {"flights at the frame cap", "0", [](const CareerMeasures& m) { return m.capped_flights; }, [](double v) { return v == 0; }},
+        {"first purchase (flight)", "2 to 5", [](const CareerMeasures& m) { return m.first_purchase_flight; },
+         [](double v) { return v >= 2 && v <= 5; }},
+        {"most items bought after one flight", "<= 2", [](const CareerMeasures& m) { return m.most_items_after_one_flight; },
+         [](double v) { return v <= 2; }},
+        {"longest wait between purchases (minutes)", "<= 30", [](const CareerMeasures& m) { return m.longest_wait_minutes; },
          [](double v) { return v <= 30; }},
-        {"every starter (minutes)", "<= 300", [](const CareerMeasures& m) { return m.all_starters_minutes; },
-         [](double v) { return v <= 300; }},
-        {"every item (minutes)", "<= 600", [](const CareerMeasures& m) { return m.all_items_minutes; },
-         [](double v) { return v <= 600; }},
-        {"longest wait between purchases (minutes)", "<= 45",
-         [](const CareerMeasures& m) { return m.longest_wait_minutes; }, [](double v) { return v <= 45; }},
-        {"median flight (seconds)", "8 to 40", [](const CareerMeasures& m) { return m.median_flight_seconds; },
-         [](double v) { return v >= 8 && v <= 40; }},
+        {"every item (minutes)", "<= 480", [](const CareerMeasures& m) { return m.all_items_minutes; },
+         [](double v) { return v <= 480; }},
+        {"coins per minute rise with each starter", "yes", [](const CareerMeasures& m) { return m.coins_rise_with_starters; },
+         [](double v) { return v == 1; }, true},
+        {"spawns removed in their first frame (%)", "<= 10", [](const CareerMeasures& m) { return m.spawns_removed_first_frame_percent; },
+         [](double v) { return none(v) || v <= 10; }},
     };
     return list;
 }

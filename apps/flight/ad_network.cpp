@@ -1,14 +1,14 @@
 #include "ad_network.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/ads/desktop_provider.h"
 #include "engine/ads/offline_provider.h"
 #include "engine/ads/scripted_provider.h"
+#include "path_checks.h"
 
 namespace {
 constexpr std::string_view kScript = "script:";
+// No network's events for a session run to megabytes; this bounds a device such as /dev/zero.
+constexpr std::size_t kLongestAdScript = 32u << 20;
 }
 
 bool is_ad_network_choice(const std::string& choice) {
@@ -24,15 +24,10 @@ std::shared_ptr<engine::ads::Provider> make_ad_network(const std::string& choice
         return nullptr;
     }
     const std::string file = choice.substr(kScript.size());
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read the advert script " + file;
-        return nullptr;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    if (!read_whole_file(file, "the advert script", kLongestAdScript, text, error)) return nullptr;
     engine::ScriptError script_error;
-    auto lines = engine::ads::parse_ad_script(text.str(), script_error);
+    auto lines = engine::ads::parse_ad_script(text, script_error);
     if (!lines) {
         error = file + " line " + std::to_string(script_error.line) + ": " + script_error.message;
         return nullptr;

@@ -7,6 +7,7 @@
 #include "engine/sdl/sdl_backend.h"
 #include "options.h"
 #include "runner.h"
+#include "stop_signals.h"
 
 namespace {
 
@@ -34,13 +35,16 @@ int main(int argc, char** argv) {
 
     // Made before the scene and the window, so it goes after both: nothing plays into a closed mixer.
     engine::sdl::MixerPlayer player(!options.headless && !options.mute);
+    // After the mixer: starting SDL's audio puts in handlers that only a window's events report.
+    if (options.headless) catch_stop_signals();
     engine::Scene scene;
     scene.random().reseed(options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     scene.set_screen_size({static_cast<float>(options.width), static_cast<float>(options.height)});
 
     engine::SpriteLibrary sprites;
-    sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
+    if (!sprites.load_manifest(options.assets, "sprites.json"))
+        return fail("the sprites of " + options.assets + " cannot be loaded (the log says why)", 1);
 
     std::unique_ptr<engine::sdl::SdlBackend> window;
     if (!options.headless) {

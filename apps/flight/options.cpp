@@ -62,8 +62,10 @@ const char* usage_text() {
            "                      script:FILE ('<frame> rewarded|interstitial[#N] <event>')\n"
            "  --ad-unit-interstitial ID, --ad-unit-rewarded ID\n"
            "                      the network's unit ids (default: from settings.json)\n"
+           "  --assets DIR        the game's assets (sprites, tuning.json, obstacles.json, ...)\n"
+           "                      to play with (default " FLIGHT_ASSET_DIR ")\n"
            "  --catalogue FILE    read the obstacle catalogue from FILE instead of the\n"
-           "                      shipped assets/obstacles.json (catalogue_save writes it)\n"
+           "                      assets' obstacles.json (catalogue_save writes it)\n"
            "  --obstacle-rows MIN:MAX  spawn only catalogue rows MIN (included) to MAX\n"
            "                      (excluded); 0:0 is off (default: assets/tuning.json)\n"
            "  --frame-times FILE  window runs: the milliseconds from the start to the first frame\n"
@@ -120,7 +122,8 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
                 return error = "--obstacle-rows takes MIN:MAX, two whole numbers, not \"" + std::string(v) + "\"", std::nullopt;
             o.obstacle_rows = rows;
         } else if (arg == "--data-dir" || arg == "--input" || arg == "--record" || arg == "--state-out" ||
-                   arg == "--trace" || arg == "--screenshot" || arg == "--catalogue" || arg == "--frame-times") {
+                   arg == "--trace" || arg == "--screenshot" || arg == "--catalogue" || arg == "--frame-times" ||
+                   arg == "--assets") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) return error = std::string(arg) + " needs a non-empty value", std::nullopt;
             std::string& field = arg == "--data-dir"    ? o.data_dir
@@ -129,6 +132,7 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
                                  : arg == "--state-out" ? o.state_out_file
                                  : arg == "--trace"     ? o.trace_file
                                  : arg == "--catalogue"  ? o.catalogue_file
+                                 : arg == "--assets"     ? o.assets
                                  : arg == "--screenshot" ? o.screenshot_file
                                                          : o.frame_times_file;
             field = std::string(v);

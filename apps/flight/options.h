@@ -17,7 +17,8 @@ struct RunOptions {
     std::vector<std::string> trace_keys;  // members of each trace line; empty: all of them
     // For this run only, over the settings file's values.
     std::optional<std::string> ads, ad_unit_interstitial, ad_unit_rewarded;
-    std::string catalogue_file;  // default: the shipped obstacle catalogue
+    std::string assets = FLIGHT_ASSET_DIR;  // sprites, tuning, catalogue: a copy lets a designer try numbers
+    std::string catalogue_file;  // default: the assets' obstacle catalogue
     std::optional<std::pair<std::int32_t, std::int32_t>> obstacle_rows;  // default: the tuning's
     bool editor = false;  // the designers' obstacle editor instead of the game
     bool help = false;

@@ -1,7 +1,7 @@
 #include "run_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include "path_checks.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,40 +12,9 @@ namespace {
 
 std::string reason() { return std::strerror(errno); }
 
-// The whole script, read with a bound: a device such as /dev/zero never ends.
-bool read_script_text(const std::string& path, std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return error = "cannot read the input script " + path + ": " + reason(), false;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return error = "the input script " + path + " is a folder", false;
-    }
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = "cannot read the input script " + path + ": " + reason();
-            ::close(fd);
-            return false;
-        }
-        if (n == 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-        if (text.size() > kLongestInputScript) {
-            ::close(fd);
-            return error = "the input script " + path + " is longer than " + std::to_string(kLongestInputScript >> 20) +
-                           " MB", false;
-        }
-    }
-    ::close(fd);
-    return true;
-}
-
 bool open_output(const std::string& path, std::ofstream& out, const char* what, std::string& error) {
     if (path.empty()) return true;
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return error = std::string(what) + " " + path + " is a folder", false;
+    if (!writable_place(path, what, error)) return false;
     out.open(path, std::ios::trunc);
     if (!out) return error = "cannot write " + std::string(what) + " " + path + ": " + reason(), false;
     return true;
@@ -56,7 +25,7 @@ bool open_output(const std::string& path, std::ofstream& out, const char* what, 
 bool open_run_files(const RunOptions& options, RunFiles& files, std::string& error) {
     if (!options.input_file.empty()) {
         std::string text;
-        if (!read_script_text(options.input_file, text, error)) return false;
+        if (!read_whole_file(options.input_file, "the input script", kLongestInputScript, text, error)) return false;
         engine::ScriptError script_error;
         auto actions = engine::parse_input_script(text, script_error);
         if (!actions)
@@ -66,6 +35,12 @@ bool open_run_files(const RunOptions& options, RunFiles& files, std::string& err
     }
 
     std::error_code ec;
+    if (!std::filesystem::is_directory(options.assets, ec))
+        return error = "the assets folder " + options.assets + " is not a folder", false;
+    // Read by the game as it starts; a FIFO there would hold it up for good.
+    if (!options.catalogue_file.empty() && !readable_regular_file(options.catalogue_file, "the catalogue", error))
+        return false;
+
     std::filesystem::create_directories(options.data_dir, ec);
     if (!std::filesystem::is_directory(options.data_dir, ec))
         return error = "the data folder " + options.data_dir + " is not a folder and cannot be made one", false;

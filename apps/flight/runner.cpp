@@ -11,10 +11,17 @@
 #include "engine/ads/offline_provider.h"
 #include "game/settings/settings.h"
 #include "ad_network.h"
+#include "stop_signals.h"
 
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+// Names and texts in the state may come from damaged files: a byte that is not UTF-8 is written
+// as U+FFFD instead of stopping the run.
+std::string json_text(const nlohmann::ordered_json& state, int indent = -1) {
+    return state.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
+}  // namespace
 
 std::shared_ptr<engine::ads::Provider> Runner::ad_network(const settings& prefs, engine::SpriteLibrary& sprites,
                                                           std::string& error) const {
@@ -138,6 +145,19 @@ bool Runner::done() const {
 }
 
 int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window, engine::audio::SoundPlayer* player) {
+    if (const auto status = start(sprites, window, player)) return *status;
+    while (step()) {
+        if (!window) continue;
+        const auto wait_start = FrameTimes::Clock::now();
+        window->pace();
+        frame_times_.waited(FrameTimes::Clock::now() - wait_start);
+    }
+    return finish();
+}
+
+std::optional<int> Runner::start(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
+                                 engine::audio::SoundPlayer* player) {
+    window_ = window;
     content::GameOptions game_options{options_.catalogue_file, options_.obstacle_rows, player, load_settings(options_.data_dir), {}};
     settings& prefs = game_options.prefs;
     if (options_.ads) prefs.ads = *options_.ads;
@@ -151,7 +171,7 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
     if (!game_options.ads) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
     game_ = content::build_game(scene_, sprites, options_.data_dir, game_options);
     // The editor opens a damaged catalogue too, to show what is wrong with it.
-    if (options_.editor) describe_editor_ = content::build_editor(scene_, sprites, game_.errors);
+    if (options_.editor && game_.built) describe_editor_ = content::build_editor(scene_, sprites, game_.errors);
     else if (!game_.errors.empty()) {
         for (const std::string& e : game_.errors) std::fprintf(stderr, "flight: %s\n", e.c_str());
         return 1;
@@ -159,68 +179,78 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
     if (!check_trace_keys(error)) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
     if (!options_.frame_times_file.empty() && window && !frame_times_.open(options_.frame_times_file))
         return std::fprintf(stderr, "flight: cannot write %s\n", options_.frame_times_file.c_str()), 2;
-
-    engine::PointerInput pointer;
     frame_times_.first_frame_began();
-    while (!done()) {
-        const engine::PointerInput before = pointer;
-        pointer.down = pointer.up = false;
-        std::vector<engine::KeyEvent> keys;
-        if (window) {
-            const engine::sdl::Events ev = window->poll();
-            scene_.set_screen_size(ev.screen_size);
-            // A script owns the pointer and the keys for its whole run, so a replay is not undone
-            // by the mouse. The editor reads its keys as typed text, not as the game's controls.
-            if (files_.script.empty()) pointer = ev.pointer;
-            if (files_.script.empty() && !options_.editor)
-                for (const engine::KeyEvent& k : ev.keys) {
-                    keys.push_back(k);
-                    record_key(k);
-                }
-            const bool escape = std::any_of(ev.keys.begin(), ev.keys.end(),
-                                            [](const engine::KeyEvent& k) { return k.down && k.name == "escape"; });
-            if (ev.background) call_anywhere("app_background", 0);
-            if (ev.foreground) call_anywhere("app_foreground", 0);
-            if (options_.editor) {
-                // The editor decides when to leave: it warns first when something is unsaved.
-                for (int c : ev.typed) call_anywhere("editor_type", c);
-                for (char k : ev.shortcuts) {
-                    if (k == 'z') call_anywhere("editor_undo", 0);
-                    if (k == 's') call_anywhere("editor_save", 0);
-                }
-                if (ev.back || escape) call_anywhere("editor_back_key", 0);
-                if (ev.quit) call_anywhere("editor_leave", 0);
-            } else {
-                if (ev.back) call_anywhere("app_back", 0);
-                if (ev.quit) {
-                    call_anywhere("app_close", 0);
-                    break;
-                }
+    return std::nullopt;
+}
+
+bool Runner::step() {
+    if (done()) return false;
+    const engine::PointerInput before = pointer_;
+    pointer_.down = pointer_.up = false;
+    std::vector<engine::KeyEvent> keys;
+    if (window_) {
+        const engine::sdl::Events ev = window_->poll();
+        scene_.set_screen_size(ev.screen_size);
+        // A script owns the pointer and the keys for its whole run, so a replay is not undone by
+        // the mouse. The editor reads its keys as typed text, not as the game's controls.
+        if (files_.script.empty()) pointer_ = ev.pointer;
+        if (files_.script.empty() && !options_.editor)
+            for (const engine::KeyEvent& k : ev.keys) {
+                keys.push_back(k);
+                record_key(k);
+            }
+        const bool escape = std::any_of(ev.keys.begin(), ev.keys.end(),
+                                        [](const engine::KeyEvent& k) { return k.down && k.name == "escape"; });
+        if (ev.background) call_anywhere("app_background", 0);
+        if (ev.foreground) call_anywhere("app_foreground", 0);
+        if (options_.editor) {
+            // The editor decides when to leave: it warns first when something is unsaved.
+            for (int c : ev.typed) call_anywhere("editor_type", c);
+            for (char k : ev.shortcuts) {
+                if (k == 'z') call_anywhere("editor_undo", 0);
+                if (k == 's') call_anywhere("editor_save", 0);
+            }
+            if (ev.back || escape) call_anywhere("editor_back_key", 0);
+            if (ev.quit) call_anywhere("editor_leave", 0);
+        } else {
+            if (ev.back) call_anywhere("app_back", 0);
+            if (ev.quit) {
+                call_anywhere("app_close", 0);
+                return false;
             }
         }
-        apply_script(pointer, keys);
-        record_pointer(before, pointer);
-        scene_.set_pointer(pointer);
-        scene_.set_keys(std::move(keys));
-        scene_.frame(kFrameSeconds);
-        // Each line flushed: a trace that cannot be written stops the run at once, not at its end.
-        if (files_.trace.is_open() && !(files_.trace << trace_state().dump() << '\n' << std::flush))
-            return std::fprintf(stderr, "flight: writing the trace %s failed\n", options_.trace_file.c_str()), 1;
-        if (window) {
-            window->render(scene_);
-            frame_times_.frame_shown();
-            // After the first frame is on screen: the title shows while the rest gets ready.
-            if (scene_.time().frame == 1) window->prewarm(scene_);
-            const auto wait_start = FrameTimes::Clock::now();
-            window->pace();
-            frame_times_.waited(FrameTimes::Clock::now() - wait_start);
-        }
     }
-    if (window && !options_.screenshot_file.empty() && !window->save_screenshot(options_.screenshot_file))
+    apply_script(pointer_, keys);
+    record_pointer(before, pointer_);
+    scene_.set_pointer(pointer_);
+    scene_.set_keys(std::move(keys));
+    scene_.frame(kFrameSeconds);
+    // Each line flushed: a trace that cannot be written stops the run at once, not at its end.
+    if (files_.trace.is_open() && !(files_.trace << json_text(trace_state()) << '\n' << std::flush)) {
+        std::fprintf(stderr, "flight: writing the trace %s failed\n", options_.trace_file.c_str());
+        failed_ = 1;
+        return false;
+    }
+    if (window_) {
+        window_->render(scene_);
+        frame_times_.frame_shown();
+        // After the first frame is on screen: the title shows while the rest gets ready.
+        if (scene_.time().frame == 1) window_->prewarm(scene_);
+    } else if (stop_signalled()) {
+        // Asked to stop: like a closed window, the player's progress is saved first.
+        call_anywhere("app_close", 0);
+        return false;
+    }
+    return true;
+}
+
+int Runner::finish() {
+    if (failed_) return *failed_;
+    if (window_ && !options_.screenshot_file.empty() && !window_->save_screenshot(options_.screenshot_file))
         engine::log_error("cannot save the screenshot " + options_.screenshot_file);
-    if (files_.state_out.is_open() && !(files_.state_out << state().dump(2) << '\n' << std::flush))
+    if (files_.state_out.is_open() && !(files_.state_out << json_text(state(), 2) << '\n' << std::flush))
         return std::fprintf(stderr, "flight: writing the state %s failed\n", options_.state_out_file.c_str()), 1;
     if (files_.record.is_open() && !files_.record.flush())
         return std::fprintf(stderr, "flight: writing the record %s failed\n", options_.record_file.c_str()), 1;
-    return 0;
+    return scene_.exit_status();
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "content/game_scene.h"
@@ -24,13 +25,23 @@ public:
     // Builds the game, runs it to the end and writes the requested files. Returns the exit status.
     int run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window, engine::audio::SoundPlayer* player);
 
+    // The same in parts, for a loop that is not ours (a browser calls each frame):
+    // start() builds the game and returns an exit status when the run cannot go on (nullopt: it
+    // can); step() plays one frame and shows it, false once the run is over; finish() writes
+    // the requested files and returns the exit status.
+    std::optional<int> start(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
+                             engine::audio::SoundPlayer* player);
+    bool step();
+    int finish();
+    // The state as --state-out writes it.
+    nlohmann::ordered_json state() const;
+
 private:
     void apply_script(engine::PointerInput& pointer, std::vector<engine::KeyEvent>& keys);
     void record(const engine::InputAction& action);
     void record_key(const engine::KeyEvent& key);
     void record_pointer(const engine::PointerInput& before, const engine::PointerInput& now);
     bool call_anywhere(const std::string& operation, int argument);
-    nlohmann::ordered_json state() const;
     // The trace line: the whole state, or the members --trace-keys names.
     nlohmann::ordered_json trace_state() const;
     // Before the first frame: every name of --trace-keys is a member of the state.
@@ -45,5 +56,8 @@ private:
     std::size_t next_action_ = 0;
     content::GameScene game_;
     FrameTimes frame_times_;
+    engine::sdl::SdlBackend* window_ = nullptr;
+    engine::PointerInput pointer_;
+    std::optional<int> failed_;  // the exit status once a frame could not write its trace
     std::function<void(nlohmann::ordered_json&)> describe_editor_;  // with --editor
 };

@@ -3,11 +3,20 @@
 //                     [--units N] [--rekl N]
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
+#include "engine/log.h"
 #include "game/save/save_file.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N] [--diamonds N] [--units N] [--rekl N]\n"
+    "Writes DATA_DIR/jop.jop (making the folder if need be): the default account with these items equipped\n"
+    "(ids from 0), these coins and diamonds, N units of each used-up power-up (0 to 1000) and the advert\n"
+    "counter (0 to 2).\n";
 
 bool equip(std::vector<ff_records::all_so>& list, std::string_view value) {
     int id = -1;
@@ -22,13 +31,19 @@ bool number(std::string_view value, std::int64_t& out) {
     return ec == std::errc() && p == value.data() + value.size();
 }
 
+int usage_error(const char* what) {
+    std::fprintf(stderr, "prepare_save: %s (prepare_save --help tells how)\n", what);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc % 2 != 0) {
-        std::fprintf(stderr, "usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N] [--diamonds N] [--units N] [--rekl N]\n");
-        return 2;
-    }
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (first == "--help" || first == "-h") return std::fputs(kUsage, stdout), 0;
+    if (argc < 2) return usage_error("no data folder given");
+    if (first.starts_with("-")) return usage_error("the data folder comes first, before the options");
+    if (argc % 2 != 0) return usage_error("an option without its value");
     auto account = ff_records::default_account();
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i], value = argv[i + 1];
@@ -50,10 +65,28 @@ int main(int argc, char** argv) {
             ok = number(value, rekl) && rekl >= 0 && rekl < 3;
             account.rekl = static_cast<std::int32_t>(rekl);
         }
+        else {
+            std::fprintf(stderr, "prepare_save: unknown option %s\n", argv[i]);
+            return 2;
+        }
         if (!ok) {
             std::fprintf(stderr, "prepare_save: bad %s %s\n", argv[i], argv[i + 1]);
             return 2;
         }
     }
-    return save_account(argv[1], account) ? 0 : 1;
+    const std::string folder(first);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "prepare_save: cannot make the data folder %s: %s\n", folder.c_str(), error.message().c_str());
+        return 1;
+    }
+    engine::set_log_quiet(true);  // the one line below says what went wrong
+    try {
+        save_slot(folder).write(account);
+    } catch (const std::system_error& failure) {
+        std::fprintf(stderr, "prepare_save: no save written: %s\n", failure.what());
+        return 1;
+    }
+    return 0;
 }

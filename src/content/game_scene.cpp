@@ -51,7 +51,12 @@ void make_press_target(engine::Scene& scene, engine::Object& camera, ff& c) {
 GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,
                      const GameOptions& options) {
     scene.set_data_dir(data_dir);
-    const Tuning tuning = load_tuning(sprites.asset_dir() + "/tuning.json");
+    GameScene out;
+    const Tuning tuning = load_tuning(options.tuning_file.empty() ? sprites.asset_dir() + "/tuning.json" : options.tuning_file, out.errors);
+    if (!out.errors.empty()) {
+        out.built = false;
+        return out;
+    }
     engine::PhysicsSettings physics = scene.physics().settings();
     physics.gravity = {0, -tuning.gravity};
     scene.physics().set_settings(physics);
@@ -77,7 +82,6 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     c.prep_pref = make_obstacle_template(scene);
     c.min_test_pref = options.obstacle_rows ? options.obstacle_rows->first : tuning.min_test_pref;
     c.max_test_pref = options.obstacle_rows ? options.obstacle_rows->second : tuning.max_test_pref;
-    GameScene out;
     out.errors = load_obstacle_catalogue(sprites, options.catalogue_file, c);
     for (int i = 0; i < 5; ++i) {
         c.bulet.push_back(sprites.get("bullet_" + std::to_string(i)));
@@ -104,6 +108,7 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     // The title's card lies over the flight readout.
     if (auto* title = c.menu ? c.menu->get<title_screen>() : nullptr) title->hides.push_back(canvas.find_child("readout"));
     build_settings_menu(scene, sprites, canvas, c, title_panel);
+    build_save_notice(scene, sprites, canvas, c);
     if (auto* screen = shop.get<shop_screen>(); screen && screen->shop) build_controls(scene, sprites, c, *screen->shop, camera.object());
 
     engine::Ref<ff> controller = &c;

@@ -22,6 +22,9 @@ struct GameScene {
     std::function<void(nlohmann::ordered_json&)> describe;
     // What keeps the game from starting (a broken catalogue), one line each; empty when it can.
     std::vector<std::string> errors;
+    // False when the scene was not built at all: the tuning numbers were unusable, so not even
+    // the editor, which opens a broken catalogue, can run.
+    bool built = true;
 };
 
 // What the runner or a test gives the game at start-up besides the shipped files.
@@ -31,6 +34,7 @@ struct GameOptions {
     engine::audio::SoundPlayer* player = nullptr;  // plays the sounds; none: silent (sounds are still recorded)
     settings prefs;                                // this run's settings: the advert unit ids
     std::shared_ptr<engine::ads::Provider> ads;    // the advertising network; none: no adverts
+    std::string tuning_file;                       // empty: the shipped tuning.json
 };
 
 GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,

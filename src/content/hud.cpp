@@ -86,4 +86,12 @@ void build_hud(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Obj
               controller.object(), "paused_canv");
 }
 
+void build_save_notice(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller) {
+    auto& notice = ui_image(scene, &canvas, "save_notice", sprites.get("panel_dark"), top, top, {0, 124}, {420, 44});
+    ui_label(scene, &notice.object(), "text", "Progress could not be saved", 22, centre, centre, {0, 0}, {400, 40}).color =
+        {255, 150, 130, 255};
+    notice.object().set_active(false);
+    controller.save_notice = &notice.object();
+}
+
 }  // namespace content

@@ -1,7 +1,9 @@
 #include "content/obstacle_catalogue.h"
 
 #include "engine/animation_library.h"
+#include "engine/log.h"
 #include "game/obstacles/catalogue_file.h"
+#include "game/obstacles/obstacle_check.h"
 
 namespace content {
 
@@ -12,6 +14,9 @@ std::vector<std::string> load_obstacle_catalogue(engine::SpriteLibrary& sprites,
     const std::string path = catalogue_file.empty() ? sprites.asset_dir() + "/" + kShippedCatalogue : catalogue_file;
     for (std::string& p : load_catalogue(path, sprites, animations, controller)) problems.push_back(std::move(p));
     controller.catalogue_file = path;
+    if (problems.empty())
+        if (const std::string warning = missing_role_rows(path, controller.scale.size()); !warning.empty())
+            engine::log_warning(warning);
     return problems;
 }
 

@@ -2,6 +2,7 @@
 // The designers' numbers, read from assets/tuning.json.
 #include <array>
 #include <string>
+#include <vector>
 
 struct LauncherTuning {
     float min_rot = -1, max_rot = 1;  // bounds of a sighted barrel's aim (y of its direction)
@@ -20,12 +21,13 @@ struct Tuning {
     float r_random = 12;        // spin range, degrees per frame
     int power_swing_step = 10;  // thousandths of a full fill per swing step
     float camera_half_height = 11;
-    std::array<LauncherTuning, 6> launchers{};
+    std::array<LauncherTuning, 6> launchers{};  // one per launcher, in the catalogue's order
     // Designers' override of the obstacle row the spawner draws: from min (included) to max
     // (excluded); both 0: off.
     int min_test_pref = 0, max_test_pref = 0;
 };
 
-// Missing members keep their defaults; a missing or malformed file logs an error and gives the
-// defaults, so the game still starts.
-Tuning load_tuning(const std::string& path);
+// Reads and checks the file: every member must be there, of its type and within its range, as
+// the game is built on these numbers. Each problem is one line in `problems`, naming the file
+// and the member; with any, the numbers returned are not to be used.
+Tuning load_tuning(const std::string& path, std::vector<std::string>& problems);

@@ -17,5 +17,8 @@ engine::Object& build_shop(engine::Scene& scene, engine::SpriteLibrary& sprites,
 void build_menus(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller,
                  engine::Object& wiring, engine::Object& shop);
 
+// A small notice over every screen that the progress could not be saved, hidden until a save
+// fails and again once one goes through; built last, so nothing covers it.
+void build_save_notice(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller);
 
 }  // namespace content

@@ -115,6 +115,8 @@ std::vector<std::string> AnimationLibrary::load(const std::string& path, SpriteL
         doc = json::parse(in);
     } catch (const json::parse_error& e) {
         return {path + ": not valid JSON (" + e.what() + ")"};
+    } catch (const std::ios_base::failure& e) {  // a folder opens, then fails its first read
+        return {path + ": cannot read the file (" + e.what() + ")"};
     }
     if (!doc.is_object()) return {path + ": must be an object of named controllers"};
     for (const auto& [name, entry] : doc.items()) {

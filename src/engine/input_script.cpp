@@ -1,8 +1,9 @@
 #include "engine/input_script.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
+
+#include "engine/portable.h"
 
 namespace engine {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 template <class T>
 bool parse_number(const std::string& word, T& out) {
     const char* end = word.data() + word.size();
-    auto [p, ec] = std::from_chars(word.data(), end, out);
+    auto [p, ec] = portable::from_chars(word.data(), end, out);
     return ec == std::errc() && p == end;
 }
 

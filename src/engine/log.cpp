@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "engine/utf8.h"
+
 namespace engine {
 namespace {
 
@@ -32,22 +34,35 @@ bool& quiet() {
 }
 
 // Called with guard() held.
-void write(LogLevel level, std::string_view text) {
-    lines().push_back({level, std::string(text)});
+// A line may quote bytes of a damaged file; it reaches stderr and the state object as UTF-8.
+void write(LogLevel level, std::string_view raw) {
+    const std::string& text = lines().emplace_back(LogLine{level, valid_utf8(raw)}).text;
     if (quiet()) return;
     if (sink()) {
         sink()(level, text);
         return;
     }
-    std::fprintf(stderr, "%s: %.*s\n", level == LogLevel::error ? "ERROR" : "INFO",
-                 static_cast<int>(text.size()), text.data());
+    std::fprintf(stderr, "%s: %s\n", level_name(level), text.c_str());
 }
 
 }  // namespace
 
+const char* level_name(LogLevel level) {
+    switch (level) {
+        case LogLevel::info: return "INFO";
+        case LogLevel::warning: return "WARNING";
+        case LogLevel::error: return "ERROR";
+    }
+    return "?";
+}
+
 void log_info(std::string_view text) {
     std::lock_guard lock(guard());
     write(LogLevel::info, text);
+}
+void log_warning(std::string_view text) {
+    std::lock_guard lock(guard());
+    write(LogLevel::warning, text);
 }
 void log_error(std::string_view text) {
     std::lock_guard lock(guard());

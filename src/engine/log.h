@@ -9,7 +9,9 @@
 
 namespace engine {
 
-enum class LogLevel { info, error };
+enum class LogLevel { info, warning, error };
+// "INFO", "WARNING", "ERROR": how a line is marked on stderr and in the state object.
+const char* level_name(LogLevel level);
 
 struct LogLine {
     LogLevel level;
@@ -17,6 +19,8 @@ struct LogLine {
 };
 
 void log_info(std::string_view text);
+// Something a person should fix that does not stop the game.
+void log_warning(std::string_view text);
 void log_error(std::string_view text);
 // Logs an error the first time this exact text comes, so a fault met every frame says so once.
 void log_error_once(std::string_view text);

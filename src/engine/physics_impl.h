@@ -3,12 +3,12 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/handle.h"
 #include "engine/physics.h"
+#include "engine/portable.h"
 
 namespace engine {
 
@@ -103,8 +103,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     b2AABB parked_bounds{};  // holds every parked collider (and maybe room where some were)
     std::vector<Touch> touching;
     // Where each touching contact is in `touching`; pooled so that steady steps allocate nothing.
-    std::pmr::unsynchronized_pool_resource index_pool;
-    std::pmr::unordered_map<b2Contact*, std::uint32_t> touch_index{&index_pool};
+    portable::pooled_unordered_map<b2Contact*, std::uint32_t> touch_index;
     std::vector<ContactEvent> events;
     std::vector<StillTouch> still;        // as found after the last step
     std::vector<StillTouch> still_found;  // scratch for the next list

@@ -8,8 +8,9 @@
 //       if (copy) copy->scene().destroy(*copy);
 //   }
 //   scene.start_routine(owner, fade(copy));
-#include <coroutine>
 #include <utility>
+
+#include "engine/portable.h"
 
 namespace engine {
 
@@ -18,13 +19,13 @@ public:
     struct promise_type {
         float wait_left = 0;     // seconds until the routine resumes
         bool real_time = false;  // wait_left counts real seconds, not game seconds
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(portable::coroutine_handle<promise_type>::from_promise(*this)); }
+        portable::suspend_always initial_suspend() noexcept { return {}; }
+        portable::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { throw; }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = portable::coroutine_handle<promise_type>;
 
     Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
     Routine& operator=(Routine&& o) noexcept {

@@ -143,8 +143,14 @@ public:
     // Whether the cover covers the screen in the current (or last) frame.
     bool covered() const { return covered_; }
 
-    void request_quit() { quit_requested_ = true; }
+    // Ends the run at the end of the frame; a failure (a file that could not be written) ends it
+    // with a non-zero exit status, which a later plain quit does not undo.
+    void request_quit(int exit_status = 0) {
+        quit_requested_ = true;
+        if (exit_status_ == 0) exit_status_ = exit_status;
+    }
     bool quit_requested() const { return quit_requested_; }
+    int exit_status() const { return exit_status_; }
 
 private:
     friend class Object;
@@ -203,6 +209,7 @@ private:
     std::shared_ptr<ScreenCover> cover_;
     bool covered_ = false;
     bool quit_requested_ = false;
+    int exit_status_ = 0;
     std::function<void()> button_listener_;
     bool before_routines_ = false;  // in a frame, before its routines have run
     bool components_dirty_ = false;

@@ -32,7 +32,7 @@ nlohmann::ordered_json scene_state(const Scene& scene, const std::function<bool(
     }
     if (want("log")) {
         auto log = nlohmann::ordered_json::array();
-        for (const auto& l : log_lines()) log.push_back((l.level == LogLevel::error ? "ERROR: " : "INFO: ") + l.text);
+        for (const auto& l : log_lines()) log.push_back(std::string(level_name(l.level)) + ": " + l.text);
         s["log"] = std::move(log);
     }
     return s;

@@ -11,6 +11,7 @@
 #include "headless_game.h"
 #include "engine/log.h"
 #include "shop_items.h"
+#include "spawn_tally.h"
 
 namespace {
 
@@ -141,6 +142,50 @@ TEST_F(Career, ObstaclesAreCountedByRowAndNoRowAppearsOutOfItsBand) {
         total += r.rows[i][0] + r.rows[i][1];
     }
     EXPECT_GT(total, 0);
+    EXPECT_EQ(total, r.spawns);
+    EXPECT_LE(r.spawns_removed_first_frame, r.spawns);
+}
+
+// The spawner's own calls, made by hand with the hero held at a height: a ground row drawn high
+// up is placed on the ground, too far below the hero to live past its first frame.
+TEST_F(Career, AGroundRowDrawnHighUpIsCountedAsRemovedInItsFirstFrame) {
+    HeadlessGame game(4, FLIGHT_ASSET_DIR);
+    ff& c = game.controller();
+    using band = obstacle_records::tip_places;
+    auto first_row = [&](band b) {
+        for (std::size_t i = 0; i < c.tip_place.size(); ++i)
+            if (c.tip_place[i] == b) return static_cast<std::int32_t>(i);
+        return std::int32_t{-1};
+    };
+    const std::int32_t ground = first_row(band::zeml), sky = first_row(band::nebo_cosmos);
+    ASSERT_GE(ground, 0);
+    ASSERT_GE(sky, 0);
+    SpawnTally tally(c);
+    engine::Object* hero = c.hero();
+    ASSERT_TRUE(hero && c.game_go);
+    hero->set_parent(c.game_go.get(), true);
+    struct Case {
+        std::int32_t row;
+        float height;
+        bool removed;
+    };
+    const std::vector<Case> cases{{ground, 40, false}, {ground, 2000, true}, {sky, 2000, false}, {sky, 40, false}};
+    std::int64_t removed = 0;
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE(k);
+        const Case& cs = cases[k];
+        c.min_test_pref = cs.row;
+        c.max_test_pref = cs.row + 1;
+        hero->set_position({hero->position().x, cs.height, hero->position().z});
+        c.spawn_prep();
+        tally.after_frame();
+        game.frames(1);
+        tally.after_frame();
+        EXPECT_EQ(tally.spawns(), static_cast<std::int64_t>(k + 1));
+        removed += cs.removed ? 1 : 0;
+        EXPECT_EQ(tally.removed_in_first_frame(), removed);
+        EXPECT_GT(tally.rows()[static_cast<std::size_t>(cs.row)][cs.height < SpawnTally::kThreshold ? 0 : 1], 0);
+    }
 }
 
 }  // namespace

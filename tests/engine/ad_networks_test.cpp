@@ -246,8 +246,12 @@ TEST(ScriptedNetwork, LinesComeInTheFrameTheyNameToTheObjectTheyPick) {
     EXPECT_NE(engine::log_lines()[0].text.find("ads script: no rewarded advert #5"), std::string::npos) << engine::log_lines()[0].text;
 }
 
+// On a thread of its own, and inline where there are no threads (the tasks then run at the
+// next call after they fall due).
 TEST(EventThread, TasksRunInTimeOrderAndTiesInTheOrderGiven) {
-    engine::ads::EventThread thread;
+  for (const bool threaded : {true, false}) {
+    SCOPED_TRACE(threaded);
+    engine::ads::EventThread thread(threaded);
     std::mutex m;
     std::vector<int> order;
     auto note = [&](int i) {
@@ -264,6 +268,7 @@ TEST(EventThread, TasksRunInTimeOrderAndTiesInTheOrderGiven) {
     thread.run_and_wait(note(4));
     std::lock_guard lock(m);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
+  }
 }
 
 namespace {

@@ -244,6 +244,32 @@ TEST_F(Adverts, AnOldObjectsLateRewardCountsOnceAndAnUnshownOnesNever) {
     EXPECT_EQ(state()["rewarded"]["objects"], 1);
 }
 
+TEST_F(Adverts, ThePreviousAdvertsLateRewardStillPaysOnceANewerOneShows) {
+    start();
+    to_panel();
+    watch(1, {"opening", "closed"});
+    watch(2, {"opening"});
+    ASSERT_LT(scene->time().frame, 600u);
+    for (const auto& [frame, line] : {std::pair{600, "rewarded#1 reward"}, {610, "rewarded#2 reward"}, {615, "rewarded#2 closed"}}) {
+        std::string error;
+        network->script->add(*engine::ads::parse_ad_line(frame, line, error));
+    }
+    frames(605 - static_cast<int>(scene->time().frame));
+    EXPECT_EQ(c->account->diamond, 1);
+    frames(15);
+    EXPECT_EQ(c->account->diamond, 2);
+    EXPECT_EQ(saved_diamonds(), 2);
+    for (const auto& l : engine::log_lines()) EXPECT_EQ(l.text.find("dropped"), std::string::npos) << l.text;
+
+    // Only the newest two shown are held: the third one shown lets the first one go.
+    watch(3, {"opening", "closed"});
+    watch(4, {"opening", "closed"});
+    watch(5, {"opening"});
+    EXPECT_EQ(network->object(Format::rewarded, 3), nullptr);
+    deliver({"rewarded#4 reward", "rewarded#5 reward"});
+    EXPECT_EQ(c->account->diamond, 4);
+}
+
 TEST_F(Adverts, GameOversThreeAndSixShowTheInterstitial) {
     start();
     deliver({"interstitial loaded"});

@@ -49,6 +49,32 @@ protected:
         frames(1);
     }
     float fill() const { return c->paw_ind->fill(); }
+    static constexpr float kDiagonal = 0.70710678f;
+    // The camera's x at the end of a flight of starter `id` launched by hand: a cannon at full
+    // power along (1, 1) (the best angle of the sighted ones), the slingshot's pouch dragged as
+    // far back as it goes, the fuse barrel pressed.
+    float flight_by_hand(int id) {
+        start_game(1);
+        sky_without_obstacles();
+        if (id == starter::slingshot) {
+            const engine::Object& pouch = launcher()->object().find_in_children<w1_2>()->object();
+            press(pouch.position().xy());
+            drag({-30, -30});
+            release();
+        } else if (id == starter::fuse_barrel) {
+            press(launcher()->object().position().xy() + engine::Vec2{0, -1.6f});
+        } else {
+            c->paw_ind->set_fill(1);
+            c->eq_cannon->vec = c->eq_cannon->pricel ? engine::Vec3{kDiagonal, kDiagonal, 0} : engine::Vec3{1, 1, 1};
+            c->boom_after();
+            // The firing animation's event would launch a second time.
+            if (auto* firing = launcher()->object().find_in_children<engine::Animator>()) firing->enabled = false;
+        }
+        run_until([&] { return c->game; }, 400);
+        EXPECT_TRUE(c->game) << "launched by hand";
+        until_game_over(4000);
+        return camera().x;
+    }
     int until_game_over(int limit = 30000) {
         return run_until([&] { return c->rebut_bool; }, limit);
     }
@@ -57,8 +83,9 @@ protected:
 }  // namespace
 
 // Each launcher with one press and release on the play area: a cannon held until its power is
-// near full, the slingshot and the fuse barrel at once. Every flight goes a real distance.
-TEST_F(Controls, OneButtonLaunchesEveryLauncherARealDistance) {
+// near full, the slingshot and the fuse barrel at once. Every flight goes as far as the same
+// launcher worked by hand at full power in the best direction.
+TEST_F(Controls, OneButtonLaunchesEveryLauncherAsFarAsByHand) {
     for (int id = 0; id < 6; ++id) {
         SCOPED_TRACE("starter " + std::to_string(id));
         equip_starter_in_save(id);
@@ -75,19 +102,18 @@ TEST_F(Controls, OneButtonLaunchesEveryLauncherARealDistance) {
             run_until([&] { return fill() >= 0.97f; }, 200);
         }
         if (c->eq_cannon->pricel) {
-            const float d = std::sqrt(0.5f);
-            EXPECT_NEAR(c->eq_cannon->vec.x, d, 1e-3);
-            EXPECT_NEAR(c->eq_cannon->vec.y, d, 1e-3);
-        }
-        if (id == starter::slingshot) {
-            const w1_2* pouch = launcher()->object().find_in_children<w1_2>();
-            EXPECT_GT(pouch->d, 10.0f) << "pulled back as far as the pouch goes";
+            EXPECT_NEAR(c->eq_cannon->vec.x, kDiagonal, 1e-3);
+            EXPECT_NEAR(c->eq_cannon->vec.y, kDiagonal, 1e-3);
         }
         release();
         run_until([&] { return c->game; }, 200);
         ASSERT_TRUE(c->game) << "launched";
         until_game_over(4000);
-        EXPECT_GT(camera().x * 0.5f, 20.0f);
+        const float one_button = camera().x;
+
+        const float by_hand = flight_by_hand(id);
+        EXPECT_GT(by_hand, 4.0f);
+        EXPECT_GE(one_button, 0.9f * by_hand) << "by hand " << by_hand;
     }
 }
 

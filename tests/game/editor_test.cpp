@@ -136,9 +136,10 @@ TEST_F(EditorTest, CreatThenSaveAppendsOneRowAndSelectsIt) {
 
 TEST_F(EditorTest, PointerReshapesTheTriggerAndTurnsAnEffectPart) {
     open(shipped_catalogue());
-    editor->select_row(6);  // plane: effect part "e1", trigger 5.95 x 2.55 at the centre
+    editor->select_row(6);  // plane: effect part "e1", its trigger at the centre
     frames(1);
-    pull({2.975f, 0.5f}, {3.975f, 0.5f});
+    const engine::Vec3 size = c->bx_size[6];  // as shipped
+    pull({size.x / 2, 0.5f}, {size.x / 2 + 1, 0.5f});
     const engine::Object* e1 = stage().object().find_child("e1");
     ASSERT_NE(e1, nullptr);
     const engine::Vec2 at = e1->local_position().xy();
@@ -146,9 +147,9 @@ TEST_F(EditorTest, PointerReshapesTheTriggerAndTurnsAnEffectPart) {
     pull(knob, at + engine::Vec2{0, 1});
     tap(tool("rewrite"));
 
-    EXPECT_NEAR(c->bx_size[6].x, 6.95f, 1e-4);
+    EXPECT_NEAR(c->bx_size[6].x, size.x + 1, 1e-4);  // the right edge moved by one, the left stayed
     EXPECT_NEAR(c->bx_offset[6].x, 0.5f, 1e-4);
-    EXPECT_NEAR(c->bx_size[6].y, 2.55f, 1e-4);
+    EXPECT_NEAR(c->bx_size[6].y, size.y, 1e-4);
     EXPECT_NEAR(c->effect_rot_1[6].z_degrees(), 90, 1e-3);
     EXPECT_TRUE(engine::nearly_equal(c->effect_pos_1[6], engine::Vec3{-3.45f, -0.1f, -0.1f}));
 }

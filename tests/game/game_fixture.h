@@ -1,8 +1,10 @@
 #pragma once
 // The real game scene, headless, driven frame by frame with pointer input and operations.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +64,17 @@ protected:
         c->max_test_pref = 0;
     }
     static constexpr const char* kNoObstaclesOption = " --obstacle-rows 1:0";
+
+    // The physics these cases were laid out for (a slow fall, a slippery, bouncy hero), so that
+    // they test the rules of contact and landing rather than the shipped tuning; call before
+    // start_game.
+    void use_rule_tuning() {
+        const auto path = data_dir / "rule_tuning.json";
+        auto tuning = nlohmann::ordered_json::parse(std::ifstream(std::string(FLIGHT_ASSET_DIR) + "/tuning.json"));
+        tuning.update({{"gravity", 9.836}, {"hero_bounce", 0.3}, {"hero_friction", 0.05}, {"ground_friction", 0.05}});
+        std::ofstream(path) << tuning.dump(2);
+        options.tuning_file = path.string();
+    }
 
     // Equips the starter with this id in the saved account before the game starts.
     void equip_starter_in_save(int id);

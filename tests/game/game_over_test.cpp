@@ -248,10 +248,25 @@ TEST_F(GameOver, EveryThirdGameOverResetsTheAdvertCounterAfterTheSave) {
         EXPECT_EQ(c->account->rekl, previous);
         wait_for_panel();
         EXPECT_EQ(c->account->rekl, after[round]);
-        EXPECT_EQ(saved().rekl, previous);  // reaches the file at the next save
+        EXPECT_EQ(saved().rekl, after[round]);  // saved with the reward
         previous = after[round];
         menu_actions().play_again();
     }
+}
+
+// Nothing but the game over itself saves here: a process killed on the panel or in the next
+// flight finds the reward, the record and the advert counter on the disk.
+TEST_F(GameOver, TheRewardTheRecordAndTheAdvertCounterAreOnTheDiskOnceThePanelShows) {
+    start_game();
+    c->account->coin = 1000;
+    game_over_at(500);  // 250 m, a first record
+    wait_for_panel();
+    ASSERT_TRUE(shown(c->game_over_canv));
+    const ff_records::acc file = saved();
+    EXPECT_EQ(file.coin, 1000 + 250 + 170);
+    EXPECT_EQ(file.record, 250);
+    EXPECT_EQ(file.rekl, 1);
+    EXPECT_EQ(file, *c->account);
 }
 
 TEST_F(GameOver, QuittingOrLeavingTheAppKeepsWhatWasEarned) {

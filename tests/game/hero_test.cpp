@@ -47,6 +47,7 @@ class Hero : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        use_rule_tuning();
         start_game();
     }
     // A launched hero held in place: the time scale stays 0 while the flight runs without a

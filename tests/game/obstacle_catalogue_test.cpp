@@ -110,9 +110,9 @@ TEST_F(ObstacleCatalogue, ABrokenFileIsRefusedWithALineNamingTheFileTheRowAndThe
     const std::vector<Case> cases{
         {"[{", "catalogue.json: not valid JSON"},
         {"{}", "catalogue.json: must be a list of rows"},
-        {replaced("\"giv_coin\": 36000,\n", ""), "catalogue.json: row 0: field \"giv_coin\" is missing"},
-        {replaced("\"giv_coin\": 36000", "\"giv_coin\": \"many\""), "row 0: field \"giv_coin\" must be a whole number"},
-        {replaced("\"giv_coin\": 36000", "\"giv_coins\": 36000"), "row 0: field \"giv_coins\" is not a catalogue list"},
+        {replaced("\"giv_coin\": 15,\n", ""), "catalogue.json: row 0: field \"giv_coin\" is missing"},
+        {replaced("\"giv_coin\": 15,", "\"giv_coin\": \"many\","), "row 0: field \"giv_coin\" must be a whole number"},
+        {replaced("\"giv_coin\": 15,", "\"giv_coins\": 15,"), "row 0: field \"giv_coins\" is not a catalogue list"},
         {replaced("\"obst_balloon\"", "\"obst_baloon\""), "row 1: field \"sprt_prp\" no sprite is named \"obst_baloon\""},
         {replaced("\"balloon_pop\"", "\"balloon_popp\""), "row 1: field \"anim_pr\" no animation controller is named"},
         {replaced("\"napr\": \"лево_право\"", "\"napr\": \"left\""), "row 0: field \"napr\" must be one of \"лево_право\""},
@@ -143,11 +143,50 @@ TEST_F(ObstacleCatalogue, TheGameDoesNotStartOnABrokenCatalogueAndSaysWhy) {
     EXPECT_EQ(run("--catalogue " + broken.string()), 1);
     EXPECT_NE(read_file(err).find("flight: " + broken.string() + ": row 0: field \"force\" is missing"), std::string::npos)
         << read_file(err);
-    EXPECT_EQ(run("--catalogue " + (data_dir / "none.json").string()), 1);
-    EXPECT_NE(read_file(err).find("cannot open the catalogue file"), std::string::npos);
+    // A path that names no file is a bad argument, found before the game is built.
+    EXPECT_EQ(run("--catalogue " + (data_dir / "none.json").string()), 2);
+    EXPECT_NE(read_file(err).find("cannot read the catalogue " + (data_dir / "none.json").string()), std::string::npos);
     EXPECT_EQ(run("--obstacle-rows 3"), 2);
     EXPECT_NE(read_file(err).find("--obstacle-rows takes MIN:MAX"), std::string::npos);
     EXPECT_EQ(run("--obstacle-rows 3:4 --catalogue " + kShipped), 0);
+}
+
+TEST_F(ObstacleCatalogue, ACatalogueWithoutTheRowsThatHaveRolesSaysSoInOneLineAndTheGameRuns) {
+    const auto shipped = nlohmann::ordered_json::parse(read_file(kShipped));
+    const struct {
+        std::size_t rows;
+        std::vector<std::string> missing, kept;  // the role rows the line names, and those it must not
+    } cases[] = {
+        {shipped.size(), {}, {}},
+        {25, {}, {}},
+        {24, {"24 (squashes a resting hero)"}, {"17 ", "11 "}},
+        {10, {"11 (squashes", "17 (the ammunition pickup)", "24 ("}, {"3 (", "5 (", "8 ("}},
+        {1, {"3 (", "5 (freezes the game)", "8 (", "11 (", "17 (", "24 ("}, {}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.rows);
+        auto rows = shipped;
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k.rows), rows.end());
+        const fs::path file = data_dir / "short.json";
+        std::ofstream(file, std::ios::trunc) << rows.dump(2);
+        options.catalogue_file = file.string();
+        engine::clear_log();
+        start_game();
+        ASSERT_TRUE(game_scene.errors.empty());
+        std::vector<std::string> warnings;
+        for (const auto& l : engine::log_lines())
+            if (l.level == engine::LogLevel::warning) warnings.push_back(l.text);
+        ASSERT_EQ(warnings.size(), k.missing.empty() ? 0u : 1u) << ::testing::PrintToString(warnings);
+        for (const std::string& m : k.missing) EXPECT_NE(warnings[0].find(m), std::string::npos) << m << " in " << warnings[0];
+        for (const std::string& m : k.kept) EXPECT_EQ(warnings[0].find(": " + m), std::string::npos) << warnings[0];
+        for (const std::string& m : k.kept) EXPECT_EQ(warnings[0].find(", " + m), std::string::npos) << warnings[0];
+        // It flies, with only the rows there are.
+        EXPECT_EQ(c->scale.size(), k.rows);
+        launch_at({0, 5}, {60, 30});
+        frames(600);
+        EXPECT_GT(hero_object()->position().x, 100.0f);
+        for (const pref* p : live()) EXPECT_LT(static_cast<std::size_t>(p->index), k.rows);
+    }
 }
 
 TEST_F(ObstacleCatalogue, EditsByTheAuthoringOperationsAreSavedAndLoadAgainAsTheSameLists) {

@@ -7,12 +7,16 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include <nlohmann/json.hpp>
+#include "engine/log.h"
+#include "game/save/save_file.h"
 
 namespace fs = std::filesystem;
 
@@ -80,6 +84,9 @@ TEST_F(RunnerTest, EveryUnusablePathOrBadCombinationStopsBeforeTheFirstFrame) {
     fs::create_directories(folder);
     const std::string a_file = write("plain.txt", "x");
     const std::string nowhere = (dir / "no" / "such" / "folder" / "out.json").string();
+    // Nothing ever writes to it: a run that opens it to read or write waits for good.
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     struct Case {
         std::string args;
         const char* named;  // a word the line must hold
@@ -101,6 +108,16 @@ TEST_F(RunnerTest, EveryUnusablePathOrBadCombinationStopsBeforeTheFirstFrame) {
         {"--data-dir " + a_file, "data folder"},
         {"--screenshot " + (dir / "shot.png").string(), "--headless"},
         {"--trace-keys flags", "--trace"},
+        {"--input " + fifo, "FIFO"},
+        {"--trace " + fifo, "FIFO"},
+        {"--record " + fifo, "FIFO"},
+        {"--state-out " + fifo, "FIFO"},
+        {"--ads script:" + fifo, "FIFO"},
+        {"--ads script:" + folder, "folder"},
+        {"--catalogue " + folder, "folder"},
+        {"--catalogue " + fifo, "FIFO"},
+        {"--catalogue " + (dir / "missing.json").string(), "missing.json"},
+        {"--editor --catalogue " + fifo, "FIFO"},
         {"--trace " + (dir / "t.jsonl").string() + " --trace-keys flags,,hero", "commas"},
         {"--trace " + (dir / "t.jsonl").string() + " --trace-keys flags,nosuch", "nosuch"},
     };
@@ -253,4 +270,178 @@ TEST_F(RunnerTest, TheEditorRunsFromAScriptAndOpensACatalogueTheGameRefuses) {
         else EXPECT_EQ(s["editor"]["stage"]["name_prp"], "hay cart");
     }
     EXPECT_EQ(run(headless() + " --catalogue " + write("catalogue.json", "[{\"scale\": 3}]") + " --frames 5").status, 1);
+}
+
+// Bytes that are not UTF-8, in a save's key or in an advert network's message, reach the log as
+// U+FFFD: the state, the trace and stderr stay valid UTF-8 and the run ends normally.
+TEST_F(RunnerTest, BytesThatAreNotUtf8ReachTheLogAndTheStateAsReplacementMarks) {
+    const std::string mark = "\xEF\xBF\xBD";
+    std::string account = "{\"co\xFFins\": 5}";
+    account.resize(4100, ' ');  // long enough to be read as a save, not cut off as a torn one
+    std::string save;
+    for (unsigned char byte : account) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02X", byte);
+        save += pair;
+    }
+    const struct {
+        const char* what;
+        std::string args;
+        bool bad_save;
+        const char* said;  // the line that quotes the bad byte
+    } cases[] = {
+        {"a bad byte in a save's key", "", true, "is damaged, moved aside"},
+        {"a bad byte in an advert's message",
+         " --ads script:" + write("ads.txt", "2 interstitial failed No \xC3\x28 fill\n"), false,
+         "HandleFailedToReceiveAd event received with message: No "},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        if (k.bad_save) write("data/jop.jop", save);
+        const std::string state = (dir / "state.json").string(), trace = (dir / "trace.jsonl").string();
+        const Result r = run(headless() + " --frames 5 --state-out " + state + " --trace " + trace + k.args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        // The strict parser refuses text that is not UTF-8.
+        EXPECT_NO_THROW((void)nlohmann::json(r.err).dump());
+        nlohmann::json s;
+        ASSERT_NO_THROW(s = nlohmann::json::parse(read(state)));
+        bool quoted = false;
+        for (const auto& line : s["log"])
+            if (line.get<std::string>().find(k.said) != std::string::npos)
+                quoted = line.get<std::string>().find(mark) != std::string::npos;
+        EXPECT_TRUE(quoted) << s["log"].dump();
+        std::ifstream in(trace);
+        int lines = 0;
+        for (std::string line; std::getline(in, line); ++lines) EXPECT_NO_THROW((void)nlohmann::json::parse(line));
+        EXPECT_EQ(lines, 5);
+    }
+}
+
+// A headless run without --frames goes on until it is told to stop; SIGTERM or SIGINT ends it at
+// the end of a frame, with the save finished and the run's files written, and status 0.
+TEST_F(RunnerTest, AStopSignalEndsAHeadlessRunAtTheEndOfAFrameWithItsSaveAndFiles) {
+    for (int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(sig));
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        const std::string trace = (dir / "trace.jsonl").string(), state = (dir / "state.json").string();
+        const std::string data = (dir / "data").string();
+        fs::remove(trace);
+        const char* argv[] = {FLIGHT_BIN, "--headless", "--data-dir", data.c_str(), "--trace", trace.c_str(),
+                              "--trace-keys", "flags", "--state-out", state.c_str(), nullptr};
+        // Whatever this test was started with, the run begins with the signals' default handling.
+        posix_spawnattr_t attr;
+        posix_spawnattr_init(&attr);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGTERM);
+        sigaddset(&defaults, SIGINT);
+        posix_spawnattr_setsigdefault(&attr, &defaults);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, FLIGHT_BIN, nullptr, &attr, const_cast<char* const*>(argv), environ), 0);
+        posix_spawnattr_destroy(&attr);
+
+        auto wait_until = [](auto done) {  // for at most ten seconds
+            for (int i = 0; i < 1000; ++i, ::usleep(10'000))
+                if (done()) return true;
+            return false;
+        };
+        // Frames are running once the trace has lines.
+        EXPECT_TRUE(wait_until([&] { return fs::exists(trace) && fs::file_size(trace) > 200; }));
+        ::kill(pid, sig);
+        int status = 0;
+        const bool ended = wait_until([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
+        if (!ended) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+        }
+        ASSERT_TRUE(ended) << "the run went on after the signal";
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+
+        std::ifstream lines(trace);
+        std::string line, last;
+        while (std::getline(lines, line)) last = line;
+        const auto s = nlohmann::json::parse(read(state));
+        EXPECT_EQ(s["frame"], nlohmann::json::parse(last)["frame"]) << "the state is of the last frame traced";
+        engine::set_log_quiet(true);
+        engine::clear_log();
+        auto fresh = std::make_shared<ff_records::acc>(ff_records::default_account());
+        const auto saved = load_account(data, fresh);
+        engine::set_log_quiet(false);
+        EXPECT_NE(saved, fresh) << "the save was finished and reads back";
+        for (const auto& l : engine::log_lines()) EXPECT_EQ(l.level, engine::LogLevel::info) << l.text;
+        engine::clear_log();
+    }
+}
+
+// --assets DIR plays another assets folder; a tuning.json there that the game cannot be built on
+// stops the run (the editor's too) with status 1 and one line per problem.
+TEST_F(RunnerTest, TheAssetsOptionReadsAnotherFolderAndItsTuningIsCheckedAtStartUp) {
+    const fs::path shipped = FLIGHT_ASSET_DIR;
+    const nlohmann::ordered_json numbers = nlohmann::ordered_json::parse(read((shipped / "tuning.json").string()));
+    const fs::path assets = dir / "assets";
+    fs::create_directories(assets);
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "tuning.json") fs::create_symlink(entry.path(), assets / entry.path().filename());
+    auto with_tuning = [&](const std::string& text) {
+        std::ofstream(assets / "tuning.json", std::ios::trunc) << text;
+        return " --assets " + assets.string();
+    };
+    auto patched = [&](const char* patch) {
+        auto doc = numbers;
+        doc.merge_patch(nlohmann::ordered_json::parse(patch));
+        return doc.dump(2);
+    };
+
+    const struct {
+        const char* what;
+        std::string tuning;
+        std::vector<const char*> named;  // one line each, in this order
+    } cases[] = {
+        {"a list", "[1,2,3]", {"must be an object"}},
+        {"nothing set", "{}", {"\"gravity\" is missing", "\"hero_mass\"", "\"hero_bounce\"", "\"hero_friction\"",
+                               "\"ground_friction\"", "\"r_random\"", "\"power_swing_step\"", "\"camera_half_height\"",
+                               "\"min_test_pref\"", "\"max_test_pref\"", "\"launchers\" is missing"}},
+        {"not JSON", "{\"gravity\": ", {"not valid JSON"}},
+        {"gravity upward", patched(R"({"gravity": -1e30})"), {"\"gravity\" must be a number more than 0 and at most 1000, not -1e+30"}},
+        {"a weightless hero", patched(R"({"hero_mass": 0})"), {"\"hero_mass\""}},
+        {"a camera turned inside out", patched(R"({"camera_half_height": -3})"), {"\"camera_half_height\""}},
+        {"the swing step at the int's end", patched(R"({"power_swing_step": -2147483648})"),
+         {"\"power_swing_step\" must be a whole number from 1 to 1000, not -2147483648"}},
+        {"a swing step in parts", patched(R"({"power_swing_step": 2.5})"), {"\"power_swing_step\""}},
+        {"a number in quotes", patched(R"({"hero_bounce": "0.3", "r_random": true})"), {"\"hero_bounce\"", "\"r_random\""}},
+        {"a name spelled wrong", patched(R"({"gravty": 9})"), {"\"gravty\" is not a tuning number"}},
+        {"rows reversed", patched(R"({"min_test_pref": 5, "max_test_pref": 2})"), {"\"min_test_pref\" is above"}},
+        {"five launchers", patched(R"({"launchers": [{}, {}, {}, {}, {}]})"), {"\"launchers\" must be a list of 6"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (const char* mode : {"", " --editor"}) {
+            const Result r = run(headless() + mode + " --frames 3" + with_tuning(k.tuning));
+            EXPECT_EQ(r.status, 1) << mode << r.err;
+            std::istringstream lines(r.err);
+            std::size_t n = 0;
+            for (std::string line; std::getline(lines, line); ++n) {
+                ASSERT_LT(n, k.named.size()) << r.err;
+                EXPECT_EQ(line.rfind("flight: " + (assets / "tuning.json").string() + ": ", 0), 0u) << line;
+                EXPECT_NE(line.find(k.named[n]), std::string::npos) << line;
+            }
+            EXPECT_EQ(n, k.named.size()) << r.err;
+        }
+    }
+    const auto launchers = patched(R"({"launchers": null})");
+    EXPECT_NE(run(headless() + " --frames 3" + with_tuning(launchers)).err.find("\"launchers\" is missing"), std::string::npos);
+
+    // The folder's own numbers are the ones played.
+    const std::string state = (dir / "state.json").string();
+    const Result r = run(headless() + " --frames 3 --state-out " + state + with_tuning(patched(R"({"camera_half_height": 14})")));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(read(state))["camera"]["half_height"], 14.0);
+    const Result missing = run(headless() + " --frames 3 --assets " + (dir / "nowhere").string());
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("the assets folder"), std::string::npos) << missing.err;
 }

@@ -12,11 +12,13 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "account_print.h"
+#include "file_size_limit.h"
 #include "save_folder.h"
 #include "engine/log.h"
 #include "game/core/account.h"
@@ -105,6 +107,14 @@ std::vector<std::string> names_in(const std::string& folder) {
     return names;
 }
 
+// Files of a write still under way, or of one that went wrong and left them.
+std::size_t temporaries_in(const std::string& folder) {
+    const auto names = names_in(folder);
+    return static_cast<std::size_t>(std::count_if(names.begin(), names.end(), [](const std::string& n) {
+        return n.find(".tmp") != std::string::npos;
+    }));
+}
+
 std::size_t error_lines() {
     const auto& lines = engine::log_lines();
     return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const auto& l) {
@@ -155,28 +165,47 @@ TEST_F(SaveFile, RoundTripKeepsEveryField) {
     EXPECT_TRUE(engine::log_lines().empty());
 }
 
-TEST_F(SaveFile, FilesShorterThan8000BytesAreReplacedLongerOnesDecoded) {
-    // {"coin": 77} spread over 4000 bytes: exactly 8000 hex digits.
+// No length makes a file damaged: what decodes to an account is loaded, what does not is kept
+// aside; only the empty file a first load makes is nothing.
+TEST_F(SaveFile, AFileOfAnyLengthThatDecodesIsLoadedAndOneThatDoesNotIsKeptAside) {
+    acc compact_account = default_with_coin(777'777);
+    compact_account.record = 1234;
+    const std::string compact = hex(account_to_json(compact_account).dump());
+    ASSERT_LT(compact.size(), 8000u);
     const std::string full = hex(padded(R"({"coin": 77})", 4000));
     ASSERT_EQ(full.size(), 8000u);
-    struct size_case {
-        std::size_t bytes;
-        bool decoded;
+    struct length_case {
+        const char* name;
+        std::string content;
+        std::optional<acc> loaded;  // none: the default account
+        bool damaged;
     };
-    for (const size_case c : {size_case{0, false}, {7999, false}, {8000, true}}) {
-        SCOPED_TRACE(c.bytes);
-        write_file(file(), full.substr(0, c.bytes));
+    const length_case cases[] = {
+        {"the empty file of a first load", "", std::nullopt, false},
+        {"a compact account", compact, compact_account, false},
+        {"a few members", hex(R"({"coin": 5})"), default_with_coin(5), false},
+        {"8000 bytes", full, default_with_coin(77), false},
+        {"cut off at 7999 bytes", full.substr(0, 7999), std::nullopt, true},
+        {"cut off inside the JSON", compact.substr(0, 3000), std::nullopt, true},
+        {"two bytes that are no JSON", "0A0B", std::nullopt, true},
+    };
+    for (const length_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file("jop.jop.bad"));
+        write_file(file(), c.content);
+        engine::clear_log();
         const std::shared_ptr<acc> account = load();
-        if (c.decoded) {
+        if (c.loaded) {
             EXPECT_NE(account.get(), account_def.get());
-            EXPECT_EQ(*account, default_with_coin(77));
-            EXPECT_EQ(fs::file_size(file()), 8000u);
+            EXPECT_EQ(*account, *c.loaded);
+            EXPECT_EQ(read_file(file()), c.content);
         } else {
             EXPECT_EQ(account.get(), account_def.get());
             EXPECT_EQ(fs::file_size(file()), 0u);
         }
-        EXPECT_FALSE(fs::exists(file("jop.jop.bad")));
-        EXPECT_EQ(error_lines(), 0u);
+        EXPECT_EQ(fs::exists(file("jop.jop.bad")), c.damaged);
+        if (c.damaged) EXPECT_EQ(read_file(file("jop.jop.bad")), c.content);
+        EXPECT_EQ(error_lines(), c.damaged ? 1u : 0u);
     }
 }
 
@@ -278,21 +307,25 @@ TEST_F(SaveFile, CutOffOrMissingSaveFallsBackToTheBackup) {
     struct cut_case {
         const char* name;
         std::function<void(const std::string& path)> cut;
+        bool kept_aside;  // a file with something in it is the player's, damaged or not
     };
     const cut_case cases[] = {
-        {"cut to 5000 bytes", [](const std::string& p) { fs::resize_file(p, 5000); }},
-        {"emptied", [](const std::string& p) { fs::resize_file(p, 0); }},
-        {"missing", [](const std::string& p) { fs::remove(p); }},
+        {"cut to 5000 bytes", [](const std::string& p) { fs::resize_file(p, 5000); }, true},
+        {"emptied", [](const std::string& p) { fs::resize_file(p, 0); }, false},
+        {"missing", [](const std::string& p) { fs::remove(p); }, false},
     };
     for (const cut_case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(save_account(folder, default_with_coin(1)));
         ASSERT_TRUE(save_account(folder, default_with_coin(2)));
         c.cut(file());
+        const std::string cut = fs::exists(file()) ? read_file(file()) : "";
         engine::clear_log();
 
         EXPECT_EQ(*load(), default_with_coin(1));
-        EXPECT_EQ(error_lines(), 0u);
+        EXPECT_EQ(error_lines(), c.kept_aside ? 1u : 0u);
+        if (c.kept_aside) EXPECT_EQ(read_file(file("jop.jop.bad")), cut);
+        fs::remove(file("jop.jop.bad"));
 
         // The next save starts a new file and leaves the backup alone.
         ASSERT_TRUE(save_account(folder, default_with_coin(3)));
@@ -301,22 +334,6 @@ TEST_F(SaveFile, CutOffOrMissingSaveFallsBackToTheBackup) {
         fs::remove(file("jop.jop.bak"));
     }
 }
-
-// Files beyond this size make write() fail in this process (EFBIG), as a full disk would.
-class file_size_limit {
-public:
-    explicit file_size_limit(rlim_t bytes) {
-        signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before_);
-        rlimit now = before_;
-        now.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &now);
-    }
-    ~file_size_limit() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
-};
 
 TEST_F(SaveFile, AFailedSaveKeepsTheSaveAndTheLastGoodBackupAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(save_account(folder, default_with_coin(1)));
@@ -336,7 +353,9 @@ TEST_F(SaveFile, AFailedSaveKeepsTheSaveAndTheLastGoodBackupAndLeavesNoTemporary
     EXPECT_EQ(names_in(folder), (std::vector<std::string>{"jop.jop", "jop.jop.bak"}));
 }
 
-TEST_F(SaveFile, WhateverALeftoverTemporaryNameHoldsTheSaveGoesThrough) {
+// A temporary name left by a crash, or in use by another writer, is not ours: a save goes
+// through beside it and leaves it as it is.
+TEST_F(SaveFile, WhateverAnotherWritersTemporaryNameHoldsTheSaveGoesThroughAndLeavesIt) {
     struct leftover_case {
         const char* name;
         std::function<void(const std::string& temp)> leave;
@@ -353,21 +372,40 @@ TEST_F(SaveFile, WhateverALeftoverTemporaryNameHoldsTheSaveGoesThrough) {
              fs::create_symlink(file("other"), t);
          }},
     };
-    for (const char* temp : {"jop.jop.tmp", "jop.jop.bak.tmp"}) {
+    const std::string another_writers = "jop.jop.tmp." + std::to_string(getppid()) + ".0";
+    for (const std::string& temp : {std::string("jop.jop.tmp"), std::string("jop.jop.bak.tmp"), another_writers}) {
         for (const leftover_case& c : cases) {
-            SCOPED_TRACE(std::string(temp) + ": " + c.name);
+            SCOPED_TRACE(temp + ": " + c.name);
             ASSERT_TRUE(save_account(folder, default_with_coin(1)));
             c.leave(file(temp));
             engine::clear_log();
             EXPECT_TRUE(save_account(folder, default_with_coin(2)));
             EXPECT_EQ(error_lines(), 0u);
+            EXPECT_TRUE(fs::exists(fs::symlink_status(file(temp))));
+            if (fs::exists(file("other"))) EXPECT_EQ(read_file(file("other")), "keep");
             EXPECT_EQ(*load(), default_with_coin(2));
             EXPECT_EQ(read_file(file("jop.jop.bak")), save_text_of(default_with_coin(1)));
-            EXPECT_FALSE(fs::exists(fs::symlink_status(file(temp))));
-            if (fs::exists(file("other"))) EXPECT_EQ(read_file(file("other")), "keep");
             fs::remove(file("other"));
+            fs::remove_all(file(temp));
         }
     }
+}
+
+// The folder's one writer clears what writers killed mid-write left, and only that.
+TEST_F(SaveFile, TheLoadClearsTheTemporaryFilesOfKilledWritersAndNothingElse) {
+    const std::vector<std::string> left = {"jop.jop.tmp.123456.0", "jop.jop.bak.tmp.77.12", "settings.json.tmp.8.0"};
+    const std::vector<std::string> kept = {"jop.jop.tmp", "notes.tmp.1.x", "photo.tmp.jpg"};
+    for (const auto& name : left) write_file(file(name), "0A");
+    for (const auto& name : kept) write_file(file(name), "keep");
+    fs::create_directory(file("folder.tmp.5.5"));
+    fs::create_symlink("notes.tmp.1.x", file("link.tmp.5.6"));
+    load();
+    std::vector<std::string> expected = kept;
+    expected.push_back("folder.tmp.5.5");
+    expected.push_back("link.tmp.5.6");
+    expected.push_back("jop.jop");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names_in(folder), expected);
 }
 
 // A save that exists but cannot be read, or is not a file at all, is the player's progress
@@ -411,7 +449,7 @@ TEST_F(SaveFile, ASaveThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
             EXPECT_EQ(error_lines(), 2u);  // the refusal is said once
             EXPECT_EQ(fs::symlink_status(file()).type(), before);
             EXPECT_FALSE(fs::exists(file("jop.jop.bad")));
-            EXPECT_FALSE(fs::exists(fs::symlink_status(file("jop.jop.tmp"))));
+            EXPECT_EQ(temporaries_in(folder), 0u);
             if (has_backup) EXPECT_EQ(read_file(file("jop.jop.bak")), save_text_of(default_with_coin(444)));
             std::error_code ignored;
             fs::permissions(file(), fs::perms::owner_all, ignored);

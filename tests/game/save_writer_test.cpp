@@ -67,6 +67,22 @@ TEST_F(SaveWriter, AFailedWriteIsLoggedAndDoesNotStopLaterOnes) {
     EXPECT_EQ(on_disk(), with_coin(2));
 }
 
+// Without threads (a web page) the writer writes on the caller's thread: each account is on disk
+// when submit returns, and a failed write is logged without stopping the next.
+TEST_F(SaveWriter, InlineWriterWritesEachAccountBeforeSubmitReturns) {
+    save_writer writer(folder, false);
+    writer.load(account_def);
+    writer.submit(with_coin(1));
+    EXPECT_EQ(on_disk(), with_coin(1));
+    fs::remove_all(folder);
+    writer.submit(with_coin(2));
+    EXPECT_EQ(engine::log_lines().size(), 1u);
+    fs::create_directory(folder);
+    writer.submit(with_coin(3));
+    writer.flush();  // nothing is ever waiting
+    EXPECT_EQ(on_disk(), with_coin(3));
+}
+
 // As the direct saves' kill test, through the thread: a child hands over accounts as fast as it
 // can and is killed at a random moment; the file holds one of them whole.
 TEST_F(SaveWriter, ProcessKilledWhileTheThreadWritesLeavesOneOfTheAccounts) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -75,4 +79,56 @@ TEST(Settings, MissingMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
     // An older file without the play switches: one-button play off, the ghost on.
     EXPECT_FALSE(s->one_button);
     EXPECT_TRUE(s->ghost);
+}
+
+TEST(Settings, EveryDamagedFileIsKeptUnderItsOwnName) {
+    Folder f;
+    const char* damaged[] = {"{first", "{second", "[3]"};
+    for (const char* text : damaged) {
+        f.write("settings.json", text);
+        EXPECT_EQ(load_settings(f.dir.string()), settings{});
+    }
+    EXPECT_EQ(f.read("settings.json.bad"), damaged[0]);
+    EXPECT_EQ(f.read("settings.json.bad.1"), damaged[1]);
+    EXPECT_EQ(f.read("settings.json.bad.2"), damaged[2]);
+}
+
+// A settings file we cannot see into may be good: the game runs on the defaults and leaves it,
+// through the load and every later change of a setting.
+TEST(Settings, AFileThatCannotBeReadOrIsNoFileIsLeftAloneAndNeverWrittenOver) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool as_root_too;
+    };
+    const Case cases[] = {
+        {"a link that loops", [](const fs::path& p) { fs::create_symlink("settings.json", p); }, true},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, true},
+        {"no permission to read",
+         [](const fs::path& p) {
+             std::ofstream(p) << R"({"music": false})";
+             fs::permissions(p, fs::perms::owner_write);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.as_root_too && geteuid() == 0) continue;  // root reads anything
+        Folder f;
+        const fs::path path = f.dir / "settings.json";
+        c.make(path);
+        const auto before = fs::symlink_status(path).type();
+        engine::clear_log();
+
+        EXPECT_EQ(load_settings(f.dir.string()), settings{});
+        settings changed;
+        changed.sound = false;
+        EXPECT_FALSE(save_settings(f.dir.string(), changed));
+        EXPECT_EQ(fs::symlink_status(path).type(), before);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(f.dir / "settings.json.bad")));
+        EXPECT_EQ(engine::log_lines().size(), 2u);  // the load's line and the refused write's
+        std::error_code ignored;
+        fs::permissions(path, fs::perms::owner_all, ignored);
+    }
 }

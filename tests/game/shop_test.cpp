@@ -384,6 +384,7 @@ TEST_F(Shop, APressThroughTheOpenShopReachesNoLauncher) {
     for (bool open : {false, true}) {
         SCOPED_TRACE(open ? "through the shop" : "at the title");
         equip_starter_in_save(starter::slingshot);
+        use_rule_tuning();  // a pull this short throws the hero clear of the ground in that fall
         start_game();
         if (open) open_from(c->menu);
         const engine::Vec3 pouch = launcher()->object().find_in_children<w1_2>()->object().position();

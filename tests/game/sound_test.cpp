@@ -152,6 +152,7 @@ TEST_F(Sound, ScreenEffectsRecordAndTheGameOverPanelStartTheirSoundsInTheirFrame
 
 TEST_F(Sound, HarderLandingsBounceLouderAndASoftOneIsSilent) {
     player = &recorder;
+    use_rule_tuning();
     struct Case {
         float height;  // of the hero's centre; it stands on the ground at -3.5
         float fall_speed;

@@ -4,7 +4,9 @@
 
 namespace engine::ads {
 
-EventThread::EventThread() : thread_([this] { loop(); }) {}
+EventThread::EventThread(bool threaded) {
+    if (threaded) thread_ = std::thread([this] { loop(); });
+}
 
 EventThread::~EventThread() { stop(); }
 
@@ -14,10 +16,27 @@ void EventThread::at(Clock::time_point when, std::function<void()> task) {
         if (stopping_) return;
         tasks_.emplace(when, std::move(task));
     }
+    if (!thread_.joinable()) return run_due_inline();
     wake_.notify_one();
 }
 
+void EventThread::run_due_inline() {
+    if (running_inline_) return;
+    running_inline_ = true;
+    while (!stopping_ && !tasks_.empty() && tasks_.begin()->first <= Clock::now()) {
+        std::function<void()> task = std::move(tasks_.begin()->second);
+        tasks_.erase(tasks_.begin());
+        task();
+    }
+    running_inline_ = false;
+}
+
 void EventThread::run_and_wait(std::function<void()> task) {
+    if (!thread_.joinable()) {
+        if (stopping_) return;
+        at(Clock::now(), std::move(task));
+        return;
+    }
     std::promise<void> done;
     std::future<void> finished = done.get_future();
     {
@@ -37,6 +56,7 @@ void EventThread::stop() {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
         stopping_ = true;
+        tasks_.clear();
     }
     wake_.notify_one();
     if (thread_.joinable()) thread_.join();

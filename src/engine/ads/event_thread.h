@@ -1,6 +1,8 @@
 #pragma once
 // The thread a provider delivers its events on: tasks run at their time, in time order (ties
-// in the order given). Stopping drops what is not yet due and joins the thread.
+// in the order given). Stopping drops what is not yet due and joins the thread. Without threads
+// (engine/platform.h) the tasks run on the caller's thread: those due at each later call of
+// at(), soon() or run_and_wait(), in the same order.
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -8,13 +10,15 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/platform.h"
+
 namespace engine::ads {
 
 class EventThread {
 public:
     using Clock = std::chrono::steady_clock;
 
-    EventThread();
+    explicit EventThread(bool threaded = platform::kThreads);
     ~EventThread();
     EventThread(const EventThread&) = delete;
     EventThread& operator=(const EventThread&) = delete;
@@ -27,6 +31,9 @@ public:
 
 private:
     void loop();
+    void run_due_inline();
+
+    bool running_inline_ = false;  // a task running inline hands over more: they wait their turn
 
     std::mutex mutex_;
     std::condition_variable wake_;

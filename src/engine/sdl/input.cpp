@@ -66,6 +66,11 @@ Events Input::poll(SDL_Window* window, SDL_Renderer* renderer) {
                 // A desktop window put away is the desktop's background.
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) events.background = true;
                 else if (e.window.event == SDL_WINDOWEVENT_RESTORED) events.foreground = true;
+#if defined(__EMSCRIPTEN__)
+                // A web page's hidden tab is its app in the background.
+                else if (e.window.event == SDL_WINDOWEVENT_HIDDEN) events.background = true;
+                else if (e.window.event == SDL_WINDOWEVENT_SHOWN) events.foreground = true;
+#endif
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat && e.key.keysym.sym != SDLK_UNKNOWN)

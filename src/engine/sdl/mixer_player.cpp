@@ -9,6 +9,7 @@
 
 #include "engine/audio/wav.h"
 #include "engine/log.h"
+#include "engine/platform.h"
 
 namespace engine::sdl {
 namespace {
@@ -70,6 +71,8 @@ struct MixerPlayer::Impl {
 
 MixerPlayer::MixerPlayer(bool audible) : impl_(std::make_unique<Impl>()) {
     if (audible && impl_->try_open(nullptr)) return;
+    // SDL's stand-in device plays on a thread of its own: without threads a silent run has none.
+    if (!audible && !platform::kThreads) return;
     if (audible) log_info(std::string("sound: no audio device (") + SDL_GetError() + "); playing silently");
     if (!impl_->try_open("dummy")) log_error(std::string("sound: cannot open the mixer: ") + SDL_GetError());
 }

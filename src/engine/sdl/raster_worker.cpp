@@ -11,7 +11,9 @@ std::size_t bytes_of(const SDL_Surface& s) { return static_cast<std::size_t>(s.p
 
 }  // namespace
 
-RasterWorker::RasterWorker(const RasterCache& disk) : disk_(disk), thread_([this] { run(); }) {}
+RasterWorker::RasterWorker(const RasterCache& disk, bool threaded) : disk_(disk) {
+    if (threaded) thread_ = std::thread([this] { run(); });
+}
 
 RasterWorker::~RasterWorker() {
     {
@@ -19,7 +21,7 @@ RasterWorker::~RasterWorker() {
         stopping_ = true;
     }
     wake_.notify_one();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
     for (Done& d : done_)
         if (d.picture) SDL_FreeSurface(d.picture);
 }
@@ -34,6 +36,12 @@ void RasterWorker::post(Job job) {
 }
 
 bool RasterWorker::take(Done& out) {
+    if (!thread_.joinable()) {
+        if (jobs_.empty()) return false;
+        out = make(std::move(jobs_.front()));
+        jobs_.pop_front();
+        return true;
+    }
     {
         std::lock_guard lock(mutex_);
         if (done_.empty()) return false;
@@ -56,28 +64,33 @@ void RasterWorker::run() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        // The file is read for its hash, which names its rasters in the disk cache.
-        std::size_t size = 0;
-        // SDL_RWFromFile also reads from an Android APK's assets.
-        SDL_RWops* file = SDL_RWFromFile(job.path.c_str(), "rb");
-        void* bytes = file ? SDL_LoadFile_RW(file, &size, 1) : nullptr;
-        std::uint64_t hash = 0;
-        SDL_Surface* picture = nullptr;
-        if (bytes) {
-            hash = RasterCache::hash_of({static_cast<const char*>(bytes), size});
-            picture = disk_.load(hash, job.width);
-            if (!picture) {
-                SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-                picture = IMG_LoadSizedSVG_RW(rw, job.width, 0);
-                SDL_RWclose(rw);
-                if (picture) disk_.store(hash, job.width, picture);
-            }
-            SDL_free(bytes);
-        }
+        Done done = make(std::move(job));
         std::lock_guard lock(mutex_);
-        if (picture) done_bytes_ += bytes_of(*picture);
-        done_.push_back({std::move(job.file), job.width, job.urgent, hash, picture});
+        if (done.picture) done_bytes_ += bytes_of(*done.picture);
+        done_.push_back(std::move(done));
     }
+}
+
+RasterWorker::Done RasterWorker::make(Job job) const {
+    // The file is read for its hash, which names its rasters in the disk cache.
+    std::size_t size = 0;
+    // SDL_RWFromFile also reads from an Android APK's assets.
+    SDL_RWops* file = SDL_RWFromFile(job.path.c_str(), "rb");
+    void* bytes = file ? SDL_LoadFile_RW(file, &size, 1) : nullptr;
+    std::uint64_t hash = 0;
+    SDL_Surface* picture = nullptr;
+    if (bytes) {
+        hash = RasterCache::hash_of({static_cast<const char*>(bytes), size});
+        picture = disk_.load(hash, job.width);
+        if (!picture) {
+            SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+            picture = IMG_LoadSizedSVG_RW(rw, job.width, 0);
+            SDL_RWclose(rw);
+            if (picture) disk_.store(hash, job.width, picture);
+        }
+        SDL_free(bytes);
+    }
+    return {std::move(job.file), job.width, job.urgent, hash, picture};
 }
 
 }  // namespace engine::sdl

@@ -1,7 +1,8 @@
 #pragma once
 // A thread that makes sprite rasters ahead of need: from the disk cache when it has them, else
 // by rasterizing the SVG file (and then filling the cache). Only pixels are made there; turning
-// them into textures is the render thread's part.
+// them into textures is the render thread's part. Without threads (engine/platform.h) each
+// take() makes the next picture asked for, so the taker's time budget bounds the work.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -11,6 +12,7 @@
 
 #include <SDL.h>
 
+#include "engine/platform.h"
 #include "engine/sdl/raster_cache.h"
 
 namespace engine::sdl {
@@ -31,7 +33,7 @@ public:
         SDL_Surface* picture = nullptr;  // null when it could not be made; the taker frees it
     };
 
-    explicit RasterWorker(const RasterCache& disk);
+    explicit RasterWorker(const RasterCache& disk, bool threaded = platform::kThreads);
     ~RasterWorker();
     RasterWorker(const RasterWorker&) = delete;
     RasterWorker& operator=(const RasterWorker&) = delete;
@@ -42,6 +44,7 @@ public:
 
 private:
     void run();
+    Done make(Job job) const;
 
     const RasterCache& disk_;
     std::mutex mutex_;
@@ -50,7 +53,7 @@ private:
     std::deque<Done> done_;
     std::size_t done_bytes_ = 0;  // of the pictures in done_: the worker waits while it is large
     bool stopping_ = false;
-    std::thread thread_;  // last: starts once the rest is made
+    std::thread thread_;  // last: starts once the rest is made (none without threads)
 };
 
 }  // namespace engine::sdl

@@ -164,6 +164,7 @@ void SdlBackend::route_log() {
     set_log_sink([](LogLevel level, std::string_view text) {
         const int n = static_cast<int>(text.size());
         if (level == LogLevel::error) SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%.*s", n, text.data());
+        else if (level == LogLevel::warning) SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%.*s", n, text.data());
         else SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "%.*s", n, text.data());
     });
 }

@@ -31,9 +31,13 @@ void advert_ledger::shown(const engine::ads::Advert& advert) {
     entry* e = find(advert);
     if (!e) return;
     ++shown_[index(advert.format())];
-    // One advert covers the screen at a time: the older shown ones are finished.
-    for (entry& other : entries_)
-        if (&other != e && other.shown && other.advert->format() == advert.format()) other.over = true;
+    // Entries are in the order they were made, so the newest shown ones come last.
+    bool previous_held = false;
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        if (&*it == e || !it->shown || it->advert->format() != advert.format()) continue;
+        if (previous_held) it->over = true;
+        previous_held = true;
+    }
     e->shown = true;
     let_go();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Every advert object the game made that may still deliver events, and what each has done.
 // A reward counts once per advert that was shown, however often or late its event comes; an
-// object is let go once it can deliver nothing more: it failed, it closed (a rewarded one after
-// its reward), or a newer one of its kind was shown. Main thread only.
+// object is let go once it can deliver nothing more: it failed, or it closed (a rewarded one
+// after its reward). A network may send an advert's reward after the next one has opened, so the
+// newest two shown of a kind are held; an older one still waiting is let go, which keeps a
+// player who closes adverts early from piling them up. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,7 +19,7 @@ class advert_ledger {
 public:
     // A new object of its format, now the current one.
     void track(std::shared_ptr<engine::ads::Advert> advert);
-    // The game shows it: counted, and older shown ones of its format are over.
+    // The game shows it: counted; of the older shown ones of its format only the newest is held.
     void shown(const engine::ads::Advert& advert);
     // An event the game received for it.
     void event(const engine::ads::Advert& advert, engine::ads::Event event);

@@ -84,6 +84,7 @@ public:
     engine::Ref<engine::Text> n_rub_pls;     // coins of the ended flight
     engine::Ref<engine::Text> n_dol_pls;     // diamonds of the ended flight
     engine::Ref<engine::Button> AD_but;      // the rewarded advert's button
+    engine::ObjRef save_notice;              // over every screen while the newest save has failed
 
     // --- Flight state ---
     std::int32_t stat_coin = 0;     // coins picked up in this flight
@@ -104,6 +105,8 @@ public:
     // Waits until every save handed over is on the disk; quitting, closing and going to the
     // background do, so nothing earned is lost when the process ends.
     void finish_saves();
+    // Whether the newest save failed; the next save tries again, and play goes on meanwhile.
+    bool save_failing() const;
     // --- Flight reset, launch and effects ---
     void rebut_canv();
     void prc_canv();

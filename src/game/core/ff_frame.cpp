@@ -17,9 +17,10 @@ void ff::update() {
         const engine::Vec3 p = hero_object->position();
         follower->set_position({p.x, p.y, p.z - 20});
     }
-    // 2. Account labels.
+    // 2. Account labels, and the notice of a save that failed.
     set_text(n_coin, std::to_string(account->coin));
     set_text(n_diam, std::to_string(account->diamond));
+    show(save_notice, save_failing());
     // 3. Power-up labels.
     for (std::size_t i = 0; i < stuf_in_game_text.size() && i < account->all_stuf.size(); ++i) {
         const all_so& item = account->all_stuf[i];

@@ -1,4 +1,4 @@
-// The end of a flight: save, the 3-second wait, the record and the reward.
+// The end of a flight: save, the 3-second wait, the record and the reward, saved as well.
 #include "game/core/catalogue_ids.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
@@ -57,6 +57,8 @@ engine::Routine ff::game_over_show_karut() {
     const std::string bonus = record_(v);
     set_text(record_text, "Record:" + std::to_string(account->record) + "m, +" + distance + "rub for Distance. " + bonus +
                               " Watch AD, +1 dol");
+    // The reward, the record and the advert counter are on the disk before the player can leave.
+    save();
     if (auto* ad = AD_but.get()) ad->interactable = true;
     set_text(n_dist, std::to_string(v.dst) + "m");
     set_text(n_rub_pls, std::to_string(stat_coin) + "rub");

@@ -1,7 +1,8 @@
 #include "game/core/hud_text.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "engine/portable.h"
 
 double metres_to_tenths(float camera_coordinate) {
     const float metres = camera_coordinate * 0.5f;
@@ -13,7 +14,7 @@ std::string metres_text(float camera_coordinate) {
     if (v == 0) v = 0;  // no "-0м"
     // Fixed notation: the shortest form alone would print 100000 as "1e+05".
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    auto [end, ec] = engine::portable::to_chars_fixed(buf, buf + sizeof buf, v);
     return std::string(buf, end) + "м";
 }
 

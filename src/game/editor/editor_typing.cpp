@@ -1,8 +1,8 @@
 // Typing in the field panel: the obstacle's name, character by character, and numbers, which
 // take effect on Enter.
-#include <charconv>
 #include <cmath>
 
+#include "engine/portable.h"
 #include "game/editor/obstacle_editor.h"
 
 namespace {
@@ -68,7 +68,7 @@ void obstacle_editor::enter_number() {
     number_.reset();
     float value = 0;
     const char* end = typed.text.data() + typed.text.size();
-    const auto [stop, ec] = std::from_chars(typed.text.data(), end, value);
+    const auto [stop, ec] = engine::portable::from_chars(typed.text.data(), end, value);
     if (typed.text.empty() || ec != std::errc() || stop != end || !std::isfinite(value))
         return say("\"" + typed.text + "\" is not a number; nothing changed");
     remember();

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
+#include "engine/portable.h"
 #include "game/save/durable_file.h"
 
 namespace {
@@ -130,7 +131,7 @@ bool decode(const json& j, const names_in_use&, E& out, std::string& why) {
 std::string number_text(float v) {
     // Fixed notation at the shortest length that reads back as the same float: 0.1, not 0.100000001.
     std::array<char, 64> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed);
+    auto [end, ec] = engine::portable::to_chars_fixed(buf.data(), buf.data() + buf.size(), v);
     return ec == std::errc() ? std::string(buf.data(), end) : "0";
 }
 std::string encode(float v) { return number_text(v); }
@@ -223,6 +224,8 @@ std::vector<std::string> load_catalogue(const std::string& path, engine::SpriteL
         doc = json::parse(in);
     } catch (const json::parse_error& e) {
         return {path + ": not valid JSON (" + e.what() + ")"};
+    } catch (const std::ios_base::failure& e) {  // a folder opens, then fails its first read
+        return {path + ": cannot read the catalogue file (" + e.what() + ")"};
     }
     if (!doc.is_array()) return {path + ": must be a list of rows, one object per row"};
 

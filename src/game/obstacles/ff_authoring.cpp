@@ -25,4 +25,8 @@ void ff::obstacle_place(std::int32_t row) {
     }
 }
 
-void ff::catalogue_save() { save_catalogue(catalogue_file, *this); }
+// A script's save that fails (a folder it cannot write, a full disk) ends the run as a failure:
+// the designer's rows would otherwise be lost without anyone noticing.
+void ff::catalogue_save() {
+    if (!save_catalogue(catalogue_file, *this)) scene().request_quit(1);
+}

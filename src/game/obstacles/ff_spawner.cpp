@@ -116,4 +116,5 @@ void ff::spawn_prep() {
     const engine::Vec2 at = placement(random, p->tip_place, p->right, p->up, hp.x, hp.y);
     obstacle.set_position({at.x, at.y, kSpawnZ});
     obstacle.set_parent(field, true);
+    if (spawned) spawned(*p, h);
 }

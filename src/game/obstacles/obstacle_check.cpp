@@ -1,5 +1,7 @@
 #include "game/obstacles/obstacle_check.h"
 
+#include "game/core/catalogue_ids.h"
+
 #include "game/obstacles/obstacle_parts.h"
 #include "game/obstacles/pref.h"
 #include "game/obstacles/prep_anim.h"
@@ -78,4 +80,19 @@ void obstacle_problems(const ff& c, std::vector<std::string>& out) {
         events_bound(c.wheel[i], nullptr, row + "'s wheels", out);
         events_bound(c.effect[i], nullptr, row + "'s effect parts", out);
     }
+}
+
+std::string missing_role_rows(const std::string& catalogue_file, std::size_t rows) {
+    static constexpr std::pair<std::int32_t, const char*> roles[] = {
+        {row::squash_a, "squashes a resting hero"}, {row::freeze_a, "freezes the game"},
+        {row::freeze_b, "freezes the game"},        {row::squash_b, "squashes a resting hero"},
+        {row::ammunition, "the ammunition pickup"}, {row::squash_c, "squashes a resting hero"},
+    };
+    std::string missing;
+    for (const auto& [index, role] : roles)
+        if (static_cast<std::size_t>(index) >= rows)
+            missing += (missing.empty() ? "" : ", ") + std::to_string(index) + " (" + role + ")";
+    if (missing.empty()) return {};
+    return "catalogue: " + catalogue_file + " has " + std::to_string(rows) +
+           " rows, so these rows with a role of their own are missing and never appear: " + missing;
 }

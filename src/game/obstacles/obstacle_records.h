@@ -2,6 +2,7 @@
 // The obstacles' fields of `ff`: the catalogue (one row per kind of obstacle, held as parallel
 // lists: position i of every list belongs to row i), the template and the spawn cadence.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/math.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+
+class pref;
 
 struct obstacle_records {
     // Placement band.
@@ -57,6 +60,9 @@ struct obstacle_records {
     std::string catalogue_file;       // scene: the file the catalogue was read from; catalogue_save writes it
     std::int32_t min_test_pref = 0;   // designers' override of the drawn row, lower bound; 0 and 0: off
     std::int32_t max_test_pref = 0;   // designers' override, upper bound (excluded)
+    // Told of every obstacle the spawner has placed, with the hero's height in the play field at
+    // that moment; lets a tool count spawns without walking the scene.
+    std::function<void(pref&, float hero_height)> spawned;
 
     // Read by the state object and the tests.
     std::int32_t spawn_timer() const { return timer_spawn; }

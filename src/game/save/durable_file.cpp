@@ -1,19 +1,38 @@
 #include "game/save/durable_file.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <limits>
+#include <regex>
 #include <system_error>
 #include <utility>
 
 namespace {
 
+// Links in a row a name may go through; the kernel gives up at 40 as well.
+constexpr int kMostLinks = 40;
+// Damaged files kept under numbered names, at most.
+constexpr int kMostSetAside = 1000;
+
 [[noreturn]] void throw_errno(const std::string& what) {
     throw std::system_error(errno, std::generic_category(), what);
 }
+
+// What the rules refuse, as an error of its own: no system call failed.
+class refusal_category : public std::error_category {
+public:
+    const char* name() const noexcept override { return "durable_file"; }
+    std::string message(int) const override { return "left alone"; }
+};
+
+[[noreturn]] void refuse(const std::string& what) { throw refusal(what); }
 
 // Closes the descriptor on every path out of a function.
 class descriptor {
@@ -61,35 +80,118 @@ void write_all(int fd, std::string_view content, const std::string& path) {
     }
 }
 
-// A temporary name is ours alone: whatever a crash or someone else left there (a file, a link,
-// a folder) goes, so that it cannot make every later save fail.
-void clear_temporary_name(const std::string& temp) {
-    struct stat st {};
-    if (::lstat(temp.c_str(), &st) != 0) {
-        if (errno == ENOENT) return;
-        throw_errno("stat " + temp);
-    }
-    if (S_ISDIR(st.st_mode)) {
-        std::error_code error;
-        std::filesystem::remove_all(temp, error);
-        if (error) throw std::system_error(error, "remove the folder " + temp);
-        return;
-    }
-    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) throw_errno("unlink " + temp);
+// Opens for reading without ever waiting: a FIFO's writer may never come.
+int open_for_reading(const std::string& path) {
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
 }
 
-void rename_or_throw(const std::string& from, const std::string& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) throw_errno("rename " + from + " to " + to);
+// Throws unless `target` is absent or a regular file this process can read.
+void check_replaceable(const std::string& target) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0) {
+        if (errno == ENOENT) return;
+        throw_errno("stat " + target);
+    }
+    if (S_ISLNK(st.st_mode)) refuse(target + " is a link that leads nowhere");
+    if (!S_ISREG(st.st_mode)) refuse(target + " is not a regular file");
+    descriptor fd(open_for_reading(target));
+    if (fd.get() < 0) throw_errno(target + " cannot be read, so it is not written over");
+}
+
+// "NAME.tmp.PID.N": no other process makes this name, and no other write in this one.
+std::string temporary_name(const std::string& target) {
+    static std::atomic<unsigned> next{0};
+    return target + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(next++);
+}
+
+// Creates a temporary of our own; a name left by a dead process of the same number is skipped.
+int create_temporary(const std::string& target, std::string& temp) {
+    for (int attempt = 0;; ++attempt) {
+        temp = temporary_name(target);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST || attempt == 100) return fd;
+    }
+}
+
+bool name_taken(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
 }
 
 }  // namespace
 
-staged_file::staged_file(std::string path, std::string_view content)
-    : path_(std::move(path)), temp_(path_ + ".tmp") {
-    clear_temporary_name(temp_);
+std::system_error refusal(const std::string& what) {
+    static const refusal_category category;
+    return std::system_error(1, category, what);
+}
+
+std::string resolve_links(const std::string& path) {
+    std::string name = path;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return name;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(name.c_str(), target, sizeof target - 1);
+        if (n <= 0) return name;
+        const std::string to(target, static_cast<std::size_t>(n));
+        name = to.front() == '/' ? to : folder_of(name) + "/" + to;
+    }
+    return path;
+}
+
+file_read read_whole_file(const std::string& path, std::uintmax_t longest) {
+    using outcome = file_read::outcome;
+    file_read r;
+    descriptor in(open_for_reading(path));
+    if (in.get() < 0) {
+        if (errno == ENOENT) return r;
+        r.what = outcome::unreadable;
+        r.why = std::strerror(errno);
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(in.get(), &st) != 0) {
+        r.what = outcome::unreadable;
+        r.why = std::strerror(errno);
+        return r;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        r.what = outcome::not_regular;
+        return r;
+    }
+    r.size = static_cast<std::uintmax_t>(st.st_size);
+    if (r.size > longest) {
+        r.what = outcome::too_long;
+        return r;
+    }
+    r.text.resize(r.size);
+    std::size_t got = 0;
+    while (got < r.size) {
+        const ssize_t n = ::read(in.get(), r.text.data() + got, r.size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            r.what = outcome::unreadable;
+            r.why = n < 0 ? std::strerror(errno)
+                          : "it ended after " + std::to_string(got) + " of " + std::to_string(r.size) + " bytes";
+            r.text.clear();
+            return r;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    r.what = outcome::read;
+    return r;
+}
+
+staged_file::staged_file(const std::string& path, std::string_view content) : target_(resolve_links(path)) {
+    check_replaceable(target_);
+    descriptor fd(create_temporary(target_, temp_));
+    if (fd.get() < 0) {
+        const int error = errno;
+        temp_.clear();  // nothing of ours to remove
+        errno = error;
+        throw_errno("create a temporary file beside " + target_);
+    }
     try {
-        descriptor fd(::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-        if (fd.get() < 0) throw_errno("open " + temp_);
         write_all(fd.get(), content, temp_);
         if (::fsync(fd.get()) != 0) throw_errno("fsync " + temp_);
         fd.close(temp_);
@@ -100,25 +202,60 @@ staged_file::staged_file(std::string path, std::string_view content)
 }
 
 staged_file::~staged_file() {
-    if (!placed_) ::unlink(temp_.c_str());
+    if (!placed_ && !temp_.empty()) ::unlink(temp_.c_str());
 }
 
 void staged_file::place() {
-    rename_or_throw(temp_, path_);
+    // Checked again: something else may have taken the name since the file was staged.
+    check_replaceable(target_);
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) throw_errno("rename " + temp_ + " to " + target_);
     placed_ = true;
-    sync_folder(path_);
+    sync_folder(target_);
 }
 
 void replace_file(const std::string& path, std::string_view content) { staged_file(path, content).place(); }
 
 void link_replacing(const std::string& original, const std::string& copy) {
-    const std::string temp = copy + ".tmp";
-    clear_temporary_name(temp);
-    if (::link(original.c_str(), temp.c_str()) != 0) throw_errno("link " + original + " to " + temp);
-    if (::rename(temp.c_str(), copy.c_str()) != 0) {
+    const std::string target = resolve_links(copy);
+    check_replaceable(target);
+    std::string temp;
+    for (int attempt = 0;; ++attempt) {
+        temp = temporary_name(target);
+        if (::link(original.c_str(), temp.c_str()) == 0) break;
+        if (errno == EMLINK || errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP) {
+            // Some file systems have no hard links (a web page's, FAT): a synced copy does the same.
+            const file_read r = read_whole_file(original, std::numeric_limits<std::uintmax_t>::max());
+            if (r.what != file_read::outcome::read) refuse(original + " cannot be read to copy it");
+            staged_file(target, r.text).place();
+            return;
+        }
+        if (errno != EEXIST || attempt == 100) throw_errno("link " + original + " to " + temp);
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temp.c_str());
         errno = error;
-        throw_errno("rename " + temp + " to " + copy);
+        throw_errno("rename " + temp + " to " + target);
     }
+}
+
+void remove_leftover_temporaries(const std::string& folder) {
+    static const std::regex ours(R"(.+\.tmp\.[0-9]+\.[0-9]+)");
+    std::error_code error;
+    for (auto it = std::filesystem::directory_iterator(folder, error); !error && it != std::filesystem::directory_iterator();
+         it.increment(error)) {
+        std::error_code ignored;
+        if (it->symlink_status(ignored).type() == std::filesystem::file_type::regular && std::regex_match(it->path().filename().string(), ours))
+            std::filesystem::remove(it->path(), ignored);
+    }
+}
+
+std::string set_aside(const std::string& path) {
+    for (int n = 0; n < kMostSetAside; ++n) {
+        const std::string aside = path + ".bad" + (n == 0 ? "" : "." + std::to_string(n));
+        if (name_taken(aside)) continue;
+        if (::rename(path.c_str(), aside.c_str()) != 0) throw_errno("move " + path + " aside to " + aside);
+        return aside;
+    }
+    refuse(path + ": " + std::to_string(kMostSetAside) + " damaged files are kept already");
 }

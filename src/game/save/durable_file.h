@@ -1,23 +1,59 @@
 #pragma once
-// File replacement that survives the process being killed or the power going at any moment:
-// the name always refers to a complete file, the old one or the new one. POSIX only (Linux,
-// Android). Every operation throws std::system_error on failure and leaves the target as it was.
+// The one way the game writes a file (the save and its backup, the settings, the obstacle
+// catalogue), so that the same rules hold for all of them. POSIX only (Linux, Android).
+//
+// - A name always refers to a complete file, the old one or the new one, whenever the process is
+//   killed or the power goes: a temporary file is written whole, synced, renamed over the name,
+//   and the folder entry synced.
+// - Each writer stages under a temporary name of its own ("NAME.tmp.PID.N") and never removes a
+//   name it did not make, so two writers of one file cannot tear it.
+// - A link is written through: the file it names is replaced, the link stays a link.
+// - Only a regular file is replaced. A FIFO, a folder or a device at the name is left alone and
+//   never opened for writing; so is a file that exists but cannot be read (someone's data we
+//   cannot see).
+// - A damaged file is moved aside as "NAME.bad", then "NAME.bad.1", ..., never deleted.
+//
+// Writing operations throw std::system_error on failure and leave the target as it was.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <system_error>
 
-// A new version of `path`, written whole and synced to the disk under the name `path` + ".tmp",
-// not yet in place. A temporary never placed is removed, so a failure leaves nothing behind.
+// The file a name stands for: links followed, however many, to the name they end at (which may
+// not exist yet). A link that cannot be followed (a loop) is returned as it is.
+std::string resolve_links(const std::string& path);
+
+// The error a write refused by these rules throws: "WHAT: left alone".
+std::system_error refusal(const std::string& what);
+
+// What reading a file found.
+struct file_read {
+    enum class outcome { absent, read, too_long, unreadable, not_regular } what = outcome::absent;
+    std::uintmax_t size = 0;
+    std::string text;  // read: the whole file
+    std::string why;   // unreadable: the system's reason
+};
+
+// Reads the file at `path` (links followed) whole, unless it is longer than `longest` bytes.
+// Never blocks: a FIFO at the name is reported, not opened for reading and waited on.
+file_read read_whole_file(const std::string& path, std::uintmax_t longest);
+
+// A new version of `path`, written whole and synced under a temporary name of this writer's own,
+// not yet in place. Refused (throws) when the file the name stands for exists and is no regular
+// file or cannot be read. A temporary never placed is removed.
 class staged_file {
 public:
-    staged_file(std::string path, std::string_view content);
+    staged_file(const std::string& path, std::string_view content);
     staged_file(const staged_file&) = delete;
     staged_file& operator=(const staged_file&) = delete;
     ~staged_file();
-    // Renames the new version over `path` and syncs the folder entry.
+    // Renames the new version over the file and syncs the folder entry.
     void place();
+    // The file that place() replaces: `path` with its links followed.
+    const std::string& target() const { return target_; }
 
 private:
-    std::string path_;
+    std::string target_;
     std::string temp_;
     bool placed_ = false;
 };
@@ -27,4 +63,13 @@ void replace_file(const std::string& path, std::string_view content);
 
 // Makes `copy` a second name (hard link) of the file `original`, replacing any previous `copy`
 // in one step. The new name reaches the disk with the next folder sync (the next place()).
+// Where the file system has no hard links, `copy` is a synced copy of the file instead.
 void link_replacing(const std::string& original, const std::string& copy);
+
+// Removes the temporary files ("NAME.tmp.PID.N") that writers killed mid-write left in `folder`.
+// Only for the folder's one writer (folder_lock.h): no live writer's file can be among them.
+void remove_leftover_temporaries(const std::string& folder);
+
+// Moves the damaged file `path` aside to the first free name of "PATH.bad", "PATH.bad.1", ...
+// Returns the name it now has; throws when it could not be moved.
+std::string set_aside(const std::string& path);

@@ -14,3 +14,5 @@ void ff::load_() {
 void ff::finish_saves() {
     if (saves_) saves_->flush();
 }
+
+bool ff::save_failing() const { return saves_ && saves_->failing(); }

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -17,105 +16,30 @@
 #include "game/save/durable_file.h"
 #include "game/save/hex_text.h"
 
-namespace fs = std::filesystem;
 using acc = ff_records::acc;
 
 namespace {
 
-// Every real save is far longer; anything shorter is an empty or cut-off file.
-constexpr std::uintmax_t kShortestSave = 8000;
 // A real account is a few dozen kilobytes; a file this long is not one and is not read whole.
 constexpr std::uintmax_t kLongestSave = 16u << 20;
-// Earlier damaged files are kept under numbered names, up to this many.
-constexpr int kMostSetAside = 1000;
 
-std::string errno_text() { return std::strerror(errno); }
-
-// The file a save name stands for: a link is followed, so that the save goes where it points.
-std::string real_file(const std::string& path) {
-    std::error_code error;
-    if (!fs::is_symlink(path, error)) return path;
-    const fs::path target = fs::weakly_canonical(path, error);
-    return error ? path : target.string();
-}
-
-// Closes the descriptor on every path out of a function.
-struct open_file {
-    int fd = -1;
-    open_file(const open_file&) = delete;
-    explicit open_file(int f) : fd(f) {}
-    ~open_file() {
-        if (fd >= 0) ::close(fd);
+// A damaged file is kept for a look later, so that no earlier one is lost; the next save must
+// not make it the backup. A slot that only reads leaves it where it is. False when the file is
+// still at its name, which then must not be written over.
+bool keep_damaged(const std::string& path, const std::string& what, bool writer) {
+    if (!writer) {
+        engine::log_error("save file " + path + " is damaged, left as it is: " + what);
+        return false;
     }
-};
-
-// What reading one save file found.
-struct file_read {
-    enum class outcome { absent, too_short, too_long, read, unreadable, not_regular } what = outcome::absent;
-    std::uintmax_t size = 0;
-    std::string text;
-    std::string why;  // unreadable: the system's reason
-};
-
-file_read read_save_file(const std::string& path) {
-    file_read r;
-    using outcome = file_read::outcome;
-    // Not blocking: a FIFO at the name would otherwise hang start-up in open() forever.
-    open_file in(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (in.fd < 0) {
-        if (errno == ENOENT) return r;
-        r.what = outcome::unreadable;
-        r.why = errno_text();
-        return r;
+    try {
+        set_aside(path);
+        engine::log_error("save file " + path + " is damaged, moved aside: " + what);
+        return true;
+    } catch (const std::system_error& failure) {
+        engine::log_error("save file " + path + " is damaged (" + what + "), left as it is and not written in this run: " +
+                          failure.what());
+        return false;
     }
-    struct stat st {};
-    if (::fstat(in.fd, &st) != 0) {
-        r.what = outcome::unreadable;
-        r.why = errno_text();
-        return r;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        r.what = outcome::not_regular;
-        return r;
-    }
-    r.size = static_cast<std::uintmax_t>(st.st_size);
-    if (r.size < kShortestSave) {
-        r.what = outcome::too_short;
-        return r;
-    }
-    if (r.size > kLongestSave) {
-        r.what = outcome::too_long;
-        return r;
-    }
-    r.text.resize(r.size);
-    std::size_t got = 0;
-    while (got < r.size) {
-        const ssize_t n = ::read(in.fd, r.text.data() + got, r.size - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            r.what = outcome::unreadable;
-            r.why = n < 0 ? errno_text() : "it ended after " + std::to_string(got) + " of " + std::to_string(r.size) + " bytes";
-            return r;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    r.what = outcome::read;
-    return r;
-}
-
-// A damaged file is kept for a look later under the first free name, so that no earlier one
-// is lost; the next save must not make it the backup.
-void set_aside(const std::string& path) {
-    for (int n = 0; n < kMostSetAside; ++n) {
-        const std::string aside = path + ".bad" + (n == 0 ? "" : "." + std::to_string(n));
-        std::error_code error;
-        if (fs::exists(fs::symlink_status(aside, error))) continue;
-        fs::rename(path, aside, error);
-        if (error) engine::log_error("save file " + path + " could not be moved aside: " + error.message());
-        return;
-    }
-    engine::log_error("save file " + path + " left in place: " + std::to_string(kMostSetAside) +
-                      " damaged files are kept already");
 }
 
 // Trailing whitespace is an editor's newline, not damage.
@@ -124,20 +48,13 @@ std::string_view without_trailing_space(std::string_view text) {
     return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
 }
 
-// The account in the file at `path` when it holds a whole save. A cut-off file is deleted, a
-// damaged one moved aside; one that could not be read, or is no regular file, is left as it is
-// and `keep_off` set.
-std::optional<acc> load_whole_save(const std::string& path, const acc& defaults, bool& keep_off) {
+// The account in the file at `path` when it holds one. A damaged file is moved aside; one that
+// could not be read, or is no regular file, is left as it is and `keep_off` set.
+std::optional<acc> load_whole_save(const std::string& path, const acc& defaults, bool& keep_off, bool writer) {
     using outcome = file_read::outcome;
-    file_read r = read_save_file(path);
+    file_read r = read_whole_file(path, kLongestSave);
     switch (r.what) {
         case outcome::absent: return std::nullopt;
-        case outcome::too_short: {
-            engine::log_info("save file " + path + " is too short (" + std::to_string(r.size) + " bytes), deleted");
-            std::error_code error;
-            fs::remove(path, error);
-            return std::nullopt;
-        }
         case outcome::unreadable:
             keep_off = true;
             engine::log_error("save file " + path + " could not be read (" + r.why +
@@ -148,34 +65,32 @@ std::optional<acc> load_whole_save(const std::string& path, const acc& defaults,
             engine::log_error("save file " + path + " is not a regular file; it is left alone and not written in this run");
             return std::nullopt;
         case outcome::too_long:
-            engine::log_error("save file " + path + " is damaged, moved aside: " + std::to_string(r.size) +
-                              " bytes, far more than any account");
-            set_aside(path);
+            keep_off = !keep_damaged(path, std::to_string(r.size) + " bytes, far more than any account", writer);
             return std::nullopt;
         case outcome::read: break;
     }
+    if (r.size == 0) return std::nullopt;  // made by a first load, before its first save
     try {
         const std::string json_text = bytes_from_hex(without_trailing_space(r.text));
         return account_from_json(nlohmann::ordered_json::parse(json_text), defaults);
     } catch (const std::exception& damage) {
-        engine::log_error("save file " + path + " is damaged, moved aside: " + damage.what());
-        set_aside(path);
+        keep_off = !keep_damaged(path, damage.what(), writer);
         return std::nullopt;
     }
 }
 
+// Only where no file is: whatever took the name since the load is not opened for writing.
 void create_empty_file(const std::string& path) {
-    open_file out(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644));
-    if (out.fd < 0) engine::log_error("save file " + path + " could not be created: " + errno_text());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd >= 0) ::close(fd);
+    else if (errno != EEXIST) engine::log_error("save file " + path + " could not be created: " + std::strerror(errno));
 }
 
 // The current save becomes the backup. The empty file of a first load must not replace a good
 // backup.
 void keep_backup(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<std::uintmax_t>(st.st_size) < kShortestSave)
-        return;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return;
     try {
         link_replacing(path, path + ".bak");
     } catch (const std::system_error& failure) {
@@ -185,36 +100,50 @@ void keep_backup(const std::string& path) {
 
 }  // namespace
 
-save_slot::save_slot(std::string data_dir) : path_(std::move(data_dir) + "/jop.jop") {}
+save_slot::save_slot(std::string data_dir) : data_dir_(std::move(data_dir)), path_(data_dir_ + "/jop.jop") {}
 
 std::shared_ptr<acc> save_slot::load(const std::shared_ptr<acc>& account_def) {
-    const std::string path = real_file(path_);
-    if (auto account = load_whole_save(path, *account_def, keep_off_save_))
+    lock_ = folder_lock::take(data_dir_);
+    locked_out_ = lock_ == nullptr;
+    if (!locked_out_) remove_leftover_temporaries(data_dir_);
+    const std::string path = resolve_links(path_);
+    if (auto account = load_whole_save(path, *account_def, keep_off_save_, !locked_out_))
         return std::make_shared<acc>(std::move(*account));
-    if (auto account = load_whole_save(path + ".bak", *account_def, keep_off_backup_)) {
+    if (auto account = load_whole_save(path + ".bak", *account_def, keep_off_backup_, !locked_out_)) {
         engine::log_info("save file: loaded the backup " + path + ".bak");
         return std::make_shared<acc>(std::move(*account));
     }
-    if (!keep_off_save_) create_empty_file(path);
+    if (!keep_off_save_ && !locked_out_) create_empty_file(path);
     return account_def;
 }
 
 bool save_slot::save(const acc& account) {
-    const std::string path = real_file(path_);
+    if (locked_out_) return false;  // said once, when the lock was refused
     if (keep_off_save_) {
-        engine::log_error_once("save file " + path + " was not read in this run, so it is not written");
+        engine::log_error_once("save file " + resolve_links(path_) + " was not read in this run, so it is not written");
         return false;
     }
     try {
-        staged_file next(path, bytes_to_hex(account_to_json(account).dump(4)));
-        // Only now that the new save is whole on the disk: a failed save keeps the old backup.
-        if (!keep_off_backup_) keep_backup(path);
-        next.place();
+        write(account);
         return true;
     } catch (const std::system_error& failure) {
         engine::log_error(std::string("save failed, the previous save is kept: ") + failure.what());
         return false;
     }
+}
+
+void save_slot::write(const acc& account) {
+    const std::string path = resolve_links(path_);
+    if (locked_out_ || keep_off_save_)
+        throw refusal("the save file " + path + " is not written in this run");
+    // A save without a load (a tool's) holds the folder for its own moment.
+    const std::shared_ptr<folder_lock> lock = lock_ ? lock_ : folder_lock::take(data_dir_);
+    if (!lock)
+        throw refusal("the data folder " + data_dir_ + " is in use by a running game");
+    staged_file next(path, bytes_to_hex(account_to_json(account).dump(4)));
+    // Only now that the new save is whole on the disk: a failed save keeps the old backup.
+    if (!keep_off_backup_) keep_backup(path);
+    next.place();
 }
 
 bool save_account(const std::string& data_dir, const acc& account) { return save_slot(data_dir).save(account); }

@@ -3,32 +3,41 @@
 // written as two upper-case hex digits. Beside it the game keeps "jop.jop.bak", the previous
 // save, and moves a damaged file aside to "jop.jop.bad" (then ".bad.1", ".bad.2", ...) instead of
 // deleting it. A symlinked save is read and written through the link: the files beside it are
-// kept beside the file the link names.
+// kept beside the file the link names. Every write goes through durable_file.h.
 #include <memory>
 #include <string>
 
 #include "game/core/account.h"
+#include "game/save/folder_lock.h"
 
 // One data folder's save file, loaded once and then saved many times. What the load finds
 // decides what the saves may touch: a save file (or backup) that exists but could not be read,
-// or is no regular file (a FIFO, a folder), is never written over during this slot's life.
+// or is no regular file (a FIFO, a folder), is never written over during this slot's life; and
+// when another game holds the data folder (folder_lock.h) this slot only reads.
 class save_slot {
 public:
     explicit save_slot(std::string data_dir);
 
     // The saved account, else the backup, else `account_def` itself (a new player's working
     // account is the default account object) with an empty save file created for the first
-    // save. Files shorter than 8000 bytes are cut off and deleted; longer ones that do not
-    // decode are logged and moved aside. A loaded account is repaired against `account_def`.
+    // save. A file of any length that decodes to an account is loaded; one that does not is
+    // logged and moved aside (an empty file is the one a first load made, and is no damage).
+    // A loaded account is repaired against `account_def`.
     std::shared_ptr<ff_records::acc> load(const std::shared_ptr<ff_records::acc>& account_def);
 
     // Replaces the save file without a moment in which no complete save exists; the backup
     // becomes the file replaced, once the new one is safely on the disk. On failure logs an
     // error line, leaves the save and its backup as they were and returns false.
     bool save(const ff_records::acc& account);
+    // The same, for a caller that reports failures itself: throws std::system_error saying what
+    // went wrong instead of logging it.
+    void write(const ff_records::acc& account);
 
 private:
+    std::string data_dir_;
     std::string path_;  // the name the game uses, which may be a link
+    std::shared_ptr<folder_lock> lock_;  // from the load on, unless another game holds the folder
+    bool locked_out_ = false;            // another game held the folder at the load
     bool keep_off_save_ = false;
     bool keep_off_backup_ = false;
 };

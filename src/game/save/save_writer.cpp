@@ -2,9 +2,12 @@
 
 #include <utility>
 
-save_writer::save_writer(std::string data_dir) : slot_(std::move(data_dir)), thread_([this] { run(); }) {}
+save_writer::save_writer(std::string data_dir, bool threaded) : slot_(std::move(data_dir)) {
+    if (threaded) thread_ = std::thread([this] { run(); });
+}
 
 save_writer::~save_writer() {
+    if (!thread_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -19,6 +22,10 @@ std::shared_ptr<ff_records::acc> save_writer::load(const std::shared_ptr<ff_reco
 }
 
 void save_writer::submit(const ff_records::acc& account) {
+    if (!thread_.joinable()) {
+        failing_ = !slot_.save(account);
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         waiting_ = account;
@@ -41,7 +48,7 @@ void save_writer::run() {
         waiting_.reset();
         const std::uint64_t number = handed_over_;
         lock.unlock();
-        slot_.save(account);
+        failing_ = !slot_.save(account);
         lock.lock();
         done_ = number;
         written_.notify_all();

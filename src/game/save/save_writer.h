@@ -2,7 +2,9 @@
 // The save file's own thread, so that no frame waits for the disk: the main thread hands over
 // a copy of the account and goes on; the thread writes the newest copy it has with the same
 // durable sequence as ever (temporary file, sync, rename, folder sync). Copies handed over
-// while a write runs replace each other: only the newest is written next.
+// while a write runs replace each other: only the newest is written next. Without threads
+// (engine/platform.h) each copy is written at once, on the caller's thread.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -11,12 +13,13 @@
 #include <string>
 #include <thread>
 
+#include "engine/platform.h"
 #include "game/core/account.h"
 #include "game/save/save_file.h"
 
 class save_writer {
 public:
-    explicit save_writer(std::string data_dir);
+    explicit save_writer(std::string data_dir, bool threaded = engine::platform::kThreads);
     save_writer(const save_writer&) = delete;
     save_writer& operator=(const save_writer&) = delete;
     // Writes what is still waiting, then stops the thread.
@@ -28,6 +31,9 @@ public:
     void submit(const ff_records::acc& account);
     // Returns once every account handed over so far is written (or its write has failed).
     void flush();
+    // Whether the newest write failed (a full disk, say): what it held is on the disk only once a
+    // later write goes through. Any thread may ask.
+    bool failing() const { return failing_; }
 
 private:
     void run();
@@ -40,5 +46,6 @@ private:
     std::uint64_t handed_over_ = 0;  // copies handed over so far
     std::uint64_t done_ = 0;         // the number of the newest copy written
     bool stopping_ = false;
+    std::atomic<bool> failing_{false};
     std::thread thread_;
 };

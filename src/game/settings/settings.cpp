@@ -1,18 +1,20 @@
 #include "game/settings/settings.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <cstdint>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
 #include "game/save/durable_file.h"
+#include "game/save/folder_lock.h"
 
 namespace {
 
 using json = nlohmann::ordered_json;
+
+// Far more than a settings file ever holds: anything longer is not read whole.
+constexpr std::uintmax_t kLongestSettings = 1u << 20;
 
 std::string path_in(const std::string& dir) { return dir + "/settings.json"; }
 
@@ -59,6 +61,8 @@ std::optional<settings> settings_from_text(const std::string& text, std::string&
 }
 
 bool save_settings(const std::string& data_dir, const settings& s) {
+    const auto lock = folder_lock::take(data_dir);
+    if (!lock) return false;  // another game writes this folder; it said so
     try {
         replace_file(path_in(data_dir), settings_to_text(s));
         return true;
@@ -69,24 +73,34 @@ bool save_settings(const std::string& data_dir, const settings& s) {
 }
 
 settings load_settings(const std::string& data_dir) {
+    using outcome = file_read::outcome;
     const std::string path = path_in(data_dir);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        save_settings(data_dir, settings{});
-        return settings{};
-    }
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        engine::log_error("settings: " + path + " is not a regular file; using the defaults");
-        return settings{};
-    }
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
+    const file_read r = read_whole_file(path, kLongestSettings);
     std::string error;
-    if (!in) error = "cannot be read";
-    else if (auto s = settings_from_text(text.str(), error)) return *s;
+    switch (r.what) {
+        case outcome::absent:
+            save_settings(data_dir, settings{});
+            return settings{};
+        case outcome::unreadable:
+            engine::log_error("settings: " + path + " could not be read (" + r.why + "); using the defaults, the file is left as it is");
+            return settings{};
+        case outcome::not_regular:
+            engine::log_error("settings: " + path + " is not a regular file; using the defaults, it is left alone");
+            return settings{};
+        case outcome::too_long: error = std::to_string(r.size) + " bytes, far more than any settings"; break;
+        case outcome::read:
+            if (auto s = settings_from_text(r.text, error)) return *s;
+            break;
+    }
     engine::log_error("settings: " + path + " is damaged (" + error + "); using the defaults");
-    std::filesystem::rename(path, path + ".bad", ec);
+    const auto lock = folder_lock::take(data_dir);
+    if (!lock) return settings{};
+    try {
+        set_aside(resolve_links(path));
+    } catch (const std::system_error& e) {
+        engine::log_error(std::string("settings: the damaged file is left as it is: ") + e.what());
+        return settings{};
+    }
     save_settings(data_dir, settings{});
     return settings{};
 }

@@ -21,9 +21,12 @@ struct settings {
 };
 
 // The settings of the data folder. A missing file is written with the defaults; a damaged one is
-// reported in the log, kept beside as "settings.json.bad" and replaced by the defaults.
+// reported in the log, kept beside as "settings.json.bad" (".bad.1", ... when that is taken) and
+// replaced by the defaults; one that cannot be read, or is no regular file, is reported and left
+// alone (the defaults are used, and it is never written over).
 settings load_settings(const std::string& data_dir);
-// Replaces the file durably (temporary file, sync, rename); false with a log line on failure.
+// Replaces the file durably (durable_file.h); false with a log line on failure, and false when
+// another game holds the data folder.
 bool save_settings(const std::string& data_dir, const settings& s);
 
 // The settings as JSON text and back; nullopt (with `error` set) for text that is not a settings

@@ -1,0 +1,61 @@
+// Draws the web app's icon from the game's own sprites: the first picture fills the square
+// (cut to it) over a sky colour, each later one is fitted inside, centred, with a margin.
+// usage: app_icon SIZE OUT.png BACKGROUND.svg [PICTURE.svg...]
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr float kMargin = 0.12f;  // of the size, around each fitted picture
+constexpr Uint8 kSky[] = {0x9f, 0xd8, 0xf0};  // behind the background's open sky
+
+SDL_Surface* load(const char* path, int width, int height) {
+    SDL_RWops* file = SDL_RWFromFile(path, "rb");
+    SDL_Surface* picture = file ? IMG_LoadSizedSVG_RW(file, width, height) : nullptr;
+    if (file) SDL_RWclose(file);
+    if (!picture) std::fprintf(stderr, "app_icon: cannot draw %s: %s\n", path, IMG_GetError());
+    return picture;
+}
+
+// The picture's width over its height, from a small drawing of it.
+float aspect_of(const char* path) {
+    SDL_Surface* probe = load(path, 64, 0);
+    if (!probe) return 0;
+    const float aspect = static_cast<float>(probe->w) / static_cast<float>(probe->h);
+    SDL_FreeSurface(probe);
+    return aspect;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) return std::fprintf(stderr, "usage: app_icon SIZE OUT.png BACKGROUND.svg [PICTURE.svg...]\n"), 2;
+    const int size = std::atoi(argv[1]);
+    if (size < 16 || size > 4096) return std::fprintf(stderr, "app_icon: SIZE must be 16 to 4096\n"), 2;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return std::fprintf(stderr, "app_icon: %s\n", SDL_GetError()), 1;
+    SDL_FillRect(icon, nullptr, SDL_MapRGBA(icon->format, kSky[0], kSky[1], kSky[2], 255));
+    for (int k = 3; k < argc; ++k) {
+        const float aspect = aspect_of(argv[k]);
+        if (aspect <= 0) return 1;
+        const bool background = k == 3;
+        const float box = background ? static_cast<float>(size) : size * (1 - 2 * kMargin);
+        // The background covers the square; a picture fits in its box.
+        const bool by_height = background ? aspect > 1 : aspect < 1;
+        const int w = by_height ? static_cast<int>(box * aspect) : static_cast<int>(box);
+        const int h = by_height ? static_cast<int>(box) : static_cast<int>(box / aspect);
+        SDL_Surface* picture = load(argv[k], w, h);
+        if (!picture) return 1;
+        SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
+        SDL_Rect at{(size - picture->w) / 2, (size - picture->h) / 2, picture->w, picture->h};
+        SDL_BlitSurface(picture, nullptr, icon, &at);
+        SDL_FreeSurface(picture);
+    }
+    const bool saved = IMG_SavePNG(icon, argv[2]) == 0;
+    if (!saved) std::fprintf(stderr, "app_icon: cannot write %s: %s\n", argv[2], IMG_GetError());
+    SDL_FreeSurface(icon);
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,59 @@
+// Runs inside flight.js before the game starts (emcc --pre-js): the data folder and, under node,
+// the host's files.
+// (ENVIRONMENT_IS_NODE is set only after this part runs.)
+if (typeof process === 'object' && process.versions && process.versions.node) {
+  // Beside flight.js, read from the disk (node's fetch takes no file paths).
+  Module.wasmBinary = require('fs').readFileSync(__dirname + '/flight.wasm');
+}
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  if (ENVIRONMENT_IS_NODE) {
+    // Tests give host paths as /host/...: the whole file system is mounted there.
+    FS.mkdir('/host');
+    FS.mount(NODEFS, { root: '/' }, '/host');
+    return;
+  }
+  // The player's files live in IndexedDB: read them in before main, write them back after
+  // each change (see below).
+  FS.mkdir('/data');
+  FS.mount(IDBFS, {}, '/data');
+  addRunDependency('flight-data');
+  FS.syncfs(true, function (error) {
+    if (error) err('flight: cannot read the saved data from IndexedDB: ' + error);
+    removeRunDependency('flight-data');
+  });
+
+  // A write, a rename (the end of a durable save) or a removal marks the folder changed; it is
+  // written back once the frame that changed it is over, so a save's steps land together.
+  var changed = false, writing = null, waiters = [];
+  function settle() {
+    if (writing || changed) return;
+    var w = waiters; waiters = [];
+    w.forEach(function (resolve) { resolve(); });
+  }
+  function writeBack() {
+    if (writing || !changed) return settle();
+    changed = false;
+    writing = true;
+    FS.syncfs(false, function (error) {
+      writing = null;
+      if (error) err('flight: cannot write the data to IndexedDB: ' + error);
+      if (changed) setTimeout(writeBack, 0); else settle();
+    });
+  }
+  function touches(path) { return typeof path === 'string' && path.indexOf('/data') === 0; }
+  function mark() { if (!changed) { changed = true; setTimeout(writeBack, 0); } }
+  ['write', 'rename', 'unlink', 'rmdir', 'mkdir', 'truncate'].forEach(function (name) {
+    var original = FS[name];
+    FS[name] = function (first) {
+      var result = original.apply(this, arguments);
+      var path = first && typeof first === 'object' ? first.path : first;
+      if (touches(path)) mark();
+      return result;
+    };
+  });
+  // Resolves once every change so far is in IndexedDB: a save made then survives a reload.
+  Module.flightStored = function () {
+    return new Promise(function (resolve) { waiters.push(resolve); settle(); });
+  };
+});

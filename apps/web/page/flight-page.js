@@ -1,0 +1,78 @@
+// The page around the game: the game's options from the address, sound and the back button
+// after the first touch, the background when the tab is hidden, the offline cache, and a
+// small `flight` object for tests and the console.
+(function () {
+  'use strict';
+  var status = document.getElementById('status');
+  var canvas = document.getElementById('canvas');
+
+  // ?seed=7&ads=none&mute  ->  --seed 7 --ads none --mute; ?hold: frames only on flight.advance().
+  var args = [], hold = false;
+  new URLSearchParams(location.search).forEach(function (value, name) {
+    if (name === 'hold') return void (hold = true);
+    args.push('--' + name);
+    if (value !== '') args.push(value);
+  });
+
+  var ended = null;
+  window.Module = {
+    canvas: canvas,
+    arguments: args,
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.error(text); },
+    setStatus: function (text) { if (!window.flight) status.textContent = text || ''; },
+    flightStarted: function () {
+      api.startedAt = performance.now();
+      if (hold) api.hold();
+      status.textContent = '';
+      window.flight = api;
+      document.dispatchEvent(new Event('flight-started'));
+    },
+    flightEnded: function (code) { ended = code; },
+  };
+
+  var api = {
+    // The state object, as --state-out writes it.
+    state: function () { return JSON.parse(Module.UTF8ToString(Module._flight_state())); },
+    back: function () { Module._flight_back(); },
+    startedAt: null,  // ms from the page's start to the game's first frame being due
+    // Frames on demand (a test's exact frames), and back to the display's.
+    hold: function () { Module._flight_hold_frames(); },
+    advance: function (frames) { return Module._flight_advance(frames); },
+    release: function () { Module._flight_release_frames(); },
+    // Resolves once every change to the data folder is in IndexedDB.
+    stored: function () { return Module.flightStored(); },
+    ended: function () { return ended; },
+  };
+
+  // Browsers start sound and keep history entries only after the player does something.
+  var woken = false;
+  function wake() {
+    if (woken) return;
+    woken = true;
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && audio.state === 'suspended') audio.resume();
+    history.pushState({ flight: true }, '');
+  }
+  ['pointerdown', 'touchstart', 'keydown'].forEach(function (name) {
+    window.addEventListener(name, wake, { capture: true, passive: true });
+  });
+  // The browser's back gesture or button is the phone's back button; the entry comes back so
+  // that the next one is ours too.
+  window.addEventListener('popstate', function () {
+    if (!window.flight) return;
+    api.back();
+    history.pushState({ flight: true }, '');
+  });
+
+  // A hidden tab gets no frames: play one soon (after SDL has heard of it too) so that the game
+  // sees the background (it pauses, saves and goes quiet) before the page may be closed.
+  document.addEventListener('visibilitychange', function () {
+    if (window.flight && ended === null) setTimeout(function () { api.advance(1); }, 0);
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && woken) document.hidden ? audio.suspend() : audio.resume();
+  });
+
+  if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    navigator.serviceWorker.register('sw.js').catch(function (error) { console.error('flight: no offline cache: ' + error); });
+})();

@@ -1,0 +1,186 @@
+// The game executable and the save tool, run as child processes, and the files they write: one
+// game per data folder, a catalogue the designer's script cannot write ends the run as a
+// failure, and the tool's help, folder and failures.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "game/core/account.h"
+#include "game/save/save_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> names_in(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class DataFolderRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::set_log_quiet(true);
+        dir = fs::temp_directory_path() / ("flight-files-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(dir / "catalogue", fs::perms::owner_all, ignored);
+        fs::remove_all(dir);
+    }
+
+    struct result {
+        int status = -1;
+        std::string out, err;
+    };
+    // A command line run by the shell, its output kept.
+    result run_command(const std::string& command) const {
+        const std::string out = (dir / "stdout.txt").string(), err = (dir / "stderr.txt").string();
+        const int raw = std::system(("sh -c \"" + command + "\" >" + out + " 2>" + err).c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(out), read_file(err)};
+    }
+    // The game headless, through a shell whose `limits` (ulimit arguments) it inherits.
+    result run(const std::string& args, const std::string& limits = "") const {
+        std::string command = std::string(FLIGHT_BIN) + " --headless --data-dir " + (dir / "data").string() + " " + args;
+        if (!limits.empty()) command = "trap '' XFSZ; ulimit " + limits + "; exec " + command;
+        return run_command(command);
+    }
+    result prepare_save(const std::string& args) const { return run_command(std::string(PREPARE_SAVE_BIN) + " " + args); }
+    static std::size_t lines(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+    std::string script(const std::string& text) const {
+        const fs::path p = dir / "input.txt";
+        std::ofstream(p) << text;
+        return p.string();
+    }
+
+    fs::path dir;
+};
+
+TEST_F(DataFolderRun, ASecondGameOnTheSameDataFolderSaysSoAndWritesNothingThere) {
+    ff_records::acc account = ff_records::default_account();
+    account.coin = 5;
+    ASSERT_TRUE(save_account((dir / "data").string(), account));
+    const std::string saved = read_file(dir / "data/jop.jop");
+
+    // This process is the first game: it has loaded the folder and holds it.
+    save_slot first((dir / "data").string());
+    ASSERT_EQ(first.load(std::make_shared<ff_records::acc>(ff_records::default_account()))->coin, 5);
+
+    const result second = run("--frames 120 --input " + script("5 call save\n6 call toggle_sound\n"));
+    EXPECT_EQ(second.status, 0) << second.err;
+    const std::string said = "is in use by another game";
+    const auto at = second.err.find(said);
+    ASSERT_NE(at, std::string::npos) << second.err;
+    EXPECT_EQ(second.err.find(said, at + 1), std::string::npos) << "said once: " << second.err;
+    EXPECT_EQ(names_in(dir / "data"), std::vector<std::string>{"jop.jop"});
+    EXPECT_EQ(read_file(dir / "data/jop.jop"), saved);
+
+    // Once the first game lets go, a game writes there again.
+    account.coin = 6;
+    EXPECT_TRUE(first.save(account));
+}
+
+TEST_F(DataFolderRun, ACatalogueSaveThatCannotBeWrittenEndsTheRunWithStatusOneAndOneLine) {
+    fs::create_directories(dir / "catalogue");
+    const fs::path catalogue = dir / "catalogue/obstacles.json";
+    fs::copy_file(fs::path(FLIGHT_ASSET_DIR) / "obstacles.json", catalogue);
+    const std::string shipped = read_file(catalogue);
+    const std::string args = "--frames 30 --catalogue " + catalogue.string() + " --input " + script("2 call catalogue_save\n");
+
+    struct failure_case {
+        const char* name;
+        std::string limits;
+        bool as_root_too;
+    };
+    // Room for the save file (the default account's, about 20 kB) but not for the catalogue.
+    const std::uintmax_t blocks = (fs::file_size(catalogue) - 1) / 512;
+    ASSERT_GT(blocks * 512, 20'500u) << "the catalogue is no longer larger than the save";
+    const failure_case cases[] = {
+        {"a folder it may not write", "", false},
+        {"a full disk", "-f " + std::to_string(blocks), true},
+    };
+    for (const failure_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.as_root_too && geteuid() == 0) continue;  // root writes anywhere
+        if (c.limits.empty()) fs::permissions(dir / "catalogue", fs::perms::owner_read | fs::perms::owner_exec);
+        const result r = run(args, c.limits);
+        fs::permissions(dir / "catalogue", fs::perms::owner_all);
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_EQ(lines(r.err), 1u) << r.err;
+        EXPECT_NE(r.err.find("catalogue: cannot write " + catalogue.string()), std::string::npos) << r.err;
+        EXPECT_EQ(read_file(catalogue), shipped);
+        EXPECT_EQ(names_in(dir / "catalogue"), std::vector<std::string>{"obstacles.json"});
+    }
+    const result written = run(args);
+    EXPECT_EQ(written.status, 0) << written.err;
+}
+
+TEST_F(DataFolderRun, PrepareSaveHelpsMakesItsFolderAndSaysWhatWentWrong) {
+    const result help = prepare_save("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: prepare_save DATA_DIR", 0), 0u) << help.out;
+    EXPECT_TRUE(help.err.empty()) << help.err;
+    EXPECT_FALSE(fs::exists("--help"));
+
+    const fs::path fresh = dir / "new/nested";
+    const result made = prepare_save(fresh.string() + " --coins 42 --rekl 2");
+    EXPECT_EQ(made.status, 0) << made.err;
+    const auto loaded = load_account(fresh.string(), std::make_shared<ff_records::acc>(ff_records::default_account()));
+    EXPECT_EQ(loaded->coin, 42);
+    EXPECT_EQ(loaded->rekl, 2);
+
+    std::ofstream(dir / "a_file") << "x";
+    struct failure_case {
+        const char* name;
+        std::string args;
+        int status;
+        const char* says;
+    };
+    const failure_case failures[] = {
+        {"no folder", "", 2, "no data folder given"},
+        {"an option first", "--coins 5", 2, "the data folder comes first"},
+        {"an option without its value", fresh.string() + " --coins", 2, "an option without its value"},
+        {"an unknown option", fresh.string() + " --gold 5", 2, "unknown option --gold"},
+        {"a bad value", fresh.string() + " --rekl 3", 2, "bad --rekl 3"},
+        {"a file where the folder goes", (dir / "a_file/data").string(), 1, "cannot make the data folder"},
+    };
+    for (const failure_case& f : failures) {
+        SCOPED_TRACE(f.name);
+        const result r = prepare_save(f.args);
+        EXPECT_EQ(r.status, f.status);
+        EXPECT_EQ(lines(r.err), 1u) << r.err;
+        EXPECT_NE(r.err.find(f.says), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("previous save"), std::string::npos) << r.err;
+    }
+
+    // A running game holds its folder: the tool leaves it and says why.
+    save_slot game(fresh.string());
+    game.load(std::make_shared<ff_records::acc>(ff_records::default_account()));
+    const result busy = prepare_save(fresh.string() + " --coins 7");
+    EXPECT_EQ(busy.status, 1);
+    EXPECT_EQ(lines(busy.err), 1u) << busy.err;
+    EXPECT_NE(busy.err.find("in use by a running game"), std::string::npos) << busy.err;
+    EXPECT_EQ(load_account(fresh.string(), std::make_shared<ff_records::acc>(ff_records::default_account()))->coin, 42);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+#!/usr/bin/env python3
+"""The web build in Debian's headless chromium, served by a plain static server on 127.0.0.1:
+it loads; a flight played by touch events ends in the same state as the native headless runner
+with the same seed and input; the browser's back button opens the pause menu; a hidden tab
+saves, and the save is there after a reload; a damaged save gives way to its backup; the page
+starts again offline; and screenshots at phone and desktop sizes.
+
+usage: browser_check.py WEB_DIR NATIVE_FLIGHT OUT_DIR [--figures FILE.json]
+"""
+import argparse
+import base64
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from cdp import Browser, StaticServer
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOUCH_SCRIPT = os.path.join(HERE, "touch-flight.txt")
+SEED = 7
+FRAMES = 900
+GAME = f"seed={SEED}&ads=none&mute"
+SCREENS = [("phone-landscape", 844, 390, 3, True), ("phone-upright", 390, 844, 3, True),
+           ("tablet", 1024, 768, 2, True), ("desktop", 1920, 1080, 1, False)]
+
+failures = []
+
+
+def check(ok, what):
+    print(("ok    " if ok else "FAIL  ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+
+
+def touch_actions():
+    """The input script's pointer lines by frame: (frame, kind, x, y)."""
+    actions = []
+    for line in open(TOUCH_SCRIPT):
+        words = line.split()
+        if words and not words[0].startswith("#"):
+            actions.append((int(words[0]), words[1], float(words[2]), float(words[3])))
+    return actions
+
+
+def native_state(flight):
+    with tempfile.TemporaryDirectory() as data:
+        out = os.path.join(data, "state.json")
+        subprocess.run([flight, "--headless", "--seed", str(SEED), "--frames", str(FRAMES), "--ads", "none",
+                        "--data-dir", os.path.join(data, "d"), "--input", TOUCH_SCRIPT, "--state-out", out],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return json.load(open(out))
+
+
+def without_log(state):
+    # The window's log has lines a headless run has not (the renderer's name).
+    return {k: v for k, v in state.items() if k != "log"}
+
+
+def open_game(browser, url, viewport=(1280, 720, 1, False)):
+    width, height, scale, mobile = viewport
+    browser.page("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
+                 mobile=mobile)
+    browser.page("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+    browser.page("Page.navigate", url=url)
+    browser.wait_for("document.readyState === 'complete' && !!window.flight", 120)
+
+
+def touch(browser, kind, x, y):
+    kinds = {"down": "touchStart", "move": "touchMove", "up": "touchEnd"}
+    points = [] if kind == "up" else [{"x": x, "y": y, "id": 0}]
+    browser.page("Input.dispatchTouchEvent", type=kinds[kind], touchPoints=points)
+
+
+def play_touch_flight(browser):
+    """Plays the script's touches at their frames, the frames given one by one."""
+    frame = 0
+    for at, kind, x, y in touch_actions():
+        if at > frame:
+            frame = browser.evaluate(f"flight.advance({at - frame})")
+        touch(browser, kind, x, y)
+    return browser.evaluate(f"flight.advance({FRAMES - frame})")
+
+
+def frame_times(browser, frames=300):
+    """Milliseconds of each frame played in the page: the game's step and its drawing calls
+    (WebGL draws later, in the browser's GPU process)."""
+    return browser.evaluate(f"""(() => {{
+        const times = [];
+        for (let i = 0; i < {frames}; ++i) {{
+            const start = performance.now();
+            flight.advance(1);
+            times.push(performance.now() - start);
+        }}
+        return times;
+    }})()""")
+
+
+def browser_paced(browser, seconds=5):
+    """The game on the browser's own frames for a while: the game frames played, and the
+    milliseconds between the display frames that played one."""
+    browser.evaluate("flight.release()")
+    result = browser.evaluate(f"""new Promise((done) => {{
+        const first = flight.advance(0), gaps = [];
+        let last = null, lastFrame = first;
+        const end = performance.now() + {seconds * 1000};
+        function tick(now) {{
+            const frame = flight.advance(0);
+            if (frame !== lastFrame) {{
+                if (last !== null) gaps.push(now - last);
+                last = now;
+                lastFrame = frame;
+            }}
+            if (now < end) requestAnimationFrame(tick);
+            else done({{frames: frame - first, gaps}});
+        }}
+        requestAnimationFrame(tick);
+    }})""")
+    browser.evaluate("flight.hold()")
+    return result
+
+
+def summary(times):
+    times = sorted(times)
+    return {"median": round(times[len(times) // 2], 2), "p95": round(times[int(len(times) * 0.95)], 2),
+            "frames": len(times)}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("web")
+    parser.add_argument("native")
+    parser.add_argument("out")
+    parser.add_argument("--figures")
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    figures = {"wasm_bytes": os.path.getsize(os.path.join(args.web, "flight.wasm")),
+               "js_bytes": os.path.getsize(os.path.join(args.web, "flight.js"))}
+
+    server = StaticServer(args.web)
+    base = f"http://127.0.0.1:{server.port}/"
+    browser = Browser()
+    try:
+        # 1. It loads from a plain static server and draws with WebGL.
+        open_game(browser, base + "?" + GAME + "&hold")
+        figures["load_ms_first"] = browser.evaluate("flight.startedAt")
+        check(any("opengles2 renderer" in line for line in browser.console()),
+              "the page draws with SDL's opengles2 renderer (WebGL)")
+        check(browser.evaluate("crossOriginIsolated") is False, "the page runs without cross-origin isolation")
+
+        # 2. A flight by touch ends where the native runner's does.
+        final_frame = play_touch_flight(browser)
+        web = browser.evaluate("flight.state()")
+        native = native_state(args.native)
+        check(final_frame == FRAMES and without_log(web) == without_log(native),
+              f"a touch flight (seed {SEED}, {FRAMES} frames) ends in the native runner's state")
+        if without_log(web) != without_log(native):
+            differing = sorted(k for k in native if k != "log" and web.get(k) != native.get(k))
+            print("      members that differ: " + ", ".join(differing))
+        figures["step_ms"] = summary(frame_times(browser))
+        paced = browser_paced(browser)
+        figures["paced_fps"] = round(paced["frames"] / 5, 1)
+        figures["paced_frame_gap_ms"] = summary(paced["gaps"])
+
+        # 3. The browser's back button is the phone's: during a flight it opens the pause menu.
+        browser.evaluate("history.back()")
+        time.sleep(0.3)  # popstate comes in a task of its own
+        browser.evaluate("flight.advance(2)")
+        check(browser.evaluate("flight.state().flags.paus_bool") is True, "the browser's back button pauses the flight")
+
+        # 4. A hidden tab is the app in the background: the game saves (into IndexedDB), and the
+        # save is there after a reload.
+        coins = browser.evaluate("flight.state().account.coin")
+        browser.hide_page()
+        browser.wait_for("document.hidden && flight.state().frame > " + str(FRAMES + 2), 10)
+        browser.evaluate("flight.stored()")
+        browser.show_page()
+        open_game(browser, base + "?" + GAME + "&hold")
+        check(coins > 0 and browser.evaluate("flight.state().account.coin") == coins,
+              f"the save ({coins} coins) is there after a reload")
+
+        # 5. A damaged save is moved aside and the backup loaded, across a reload.
+        # As long as a real save, so that it reads as damaged rather than cut short.
+        browser.evaluate("Module.FS.writeFile('/data/jop.jop', 'x'.repeat(Module.FS.stat('/data/jop.jop').size));"
+                         "flight.stored()")
+        open_game(browser, base + "?" + GAME + "&hold")
+        files = browser.evaluate("Module.FS.readdir('/data')")
+        log = browser.evaluate("flight.state().log")
+        check(any(f.startswith("jop.jop.bad") for f in files) and any("loaded the backup" in line for line in log),
+              "a damaged save is kept aside and its backup loaded after a reload")
+        if failures and failures[-1].startswith("a damaged save"):
+            print("      data folder: " + ", ".join(files) + "; log: " + " | ".join(l for l in log if "save" in l))
+
+        # 6. Offline: the service worker starts the game with the server gone.
+        browser.evaluate("navigator.serviceWorker.ready.then(() => true)")
+        browser.wait_for("!!navigator.serviceWorker.controller", 30)
+        server.stop()
+        open_game(browser, base + "?" + GAME)
+        figures["load_ms_offline"] = browser.evaluate("flight.startedAt")
+        time.sleep(1)
+        check(browser.evaluate("flight.state().frame") > 0, "the game starts again with no server (offline)")
+
+        # 7. Screenshots at phone, tablet and desktop sizes.
+        for name, width, height, scale, mobile in SCREENS:
+            open_game(browser, base + "?" + GAME, (width, height, scale, mobile))
+            time.sleep(2)
+            shot = browser.page("Page.captureScreenshot", format="png")["data"]
+            path = os.path.join(args.out, f"web-{name}-{width}x{height}.png")
+            open(path, "wb").write(base64.b64decode(shot))
+            screen = browser.evaluate("flight.state().screen")
+            print(f"      {path}: game screen {screen[0]:.0f}x{screen[1]:.0f}")
+            check(os.path.getsize(path) > 10000, f"a screenshot at {width}x{height}")
+    finally:
+        browser.close()
+        try:
+            server.stop()
+        except OSError:
+            pass
+
+    if args.figures:
+        json.dump(figures, open(args.figures, "w"), indent=2)
+    if failures:
+        print(f"web checks: {len(failures)} failed", file=sys.stderr)
+        return 1
+    print("web checks: all passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
