@@ -1,5 +1,6 @@
 #include "content/game_scene.h"
 
+#include "content/best_flight_view.h"
 #include "content/builders.h"
 #include "content/controls.h"
 #include "content/main_menu.h"
@@ -99,6 +100,7 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     engine::Camera& camera = make_camera(scene, sprites, tuning, c);
     make_press_target(scene, camera.object(), c);
     engine::Object& canvas = scene.create("canvas");
+    build_best_flight(scene, sprites, canvas);
     engine::Object& wiring = scene.create("menu_actions", &canvas);
     wiring.add<menu_flow>();
     build_hud(scene, sprites, canvas, c, wiring);

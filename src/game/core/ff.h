@@ -23,6 +23,7 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "game/ads/ads_records.h"
+#include "game/ghost/ghost_records.h"
 #include "game/core/account.h"
 #include "game/hero/hero_records.h"
 #include "game/launcher/launcher_records.h"
@@ -46,6 +47,7 @@ class ff : public engine::ComponentOf<ff>,
            public power_up_records,
            public shop_records,
            public ads_records,
+           public ghost_records,
            public sound_records {
 public:
     ff();
@@ -105,6 +107,9 @@ public:
     // Waits until every save handed over is on the disk; quitting, closing and going to the
     // background do, so nothing earned is lost when the process ends.
     void finish_saves();
+    // The flight just flown set a new record: its path is the new ghost, and the save's thread
+    // writes it to ghost.json.
+    void keep_ghost(const ghost_track& track);
     // Whether the newest save failed; the next save tries again, and play goes on meanwhile.
     bool save_failing() const;
     // --- Flight reset, launch and effects ---
