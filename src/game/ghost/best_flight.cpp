@@ -30,13 +30,17 @@ void best_flight::update() {
 }
 
 void best_flight::record() {
-    const game* g = ff_->field();
     engine::Object* hero = ff_->hero();
-    if (g != field_) {  // a flight reset: a new flight to record
-        field_ = g;
-        ff_->ghost_flying = false;
+    if (!(ff_->game_go == field_)) {  // a flight reset: a new flight to record
+        field_ = ff_->game_go;
+        ff_->ghost_flying = ff_->ghost_to_keep = false;
         ff_->flight_track = {};
         ff_->ghost_clock = 0;
+    }
+    // With the record: a ghost on the disk never outruns the record in the save file.
+    if (ff_->ghost_to_keep && ff_->game_over_canv && ff_->game_over_canv->active_self()) {
+        ff_->ghost_to_keep = false;
+        ff_->keep_ghost(ff_->flight_track);
     }
     if (!hero) return;
     ghost_track& track = ff_->flight_track;
@@ -48,9 +52,9 @@ void best_flight::record() {
     }
     if (!ff_->ghost_flying) return;
     if (ff_->rebut_bool) {
-        // The game over has paid the distance: a new record keeps this flight as the ghost.
+        // The game over has measured the distance: a new record keeps this flight as the ghost.
         ff_->ghost_flying = false;
-        if (ff_->account->record > record_at_launch_) ff_->keep_ghost(track);
+        ff_->ghost_to_keep = ff_->account->record > record_at_launch_;
         return;
     }
     // Paused or frozen, the hero stands still and so does the ghost's clock.

@@ -2,8 +2,8 @@
 // The best flight on screen: the record flag on the ground at the record distance with the
 // distance beside it, and the ghost of the flight that set the record, flown frame for frame
 // from each launch as a faint silhouette with a faint trail. While a flight flies its path is
-// recorded; a flight that sets a new record keeps it as the new ghost (written to ghost.json by
-// the save's thread).
+// recorded; a flight that sets a new record keeps it as the new ghost when the game-over panel
+// saves the record (written to ghost.json by the save's thread, after the save).
 #include <vector>
 
 #include "engine/handle.h"
@@ -12,7 +12,6 @@
 #include "engine/ui.h"
 
 class ff;
-class game;
 
 class best_flight : public engine::ComponentOf<best_flight> {
 public:
@@ -35,6 +34,6 @@ private:
     void place_flag();
 
     ff* ff_ = nullptr;
-    const game* field_ = nullptr;  // the play field whose flight is recorded
+    engine::ObjRef field_;  // the play field whose flight is recorded
     std::int64_t record_at_launch_ = 0;
 };

@@ -9,4 +9,6 @@ struct ghost_records {
     ghost_track flight_track;               // this flight's path, from its launch on
     int ghost_clock = 0;                    // frames of game time since this flight's launch
     bool ghost_flying = false;              // launched and not yet at rest: the track grows, the ghost flies
+    // The flight set a new record: its track becomes the ghost once the game over saves the record.
+    bool ghost_to_keep = false;
 };
