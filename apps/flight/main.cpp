@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/sdl/mixer_player.h"
 #include "engine/sdl/sdl_backend.h"
+#include "engine/sdl/ttf_measure.h"
 #include "options.h"
 #include "runner.h"
 #include "stop_signals.h"
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
     scene.random().reseed(options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     scene.set_screen_size({static_cast<float>(options.width), static_cast<float>(options.height)});
+
+    // Headless runs too: the state's layout reports the text as the window would draw it.
+    scene.set_text_measure(engine::sdl::TtfMeasure::open());
 
     engine::SpriteLibrary sprites;
     if (!sprites.load_manifest(options.assets, "sprites.json"))

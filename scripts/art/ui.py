@@ -128,6 +128,30 @@ def flash():
     return s
 
 
+def hints():
+    """Show the hints again: a speech bubble with a question mark."""
+    s = round_button(GREEN)
+    pictogram(s, "M22,26 Q22,18 30,18 L66,18 Q74,18 74,26 L74,54 Q74,62 66,62 L46,62 L32,76 L34,62 L30,62 "
+                 "Q22,62 22,54Z")
+    q = [(40, 33), (42, 28), (48, 26), (54, 28), (56, 33), (54, 38), (48, 42), (48, 46)]
+    d = "M" + " L".join(f"{num(x)},{num(y)}" for x, y in q)
+    s.path(d, fill="none", **stroke(6, "#4ea640"))
+    s.circle(48, 54, 3.6, fill="#4ea640")
+    return s
+
+
+def lock_badge():
+    """The mark on a buy button the player cannot afford yet: a padlock on a dark disc."""
+    s = Svg(48, 48, 96, 96)
+    s.circle(24, 25, 21, fill=INK, opacity=0.35)
+    s.circle(24, 24, 21, fill="#3b3556", **stroke(3))
+    s.path("M16,22 L16,17 Q16,9 24,9 Q32,9 32,17 L32,22", fill="none", **stroke(4.5, "#ffd23a"))
+    s.rect(12, 21, 24, 17, rx=4, fill="#ffd23a", **stroke(2.5))
+    s.circle(24, 28.5, 2.6, fill=INK)
+    s.rect(23, 29, 2, 5, fill=INK)
+    return s
+
+
 def turned_rect(cx, cy, length, thick, turn, back=0.0):
     """A bar from (cx, cy) along angle turn (degrees), starting `back` behind that point."""
     a = math.radians(turn)
@@ -241,5 +265,6 @@ def sprites():
             ("btn_action", pill_button(200, 72, LIGHT), [200, 72])]
     out += [("icon_sound_on", sound(True), [96, 96]), ("icon_sound_off", sound(False), [96, 96]),
             ("icon_music_on", music(True), [96, 96]), ("icon_music_off", music(False), [96, 96]),
-            ("icon_flash", flash(), [96, 96]), ("ad_card", ad_card(), [800, 480])]
+            ("icon_flash", flash(), [96, 96]), ("icon_hints", hints(), [96, 96]),
+            ("badge_lock", lock_badge(), [48, 48]), ("ad_card", ad_card(), [800, 480])]
     return [("ui", n, s, size, [0.5, 0.5], None) for n, s, size in out]

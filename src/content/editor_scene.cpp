@@ -135,7 +135,7 @@ std::function<void(nlohmann::ordered_json&)> build_editor(engine::Scene& s, engi
     e.game_ui = s.find("canvas") ? s.find("canvas")->ref() : engine::ObjRef{};
     // The title screen is for players; a trial flight starts without it.
     if (engine::Object* title = s.find("canvas/main_menu")) title->set_active(false);
-    for (const char* quit : {"canvas/pause_menu/quit", "canvas/game_over_canv/quit"})
+    for (const char* quit : {"canvas/pause_menu/panel/quit", "canvas/game_over_canv/quit"})
         if (engine::Object* b = s.find(quit)) e.game_quits.push_back(b->ref());
     offer_names(sprites, e);
 

@@ -105,6 +105,8 @@ FieldTemplates make_field_templates(engine::Scene& scene, engine::SpriteLibrary&
         tile.set_local_position({kBackdropSpacing * static_cast<float>(k), kBackdropTileY, kBackdropTileZ});
         field.fons.push_back(&tile);
     }
+    auto& clouds = scene.create("sky", &root).add<SkyClouds>();
+    for (int i = 0; i < 3; ++i) clouds.pictures.push_back(sprites.get("cloud_" + std::to_string(i)));
     engine::Object& cosmos = scene.create("space", &root);
     cosmos.set_local_position({0, 0, 150});
     cosmos.set_local_scale({kSpaceScale, kSpaceScale, 1});

@@ -104,6 +104,7 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     engine::Object& wiring = scene.create("menu_actions", &canvas);
     wiring.add<menu_flow>();
     build_hud(scene, sprites, canvas, c, wiring);
+    build_hints(scene, sprites, canvas);
     engine::Object& shop = build_shop(scene, sprites, canvas, c);
     build_menus(scene, sprites, canvas, c, wiring, shop);
     engine::Object& title_panel = build_main_menu(scene, sprites, canvas, c, shop);

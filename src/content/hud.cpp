@@ -10,32 +10,47 @@ const engine::Color kInk{40, 36, 64, 255};
 
 engine::Vec2 topleft{0, 0}, topright{1, 0}, bottomleft{0, 1}, bottomright{1, 1}, top{0.5f, 0}, centre{0.5f, 0.5f};
 
+}  // namespace
+
+// The readout and the title's card sit this far right of the middle, clear of the account panel.
+const float kReadoutShift = 70;
+
+namespace {
+
+// Sized for the largest numbers: a total of 19 digits and a gain of 11 characters shrink to fit
+// their boxes, and nothing of the panel runs into the flight readout beside it.
 void account_panel(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c) {
-    auto& panel = ui_image(s, &canvas, "account", sp.get("panel_dark"), topleft, topleft, {16, 16}, {300, 112});
+    auto& panel = ui_image(s, &canvas, "account", sp.get("panel_dark"), topleft, topleft, {16, 16}, {440, 112});
+    panel.object().get<engine::UiRect>()->hud = true;
     engine::Object* p = &panel.object();
     ui_image(s, p, "rub_icon", sp.get("icon_rub"), topleft, {0, 0.5f}, {14, 30}, {44, 44});
-    c.n_coin = &ui_label(s, p, "n_coin", "0", 30, topleft, {0, 0.5f}, {66, 30}, {140, 44}, engine::TextAlign::left);
+    c.n_coin = &ui_label(s, p, "n_coin", "0", 30, topleft, {0, 0.5f}, {66, 30}, {244, 44}, engine::TextAlign::left);
     c.n_coin->color = kGold;
-    c.rybl = &ui_label(s, p, "rybl", "+0", 26, topleft, {0, 0.5f}, {208, 30}, {84, 44}, engine::TextAlign::left);
+    c.rybl = &ui_label(s, p, "rybl", "+0", 26, topleft, {0, 0.5f}, {316, 30}, {114, 44}, engine::TextAlign::left);
     c.rybl->color = kGold;
     ui_image(s, p, "dol_icon", sp.get("icon_dol"), topleft, {0, 0.5f}, {14, 82}, {44, 44});
-    c.n_diam = &ui_label(s, p, "n_diam", "0", 30, topleft, {0, 0.5f}, {66, 82}, {140, 44}, engine::TextAlign::left);
+    c.n_diam = &ui_label(s, p, "n_diam", "0", 30, topleft, {0, 0.5f}, {66, 82}, {244, 44}, engine::TextAlign::left);
     c.n_diam->color = kCyan;
-    c.doll = &ui_label(s, p, "doll", "+0", 26, topleft, {0, 0.5f}, {208, 82}, {84, 44}, engine::TextAlign::left);
+    c.doll = &ui_label(s, p, "doll", "+0", 26, topleft, {0, 0.5f}, {316, 82}, {114, 44}, engine::TextAlign::left);
     c.doll->color = kCyan;
 }
 
+// Right of the account panel, each half wide enough for "99999.9м" and "999999.9м" with a gap
+// between them.
 void flight_readout(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c) {
-    auto& readout = ui_image(s, &canvas, "readout", sp.get("panel_dark"), top, top, {0, 16}, {380, 96});
+    auto& readout = ui_image(s, &canvas, "readout", sp.get("panel_dark"), top, top, {kReadoutShift, 16}, {460, 96});
+    readout.object().get<engine::UiRect>()->hud = true;
     engine::Object* p = &readout.object();
-    ui_label(s, p, "alt_caption", "HEIGHT", 18, topleft, topleft, {0, 8}, {190, 24}).color = {200, 210, 255, 255};
-    ui_label(s, p, "dist_caption", "DISTANCE", 18, topright, topright, {0, 8}, {190, 24}).color = {200, 210, 255, 255};
-    c.visota = &ui_label(s, p, "visota", "0м", 40, topleft, topleft, {0, 34}, {190, 54});
-    c.dlina = &ui_label(s, p, "dlina", "0м", 40, topright, topright, {0, 34}, {190, 54});
+    ui_label(s, p, "alt_caption", "HEIGHT", 18, topleft, topleft, {12, 8}, {212, 24}).color = {200, 210, 255, 255};
+    ui_label(s, p, "dist_caption", "DISTANCE", 18, topright, topright, {-12, 8}, {212, 24}).color = {200, 210, 255, 255};
+    c.visota = &ui_label(s, p, "visota", "0м", 40, topleft, topleft, {12, 34}, {212, 54});
+    c.dlina = &ui_label(s, p, "dlina", "0м", 40, topright, topright, {-12, 34}, {212, 54});
 }
 
 void weapon_strip(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c) {
-    engine::Object& strip = ui_object(s, &canvas, "weapon", topleft, topleft, {16, 136}, {600, 64}).object();
+    auto& strip_rect = ui_object(s, &canvas, "weapon", topleft, topleft, {16, 136}, {600, 64});
+    strip_rect.hud = true;
+    engine::Object& strip = strip_rect.object();
     c.weap_ref = &ui_image(s, &strip, "weap_ref", sp.get("gun_0"), topleft, topleft, {0, 0}, {96, 60});
     for (int i = 0; i < 16; ++i)
         c.puls_ref.push_back(&ui_image(s, &strip, "pul" + std::to_string(i), sp.get("bullet_0"), topleft, topleft,
@@ -43,7 +58,9 @@ void weapon_strip(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& c
 }
 
 void power_ups(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c) {
-    engine::Object& panel = ui_object(s, &canvas, "stuff_canv", bottomleft, bottomleft, {16, -16}, {6 * 104.0f, 100}).object();
+    auto& panel_rect = ui_object(s, &canvas, "stuff_canv", bottomleft, bottomleft, {16, -16}, {6 * 104.0f, 100});
+    panel_rect.hud = true;
+    engine::Object& panel = panel_rect.object();
     c.stuff_canv = &panel;
     for (int i = 0; i < 6; ++i) {
         auto& button = ui_button(s, &panel, "stuf" + std::to_string(i), sp.get("stuff_" + std::to_string(i)), topleft,
@@ -58,17 +75,22 @@ void power_ups(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canv
 }
 
 void launch_controls(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c, engine::Object& wiring) {
-    engine::Object& controls = ui_object(s, &canvas, "panel_pricel", bottomright, bottomright, {-16, -16}, {340, 170}).object();
+    auto& controls_rect = ui_object(s, &canvas, "panel_pricel", bottomright, bottomright, {-16, -16}, {340, 170});
+    controls_rect.hud = true;
+    engine::Object& controls = controls_rect.object();
     c.panel_pricel = &controls;
     ui_button(s, &controls, "aim", sp.get("btn_aim"), {0, 1}, {0, 1}, {0, -8}, {140, 140}, wiring, "aim");
     ui_button(s, &controls, "fire", sp.get("btn_fire"), bottomright, bottomright, {0, 0}, {170, 170}, c.object(), "boom");
 
     auto& bar = ui_object(s, &canvas, "paw", bottomright, bottomright, {-24, -200}, {400, 48});
+    bar.hud = true;
     c.paw = &bar.object();
     auto& fill = ui_image(s, &bar.object(), "paw_ind", sp.get("bar_fill"), centre, centre, {0, 0}, {400, 48});
     fill.fill_mode = engine::FillMode::horizontal;
     c.paw_ind = &fill;
-    ui_image(s, &bar.object(), "frame", sp.get("bar_frame"), centre, centre, {0, 0}, {400, 48});
+    // The frame lies over the fill it rims.
+    ui_image(s, &fill.object(), "frame", sp.get("bar_frame"), centre, centre, {0, 0}, {400, 48})
+        .object().get<engine::UiRect>()->stretch = true;
 }
 
 }  // namespace
@@ -81,6 +103,7 @@ void build_hud(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Obj
     power_ups(scene, sprites, canvas, controller);
     launch_controls(scene, sprites, canvas, controller, wiring);
     auto& pause = ui_object(scene, &canvas, "pause", topright, topright, {-16, 16}, {96, 96});
+    pause.hud = true;
     controller.pause = &pause.object();
     ui_button(scene, &pause.object(), "pause_button", sprites.get("btn_pause"), centre, centre, {0, 0}, {96, 96},
               controller.object(), "paused_canv");

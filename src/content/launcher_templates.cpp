@@ -56,12 +56,15 @@ engine::Prefab fixed_cannon(Build& b, const FixedCannon& k) {
     const engine::Vec3 pivot{0, kGroundTop + 0.3f * k.art.y * k.scale, 0};
     const engine::Vec2 mouth = pivot.xy() + k.muzzle * k.scale;
     // The smoke comes first, so the firing animation is the first one found in the launcher.
-    muzzle_smoke(b, root, {mouth.x + 0.4f * k.scale, mouth.y + 0.4f * k.scale, -1}, k.scale, true);
-    // The hero sits down in the barrel, behind its picture.
+    // Between the hero and the cannon: the launch's smoke never hides who is thrown.
+    muzzle_smoke(b, root, {mouth.x + 0.4f * k.scale, mouth.y + 0.4f * k.scale, 1.1f}, k.scale, true);
+    // The hero sits in the barrel's mouth, in front of the picture so that the player sees who
+    // is about to fly; the picture stands behind it (and behind the ground's front edge).
     engine::Object& p = b.scene.create("p", &root);
     p.set_local_position({mouth.x - 0.55f * k.scale, mouth.y - 0.55f * k.scale, 1});
     launcher.p = &p;
-    sprite_object(b.scene, &root, "body", b.sprites.get(k.sprite), pivot).set_local_scale({k.scale, k.scale, 1});
+    sprite_object(b.scene, &root, "body", b.sprites.get(k.sprite), {pivot.x, pivot.y, 1.2f})
+        .set_local_scale({k.scale, k.scale, 1});
     return b.scene.make_prefab(root);
 }
 
@@ -73,16 +76,17 @@ engine::Prefab sighted_cannon(Build& b, const char* name, int id) {
     // The barrel turns about its rear, which sits on the stand's hub (0.8 above the stand's centre).
     const float stand_y = kGroundTop + 1.5f * kScale;
     engine::Object& barrel =
-        sprite_object(b.scene, &root, "barrel", b.sprites.get("cannon_barrel" + n), {0, stand_y + 0.8f * kScale, 0.2f});
+        sprite_object(b.scene, &root, "barrel", b.sprites.get("cannon_barrel" + n), {0, stand_y + 0.8f * kScale, 1.2f});
     barrel.set_local_scale({kScale, kScale, 1});
     barrel.set_local_rotation(35);
     launcher.gun_rot = &barrel;
-    muzzle_smoke(b, barrel, {5.3f, 0, -1}, 1, false);
+    muzzle_smoke(b, barrel, {5.3f, 0, -0.3f}, 1, false);  // behind the hero, before the barrel
     engine::Object& p = b.scene.create("p", &barrel);
-    p.set_local_position({3.6f, 0, 0.5f});
+    // In front of the barrel and its smoke: the player sees who is about to fly.
+    p.set_local_position({3.6f, 0, -0.5f});
     p.set_local_scale({1 / kScale, 1 / kScale, 1});  // the hero keeps its own size
     launcher.p = &p;
-    sprite_object(b.scene, &root, "stand", b.sprites.get("cannon_base" + n), {0, stand_y, 0}).set_local_scale({kScale, kScale, 1});
+    sprite_object(b.scene, &root, "stand", b.sprites.get("cannon_base" + n), {0, stand_y, 1.3f}).set_local_scale({kScale, kScale, 1});
     return b.scene.make_prefab(root);
 }
 
@@ -165,7 +169,8 @@ engine::Prefab fuse_barrel(Build& b) {
     launcher.a1_ob = &hole;
     launcher.a2_ob = &spark;
 
-    engine::Object& blast = sprite_object(b.scene, &root, "explosion", b.sprites.get("explosion_0"), {0, kGroundTop + 3, -3});
+    // Behind the hero, in front of the keg: the blast never hides who is thrown.
+    engine::Object& blast = sprite_object(b.scene, &root, "explosion", b.sprites.get("explosion_0"), {0, kGroundTop + 3, 0.3f});
     blast.get<engine::SpriteRenderer>()->color = engine::Color::white(0);
     auto& boom = blast.add<engine::Animator>();
     boom.active = frames_clip(b.sprites, "explosion_", 5, 0.8f, false);

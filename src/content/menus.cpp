@@ -5,6 +5,7 @@ namespace content {
 namespace {
 
 const engine::Color kInk{40, 36, 64, 255};
+const engine::Color kShade{10, 8, 24, 150};
 const engine::Vec2 kCentre{0.5f, 0.5f};
 
 // A round icon button with a caption under it.
@@ -17,22 +18,28 @@ void menu_button(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& pa
 
 void pause_menu(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c, engine::Object& actions,
                 engine::Object& shop) {
-    auto& panel = ui_image(s, &canvas, "pause_menu", sp.get("panel"), kCentre, kCentre, {0, 0}, {760, 360});
+    // The menu dims the scene, as the settings panel does.
+    engine::Image& shade = ui_image(s, &canvas, "pause_menu", sp.get("white"), kCentre, kCentre, {0, 0}, {0, 0});
+    shade.color = kShade;
+    shade.object().get<engine::UiRect>()->stretch = true;
+    c.paus_menu = &shade.object();
+    auto& panel = ui_image(s, &shade.object(), "panel", sp.get("panel"), kCentre, kCentre, {0, 0}, {760, 360});
+    panel.opaque = true;
     engine::Object& p = panel.object();
     // A press beside the buttons must not reach the play area's gun under the panel.
     p.get<engine::UiRect>()->catches_presses = true;
-    c.paus_menu = &p;
     ui_label(s, &p, "title", "Paused", 48, {0.5f, 0}, {0.5f, 0}, {0, 28}, {500, 60}).color = kInk;
     menu_button(s, sp, p, "resume", "btn_play", "Resume", {0.14f, 0.62f}, c.object(), "paused_canv");
     menu_button(s, sp, p, "shop", "btn_shop", "Shop", {0.38f, 0.62f}, shop, "open_shop");
     menu_button(s, sp, p, "restart", "btn_restart", "Restart", {0.62f, 0.62f}, actions, "restart_from_pause");
     menu_button(s, sp, p, "quit", "btn_quit", "Quit", {0.86f, 0.62f}, c.object(), "quite");
-    p.set_active(false);
+    shade.object().set_active(false);
 }
 
 void game_over_panel(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c, engine::Object& actions,
                      engine::Object& shop) {
     auto& panel = ui_image(s, &canvas, "game_over_canv", sp.get("panel"), kCentre, kCentre, {0, 0}, {980, 480});
+    panel.opaque = true;
     engine::Object& p = panel.object();
     p.get<engine::UiRect>()->catches_presses = true;
     c.game_over_canv = &p;
@@ -45,7 +52,7 @@ void game_over_panel(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object
     c.n_rub_pls->color = {190, 140, 0, 255};
     c.n_dol_pls = &ui_label(s, &p, "n_dol_pls", "0dol", 32, {0.5f, 0}, {0, 0}, {24, 166}, {300, 44}, engine::TextAlign::left);
     c.n_dol_pls->color = {0, 140, 200, 255};
-    c.record_text = &ui_label(s, &p, "record_text", "", 22, {0.5f, 0}, {0.5f, 0}, {0, 222}, {1000, 40});
+    c.record_text = &ui_label(s, &p, "record_text", "", 22, {0.5f, 0}, {0.5f, 0}, {0, 222}, {900, 40});
     c.record_text->color = kInk;
     menu_button(s, sp, p, "again", "btn_restart", "Play again", {0.2f, 0.78f}, actions, "play_again");
     auto& ad = ui_button(s, &p, "AD_but", sp.get("btn_ad"), {0.4f, 0.78f}, kCentre, {0, -16}, {110, 110}, c.object(), "r_watch_prize");

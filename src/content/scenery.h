@@ -1,7 +1,10 @@
 #pragma once
 // Scene behaviours that only dress the view: the backdrop's parallax and the sky that turns
 // into space with altitude.
+#include <vector>
+
 #include "engine/object.h"
+#include "engine/sprite.h"
 
 namespace content {
 
@@ -19,6 +22,23 @@ public:
     engine::Color sky{125, 200, 255, 255}, space{8, 10, 36, 255};
     float stars_from = 0.45f;  // how far the sky has darkened before the stars begin to show
     void update() override;
+};
+
+// Clouds between the houses and space, in three layers that drift at their own pace behind the
+// hills, so the climb and the speed read against the sky. Each layer is a grid of cells, each
+// cell holding one cloud or none as a hash of the cell decides; a fixed pool of cloud objects
+// shows the cells in view, so the scene does not grow with the distance flown, and the game's
+// random numbers are left alone.
+class SkyClouds : public engine::ComponentOf<SkyClouds> {
+public:
+    std::vector<engine::Sprite> pictures;    // scene: the cloud shapes
+    float lowest = 18, fade_in = 40;         // world altitudes: no clouds below, all above fade_in
+    float fade_from = 380, highest = 640;    // thinning out into space
+    void start() override;
+    void update() override;
+
+private:
+    std::vector<engine::ObjRef> pool_;
 };
 
 }  // namespace content

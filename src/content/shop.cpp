@@ -89,6 +89,10 @@ child_find& item_row(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object
                              "weap_buy_eq_canv", list_id);
     // Power-up rows stay in the buy look; the other tabs colour theirs by ownership.
     action.object().get<engine::Image>()->color = shop_row::buy_colour;
+    // Over the button's corner while the player cannot pay for it yet (the shop keeps it so).
+    ui_image(s, &action.object(), shop_row::lock_badge, sp.get("badge_lock"), {1, 0}, kCentre, {-10, 10}, {44, 44})
+        .object()
+        .set_active(false);
     ui_label(s, row, "price", "", 24, kRight, kRight, {-16, 0}, {200, 72}).color = kInk;
     const item_text& text = t.items.at(j);
     ui_label(s, row, "name", text.name, 26, kTopLeft, kTopLeft, {132, 18}, {220, 40}, engine::TextAlign::left).color = kInk;
@@ -117,12 +121,13 @@ void header(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& frame, 
                             kTopLeft, {24.0f + 172.0f * static_cast<float>(t.tab), 22}, {160, 72}, c.object(), "shop_buy", t.tab);
         screen.tab_buttons.emplace_back(b.object().get<engine::Image>());
     }
-    engine::Object& wallet = ui_object(s, &frame, "wallet", kTopRight, kTopRight, {-120, 26}, {370, 64}).object();
-    ui_image(s, &wallet, "rub_icon", sp.get("icon_rub"), kLeft, kLeft, {0, 0}, {44, 44});
-    screen.coins = &ui_label(s, &wallet, "coins", "0", 30, kLeft, kLeft, {50, 0}, {150, 44}, engine::TextAlign::left);
+    // Two rows, each wide enough for the largest coin count.
+    engine::Object& wallet = ui_object(s, &frame, "wallet", kTopRight, kTopRight, {-116, 22}, {380, 72}).object();
+    ui_image(s, &wallet, "rub_icon", sp.get("icon_rub"), kTopLeft, kTopLeft, {0, 2}, {32, 32});
+    screen.coins = &ui_label(s, &wallet, "coins", "0", 26, kTopLeft, kTopLeft, {40, 0}, {340, 36}, engine::TextAlign::left);
     screen.coins->color = kGold;
-    ui_image(s, &wallet, "dol_icon", sp.get("icon_dol"), kLeft, kLeft, {210, 0}, {44, 44});
-    screen.diamonds = &ui_label(s, &wallet, "diamonds", "0", 30, kLeft, kLeft, {260, 0}, {110, 44}, engine::TextAlign::left);
+    ui_image(s, &wallet, "dol_icon", sp.get("icon_dol"), kTopLeft, kTopLeft, {0, 38}, {32, 32});
+    screen.diamonds = &ui_label(s, &wallet, "diamonds", "0", 26, kTopLeft, kTopLeft, {40, 36}, {340, 36}, engine::TextAlign::left);
     screen.diamonds->color = kCyan;
     ui_button(s, &frame, "close", sp.get("btn_close"), kTopRight, kTopRight, {-20, 18}, {80, 80}, c.object(), "exit_shop_canv");
 }
@@ -133,13 +138,16 @@ engine::Object& build_shop(engine::Scene& scene, engine::SpriteLibrary& sprites,
     engine::Object& actions = scene.create("shop_actions", &canvas);
     auto& screen = actions.add<shop_screen>();
     // Big enough for any screen shape; it keeps presses from the launcher and the HUD under the shop.
-    auto& backdrop = ui_image(scene, &canvas, "fon", sprites.get("white"), kCentre, kCentre, {0, 0}, {6000, 3000});
+    auto& backdrop = ui_image(scene, &canvas, "fon", sprites.get("white"), kCentre, kCentre, {0, 0}, {0, 0});
     backdrop.color = {22, 18, 48, 210};
+    backdrop.object().get<engine::UiRect>()->stretch = true;
     backdrop.object().get<engine::UiRect>()->catches_presses = true;
     backdrop.object().set_active(false);
     controller.fon = &backdrop.object();
 
-    engine::Object& frame = ui_image(scene, &canvas, "shop", sprites.get("panel"), kCentre, kCentre, {0, 0}, {1240, 700}).object();
+    engine::Image& frame_image = ui_image(scene, &canvas, "shop", sprites.get("panel"), kCentre, kCentre, {0, 0}, {1240, 700});
+    frame_image.opaque = true;
+    engine::Object& frame = frame_image.object();
     screen.shop = &frame;
     header(scene, sprites, frame, screen, controller);
     for (const tab_content& t : tabs()) tab_panel(scene, sprites, frame, t, controller);

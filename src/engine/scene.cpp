@@ -1,5 +1,7 @@
 #include "engine/scene.h"
 
+#include "engine/text_layout.h"
+
 #include <algorithm>
 
 #include "engine/animation.h"
@@ -38,6 +40,11 @@ ObjRef::ObjRef(const ObjRef& other) : scene_(other.scene_), id_(other.id_) {
 Object* ObjRef::get() const { return scene_ ? scene_->get(id_) : nullptr; }
 
 Scene::Scene() : physics_(std::make_unique<PhysicsWorld>(*this)) {}
+
+TextMeasure& Scene::text_measure() const {
+    static EstimatedTextMeasure estimate;
+    return text_measure_ ? *text_measure_ : estimate;
+}
 
 Scene::~Scene() {
     cover_.reset();

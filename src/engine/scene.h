@@ -36,6 +36,7 @@
 namespace engine {
 
 class Camera;
+class TextMeasure;
 
 struct FrameTime {
     float delta = 0;           // game seconds of this frame: unscaled delta × time scale, 0 when covered
@@ -143,6 +144,11 @@ public:
     // Whether the cover covers the screen in the current (or last) frame.
     bool covered() const { return covered_; }
 
+    // How labels' text is measured to fit their boxes: the window's font once the runner gives
+    // it, an estimate until then.
+    void set_text_measure(std::shared_ptr<TextMeasure> measure) { text_measure_ = std::move(measure); }
+    TextMeasure& text_measure() const;
+
     // Ends the run at the end of the frame; a failure (a file that could not be written) ends it
     // with a non-zero exit status, which a later plain quit does not undo.
     void request_quit(int exit_status = 0) {
@@ -207,6 +213,7 @@ private:
     std::vector<std::function<void()>> posted_;
     std::string data_dir_;
     std::shared_ptr<ScreenCover> cover_;
+    std::shared_ptr<TextMeasure> text_measure_;
     bool covered_ = false;
     bool quit_requested_ = false;
     int exit_status_ = 0;

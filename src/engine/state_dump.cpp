@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/render.h"
+#include "engine/ui_layout.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ nlohmann::ordered_json scene_state(const Scene& scene, const std::function<bool(
         }
         s["objects"] = std::move(objects);
     }
+    if (want("layout")) s["layout"] = to_json(ui_layout(scene));
     if (want("log")) {
         auto log = nlohmann::ordered_json::array();
         for (const auto& l : log_lines()) log.push_back(std::string(level_name(l.level)) + ": " + l.text);

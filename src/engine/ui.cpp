@@ -10,7 +10,10 @@
 
 namespace engine {
 
-float UiRect::ui_scale() const { return scene().screen_size().y / kUiReferenceHeight; }
+float UiRect::ui_scale() const {
+    const Vec2 screen = scene().screen_size();
+    return std::min(screen.y / kUiReferenceHeight, screen.x / kUiReferenceWidth);
+}
 
 Rect UiRect::screen_rect() const {
     const float k = ui_scale();
@@ -20,6 +23,7 @@ Rect UiRect::screen_rect() const {
             parent_rect = r->screen_rect();
             break;
         }
+    if (stretch) return parent_rect;
     const float w = size.x * k, h = size.y * k;
     const float ax = parent_rect.x + anchor.x * parent_rect.w + offset.x * k;
     const float ay = parent_rect.y + anchor.y * parent_rect.h + offset.y * k;

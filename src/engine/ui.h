@@ -2,6 +2,7 @@
 // Screen-space UI: rectangles laid out against the screen, images with a fill amount,
 // text labels with colour markup and buttons bound to named operations.
 #include <string>
+#include <cstdint>
 #include <vector>
 
 #include "engine/component.h"
@@ -10,9 +11,12 @@
 
 namespace engine {
 
-// UI is authored for a screen 720 reference pixels high; a taller or shorter screen scales it,
-// a wider one gives more room between anchored elements.
+// UI is authored for a screen of 1280 x 720 reference pixels. A screen scales it by its height,
+// or by its width when it is narrower than 16:9 (so a 4:3 screen has more room from top to
+// bottom instead of less from side to side); a wider one gives more room between anchored
+// elements.
 constexpr float kUiReferenceHeight = 720.0f;
+constexpr float kUiReferenceWidth = 1280.0f;
 
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;  // screen pixels, origin top left
@@ -30,6 +34,11 @@ public:
     Vec2 size{100, 100};
     // A press inside it goes no further: not to buttons under it, nor to the world behind.
     bool catches_presses = false;
+    // Covers the whole of the parent's rectangle (or the screen), whatever its shape; anchor,
+    // pivot, offset and size are then unused.
+    bool stretch = false;
+    // Part of the flight's heads-up display, with everything under it (the layout report says so).
+    bool hud = false;
     Rect screen_rect() const;
     float ui_scale() const;  // screen pixels per reference pixel
 };
@@ -41,6 +50,8 @@ public:
     Sprite sprite = nullptr;
     Color color;
     FillMode fill_mode = FillMode::none;
+    // Its picture hides whatever lies wholly under it (a panel); the layout report leaves that out.
+    bool opaque = false;
     float fill() const { return fill_; }
     void set_fill(float f);  // kept within 0..1
 
@@ -64,9 +75,21 @@ public:
     const std::vector<TextRun>& runs() const { return runs_; }
     std::uint64_t version() const { return version_; }  // changes only when the text does
 
-    float font_size = 32;  // reference pixels
+    float font_size = 32;  // reference pixels; the largest size, smaller when the text would not fit
     Color color;
     TextAlign align = TextAlign::centre;
+
+    // The last fit (see fit_text), kept while the text and its box stay the same.
+    struct Fit {
+        std::uint64_t version = ~std::uint64_t{0};
+        float box_w = -1, box_h = -1, box_x = 0, box_y = 0;
+        int nominal = 0;
+        TextAlign align = TextAlign::centre;
+        const void* measure = nullptr;
+        int pixel_size = 0;
+        Rect rect;
+    };
+    mutable Fit fit;
 
 private:
     std::string text_;

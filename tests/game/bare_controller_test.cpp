@@ -38,6 +38,7 @@ TEST_F(BareGame, ALaunchedHeroIsNotLaunchedAgainByTheFireButton) {
     make_controller();
     start();
     c->eq_cannon->vec = {1, 0, 0};
+    c->prc_canv();
     c->boom();
     ASSERT_TRUE(c->game);
     const engine::Vec2 launched = c->game_cmp->ggrg->velocity();

@@ -288,6 +288,7 @@ TEST_F(AnimationEvents, TheAlienTakesTheHeroOnceAndADropLetsAnotherTakeIt) {
     second.object().get<engine::BoxCollider>()->set_enabled(false);
     frames(1);
     engine::Object* part = first.object().child(0);
+    const engine::ObjRef lights[] = {&scene->create("e1", &first.object()), &scene->create("e2", &first.object())};
     hero()->r = 9;
     hero()->gs->set_local_rotation(40);
     receiver(first).alien();
@@ -298,6 +299,8 @@ TEST_F(AnimationEvents, TheAlienTakesTheHeroOnceAndADropLetsAnotherTakeIt) {
     EXPECT_NEAR(hero()->gs->rotation(), 0, 1e-4);
     EXPECT_EQ(hero()->gs->get<engine::SpriteRenderer>()->sprite, c->mnogo_huev[0].pod_hui[face::start]);
     EXPECT_EQ(children_named(*part, "alien"), 1u);
+    frames(1);
+    for (const engine::ObjRef& light : lights) EXPECT_FALSE(light) << "the obstacle's lights go with its picture";
 
     engine::Object* other = second.object().child(0);
     receiver(second).alien();
@@ -344,10 +347,13 @@ TEST_F(AnimationEvents, FreezeFlashExplosionAndSelfRemoval) {
     EXPECT_EQ(c->zasvet_full, 100);
 
     engine::ObjRef part = p.object().child(0);
+    // Effect parts, as a row with an effect gives its obstacle.
+    const engine::ObjRef lights[] = {&scene->create("e1", &p.object()), &scene->create("e2", &p.object())};
     r.self_destr();
     EXPECT_TRUE(part);
     frames(1);
     EXPECT_FALSE(part);
+    for (const engine::ObjRef& light : lights) EXPECT_FALSE(light) << "no light is left of nothing";
     EXPECT_TRUE(p.object().get<pref>());  // the root and its trigger stay
 }
 

@@ -279,7 +279,7 @@ TEST_F(EditorTest, TrialFlightSpawnsOnlyTheRowAndComesBackAtGameOver) {
     EXPECT_EQ(c->max_test_pref, 6);
     EXPECT_FALSE(scene->find("editor/editor_canvas")->active_self());
     EXPECT_TRUE(scene->find("canvas")->active_self());
-    EXPECT_FALSE(scene->find("canvas/pause_menu/quit")->active_self()) << "it would leave without the unsaved warning";
+    EXPECT_FALSE(scene->find("canvas/pause_menu/panel/quit")->active_self()) << "it would leave without the unsaved warning";
 
     for (int i = 0; i < 6; ++i) c->spawn_prep();
     int spawned = 0;

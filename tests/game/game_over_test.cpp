@@ -55,8 +55,16 @@ protected:
         return *load_account(data_dir.string(), def);
     }
     menu_flow& menu_actions() const { return *scene->each<menu_flow>().front(); }
+    // The named button on a panel or on a card inside it.
+    static engine::Object* find_named(engine::Object& root, std::string_view name) {
+        if (engine::Object* b = root.find_child(name)) return b;
+        for (const auto& child : root.children())
+            if (engine::Object* o = child.get())
+                if (engine::Object* b = find_named(*o, name)) return b;
+        return nullptr;
+    }
     engine::Object& button(const engine::ObjRef& panel, const char* name) const {
-        engine::Object* b = panel->find_child(name);
+        engine::Object* b = find_named(*panel, name);
         EXPECT_NE(b, nullptr) << name;
         return *b;
     }

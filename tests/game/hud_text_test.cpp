@@ -52,3 +52,9 @@ TEST(HudText, ACoordinateThatIsNoNumberOfMetresGivesNoWholeMetres) {
 }
 
 }  // namespace
+
+TEST(HudText, AGainCarriesItsOwnSignAndALossNoPlusBeforeIt) {
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {0, "+0"}, {5, "+5"}, {-5, "-5"}, {180000, "+180000"}, {std::numeric_limits<std::int32_t>::min(), "-2147483648"}};
+    for (const auto& [gain, text] : cases) EXPECT_EQ(gain_text(gain), text) << gain;
+}

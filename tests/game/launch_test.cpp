@@ -754,6 +754,57 @@ TEST_F(LaunchCannon, FireAndAimDoNothingOnceTheHeroIsLaunched) {
     }
 }
 
+// Whatever the last flight did with the crosshair and the fire button, the next starts with the
+// bar empty and still and aiming off; fire without the crosshair does nothing.
+TEST_F(LaunchCannon, EveryFlightStartsWithTheBarStillAndAimingOff) {
+    for (int id : {0, 2, 3, 5}) {
+        SCOPED_TRACE(id);
+        equip_starter_in_save(id);
+        start_game();
+        struct Start {
+            bool prc;
+            float fill;
+            std::int32_t to;
+        };
+        auto start = [&] { return Start{c->prc, c->paw_ind->fill(), c->to}; };
+        auto expect_first = [&](const Start& first, const char* after) {
+            SCOPED_TRACE(after);
+            const Start now = start();
+            EXPECT_FALSE(now.prc);
+            EXPECT_EQ(now.fill, first.fill);
+            EXPECT_EQ(now.to, first.to);
+            frames(30);
+            EXPECT_EQ(c->paw_ind->fill(), first.fill) << "the bar stays still until the player aims";
+        };
+        const Start first = start();
+        EXPECT_FALSE(first.prc);
+        EXPECT_EQ(first.fill, 0.0f);
+        EXPECT_GT(first.to, 0);
+
+        // Fire alone: no launch, no aiming.
+        fire();
+        frames(30);
+        EXPECT_FALSE(c->game);
+        EXPECT_TRUE(seated());
+        expect_first(first, "fire without aiming");
+
+        // Aimed, swung past a bounce (the step turns negative), fired: the next flight as the first.
+        aim_on();
+        run_until([&] { return c->to < 0; }, 200);
+        ASSERT_LT(c->to, 0);
+        fire();
+        run_until([&] { return c->game; }, 120);
+        c->rebut_canv();
+        expect_first(first, "a flight aimed and fired");
+
+        // Aiming left on when the flight is thrown away.
+        aim_on();
+        frames(10);
+        c->rebut_canv();
+        expect_first(first, "a flight reset while aiming");
+    }
+}
+
 // --- The runner's state object ----------------------------------------------------------------
 
 TEST(LaunchState, TheRunnersStateCarriesTheLauncherAndTheEffects) {

@@ -207,13 +207,13 @@ TEST_F(PowerUps, NoTapActsWhileAPanelLiesOverTheFlightOrTheFlightIsOver) {
         release();
     };
     const engine::Vec2 play_area{900, 300};
-    auto beside_the_buttons = [this](const engine::ObjRef& panel) { return screen_centre(*panel->find_child("title")); };
+    auto beside_the_buttons = [this](engine::Object& panel) { return screen_centre(*panel.find_child("title")); };
 
     // Paused: the panel, then a power-up slot beside it.
     tap(*button_for(*c->pause, "paused_canv"));
     ASSERT_TRUE(c->paus_bool);
     const engine::Vec2 held = velocity();
-    tap_at(beside_the_buttons(c->paus_menu));
+    tap_at(beside_the_buttons(*c->paus_menu->find_child("panel")));
     EXPECT_EQ(c->eq_weap->to_pul, c->eq_weap->max_pul);
     EXPECT_EQ(velocity(), held);
     tap(*c->stuf_ref[slot::magnet]);
@@ -231,7 +231,7 @@ TEST_F(PowerUps, NoTapActsWhileAPanelLiesOverTheFlightOrTheFlightIsOver) {
     EXPECT_EQ(stuf(slot::spare_shot).max_pul, 3);
     run_until([&] { return c->game_over_canv->active(); }, 200);
     ASSERT_TRUE(c->game_over_canv->active());
-    tap_at(beside_the_buttons(c->game_over_canv));
+    tap_at(beside_the_buttons(*c->game_over_canv));
     tap_at(play_area);
     EXPECT_EQ(stuf(slot::spare_shot).max_pul, 3);
 }

@@ -43,6 +43,7 @@ TEST(Settings, AMissingFileIsWrittenWithTheDefaultsAndAChangeSurvivesAReload) {
     s.ad_unit_rewarded = "unit-7";
     s.one_button = true;
     s.ghost = false;
+    s.hints_done = {"aim_fire", "tap_to_shoot"};
     ASSERT_TRUE(save_settings(f.dir.string(), s));
     EXPECT_EQ(load_settings(f.dir.string()), s);
 }
@@ -53,6 +54,7 @@ TEST(Settings, ADamagedFileIsReportedKeptAsideAndReplacedByTheDefaults) {
         const char* text;
     };
     for (const Case& c : {Case{"not json", "{sound: on"}, Case{"wrong type", R"({"sound": "loud"})"},
+                          Case{"hints not a list of names", R"({"hints_done": [1, 2]})"},
                           Case{"not an object", "[1, 2]"}}) {
         SCOPED_TRACE(c.what);
         Folder f;

@@ -207,6 +207,33 @@ TEST_F(Shop, TooFewCoinsShowNotMoneyForTwoSecondsThenThePrice) {
     EXPECT_EQ(price(tab::guns, 1), "10000 rub");
 }
 
+// What the player cannot pay for yet carries a lock over its button, whose colour stays the buy
+// colour; the lock goes once the balance reaches the price, and owned entries never have one.
+TEST_F(Shop, ALockMarksWhatThePlayerCannotPayForYet) {
+    auto locked = [this](int t, int j) { return action_button(t, j).find_child(shop_row::lock_badge)->active_self(); };
+    const std::int64_t gun_1 = ff_records::default_account().all_weap.at(1).price;
+    start_with([&](acc& a) {
+        a.coin = gun_1 - 1;
+        a.diamond = 0;
+    });
+    screen().open_shop(tab::guns);
+    frames(1);
+    EXPECT_FALSE(locked(tab::guns, 0)) << "equipped";
+    EXPECT_TRUE(locked(tab::guns, 1));
+    EXPECT_EQ(action(tab::guns, 1), shop_row::buy_colour);
+    EXPECT_TRUE(locked(tab::characters, 1)) << "no diamonds";
+    EXPECT_FALSE(locked(tab::characters, 0)) << "owned";
+
+    c->account->coin = gun_1;
+    frames(1);
+    EXPECT_FALSE(locked(tab::guns, 1));
+    c->weap_buy_eq_canv(11);
+    c->account->coin = 0;
+    frames(1);
+    EXPECT_FALSE(locked(tab::guns, 1)) << "bought";
+    EXPECT_TRUE(locked(tab::power_ups, 0)) << "power-ups are for sale again and again";
+}
+
 TEST_F(Shop, CharactersAreBoughtWithDiamondsOnly) {
     start_with([](acc& a) { a.coin = 100; });
     c->shop_buy(tab::characters);

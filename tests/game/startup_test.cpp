@@ -74,7 +74,7 @@ TEST_F(Startup, SlingshotAndFuseBarrelHideTheIndicatorWithAFullFill) {
         start_game();
         c->paw_ind->set_fill(0.3f);
         c->rebut_canv();
-        EXPECT_FLOAT_EQ(c->paw_ind->fill(), 0.3f);  // the fill keeps its value
+        EXPECT_FLOAT_EQ(c->paw_ind->fill(), 0.0f);  // a cannon's bar starts empty
         EXPECT_TRUE(shown(c->paw));
     }
 }

@@ -25,14 +25,11 @@ void Painter::draw_image(const Image& image, const Rect& rect) {
 }
 
 void Painter::draw_text(const Text& text, const Rect& rect, float ui_scale) {
-    const int pixel_size = static_cast<int>(std::lround(text.font_size * ui_scale));
-    if (pixel_size < 1 || text.runs().empty()) return;
-    const LabelTexture& label = texts_.get(text, pixel_size);
+    const FittedText fit = fit_text(text, rect, ui_scale, text.object().scene().text_measure());
+    if (fit.pixel_size < 1) return;
+    const LabelTexture& label = texts_.get(text, fit.pixel_size);
     if (!label.texture) return;
-    const float w = static_cast<float>(label.width), h = static_cast<float>(label.height);
-    // Whole pixels keep the glyphs crisp.
-    const Rect dst{std::round(aligned_left(rect.x, rect.w, w, text.align)), std::round(rect.y + (rect.h - h) * 0.5f),
-                   w, h};
+    const Rect dst{fit.rect.x, fit.rect.y, static_cast<float>(label.width), static_cast<float>(label.height)};
     batch_.add(TextureRegion{label.texture}, rect_corners(dst), SDL_Color{255, 255, 255, text.color.a});
 }
 

@@ -83,6 +83,6 @@ void ff::flight_hud() {
         set_text(visota, metres_text(c.y));
         set_text(dlina, metres_text(c.x));
     }
-    set_text(rybl, "+" + std::to_string(stat_coin));
-    set_text(doll, "+" + std::to_string(stat_diamond));
+    set_text(rybl, gain_text(stat_coin));
+    set_text(doll, gain_text(stat_diamond));
 }

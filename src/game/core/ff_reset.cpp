@@ -1,4 +1,5 @@
 // Flight reset: a fresh play field with the equipped launcher and the hero seated in it.
+#include <cstdlib>
 #include <utility>
 
 #include "game/core/catalogue_ids.h"
@@ -84,11 +85,16 @@ void ff::rebut_canv() {
         if (item.max_pul >= 1) show(stuf_ref[c], true);
     }
 
+    // Every flight starts alike: aiming off, and a cannon's bar empty and still, swinging up
+    // once the player aims.
+    prc = false;
     if (eq_cannon->id == starter::slingshot || eq_cannon->id == starter::fuse_barrel) {
         if (auto* fill = paw_ind.get()) fill->set_fill(1);
         show(paw, false);
         show(panel_pricel, false);
     } else {
+        if (auto* fill = paw_ind.get()) fill->set_fill(0);
+        to = std::abs(to);
         show(paw, true);
         show(panel_pricel, true);
     }

@@ -5,6 +5,7 @@
 #include "game/ghost/ghost_state.h"
 #include "game/save/account_json.h"
 #include "game/core/game_field.h"
+#include "game/guide/hint_guide.h"
 #include "game/hero/gg.h"
 #include "game/launcher/w1_2.h"
 #include "game/launcher/w2.h"
@@ -108,6 +109,9 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
     state["visible"] = std::move(visible);
 
     state["shop"] = describe_shop(c);
+    const auto guides = c.scene().each<hint_guide>();
+    const std::string_view hint = guides.empty() ? std::string_view{} : guides.front()->showing();
+    state["hint"] = hint.empty() ? json(nullptr) : json(std::string(hint));
 
     const game* g = c.game_cmp.get();
     state["hero"] = hero(g);

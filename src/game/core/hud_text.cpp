@@ -18,6 +18,8 @@ std::string metres_text(float camera_coordinate) {
     return std::string(buf, end) + "м";
 }
 
+std::string gain_text(std::int32_t gain) { return (gain < 0 ? "" : "+") + std::to_string(gain); }
+
 std::optional<std::int64_t> whole_metres(float camera_coordinate) {
     const double metres = std::trunc(metres_to_tenths(camera_coordinate));
     // 2^63 is exact as a double; NaN fails both comparisons.

@@ -30,9 +30,11 @@ void ff::prc_canv() {
     prc = !prc;
 }
 
+// Fire ends aiming and never starts it: fire without the crosshair would throw the hero at a bar
+// the player never saw swing, and leave the next flight aiming before the player asks.
 void ff::boom() {
-    if (launched()) return;
-    prc = !prc;
+    if (launched() || !prc) return;
+    prc = false;
     const int id = eq_cannon->id;
     play_field* g = field();
     if (g && (id == starter::cannon || id == starter::big_cannon || id == starter::sighted_cannon)) play_firing(g->pushka);

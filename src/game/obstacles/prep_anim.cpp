@@ -50,7 +50,19 @@ void prep_anim::zasvet() {
     if (ff* c = controller()) c->zasvet(100);
 }
 
-void prep_anim::self_destr() { scene().destroy_later(object()); }
+// The obstacle's effect parts light up its picture; without the picture they would be left
+// floating as lights of nothing.
+void prep_anim::drop_effect_parts() {
+    engine::Object* obstacle = object().parent();
+    if (!obstacle) return;
+    for (const char* name : {"e1", "e2"})
+        if (engine::Object* part = obstacle->find_child(name)) scene().destroy_later(*part);
+}
+
+void prep_anim::self_destr() {
+    drop_effect_parts();
+    scene().destroy_later(object());
+}
 
 void prep_anim::alien() {
     ff* c = controller();
@@ -59,6 +71,7 @@ void prep_anim::alien() {
     if (!c || c->alien || !hero) return;
     c->alien = true;
     c->sound.play(sfx::alien_grab);
+    drop_effect_parts();
     object().set_parent(hero, false);
     object().set_local_position({0.53f, -1.05f, -2});
     if (c->effects.size() > effect::alien && c->effects[effect::alien]) {

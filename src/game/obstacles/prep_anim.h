@@ -13,13 +13,14 @@ public:
     void slow_mo_wit_gg_exp(float time);  // freeze `time` frames, then an explosion at the hero
     void slow_mo(float time);             // freeze `time` frames
     void zasvet();                        // a white flash of 100 frames
-    void self_destr();                    // the sprite part goes at the end of the frame
-    void alien();                         // the sprite part takes hold of the hero
+    void self_destr();                    // the sprite part and the effect parts go at the end of the frame
+    void alien();                         // the sprite part takes hold of the hero; the effect parts go
 
     void start() override;
 
 private:
     ff* controller();
+    void drop_effect_parts();
     ff* ff_ = nullptr;
     engine::ObjRef gg;  // the hero when the obstacle started
 };

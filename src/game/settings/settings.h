@@ -4,6 +4,7 @@
 // missing ones keep their defaults, so older and newer files both load.
 #include <optional>
 #include <string>
+#include <vector>
 
 struct settings {
     bool sound = true;             // sound effects on
@@ -16,6 +17,8 @@ struct settings {
     std::string ad_unit_interstitial;
     std::string ad_unit_rewarded;
     std::string ads = "desktop";
+    // The first-flight hints the player has done once, by name: they are not shown again.
+    std::vector<std::string> hints_done;
 
     friend bool operator==(const settings&, const settings&) = default;
 };

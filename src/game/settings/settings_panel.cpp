@@ -21,6 +21,7 @@ const engine::OperationTable<settings_panel>& settings_panel::operations() {
         {"toggle_flashes", [](settings_panel& p, int) { p.toggle_flashes(); }},
         {"toggle_one_button", [](settings_panel& p, int) { p.toggle_one_button(); }},
         {"toggle_ghost", [](settings_panel& p, int) { p.toggle_ghost(); }},
+        {"show_hints_again", [](settings_panel& p, int) { p.show_hints_again(); }},
     };
     return ops;
 }
@@ -70,6 +71,12 @@ void settings_panel::toggle_ghost() {
     changed();
 }
 
+void settings_panel::show_hints_again() {
+    if (!controller()) return;
+    ff_->prefs.hints_done.clear();
+    changed();
+}
+
 void settings_panel::changed() {
     ff_->apply_settings();
     save_settings(scene().data_dir(), ff_->prefs);
@@ -89,4 +96,7 @@ void settings_panel::redraw() {
     if (auto* i = ghost_icon.get()) i->sprite = s.ghost ? ghost_on : ghost_off;
     set_text(one_button_caption, on_off("One button", s.one_button));
     set_text(ghost_caption, on_off("Ghost", s.ghost));
+    // Lit while there is something to show again.
+    if (auto* i = hints_icon.get()) i->color = s.hints_done.empty() ? kDimmed : kLit;
+    set_text(hints_caption, s.hints_done.empty() ? "Hints: on" : "Show hints again");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The settings panel, over the title screen or the pause menu: sound, music, reduced flashes,
-// one-button play and the best flight's ghost.
-// Each switch acts at once and is written to settings.json straight away.
+// one-button play, the best flight's ghost and showing the first-flight hints again. Each switch
+// acts at once and is written to settings.json straight away.
 #include "engine/object.h"
 #include "engine/sprite.h"
 #include "engine/ui.h"
@@ -11,8 +11,8 @@ class ff;
 class settings_panel : public engine::ComponentOf<settings_panel> {
 public:
     // scene: the switches' icons and captions, and the pictures of each state
-    engine::Ref<engine::Image> sound_icon, music_icon, flash_icon, one_button_icon, ghost_icon;
-    engine::Ref<engine::Text> sound_caption, music_caption, flash_caption, one_button_caption, ghost_caption;
+    engine::Ref<engine::Image> sound_icon, music_icon, flash_icon, one_button_icon, ghost_icon, hints_icon;
+    engine::Ref<engine::Text> sound_caption, music_caption, flash_caption, one_button_caption, ghost_caption, hints_caption;
     engine::Sprite sound_on = nullptr, sound_off = nullptr, music_on = nullptr, music_off = nullptr;
     engine::Sprite one_button_on = nullptr, one_button_off = nullptr, ghost_on = nullptr, ghost_off = nullptr;
 
@@ -24,6 +24,7 @@ public:
     void toggle_flashes();
     void toggle_one_button();
     void toggle_ghost();
+    void show_hints_again();  // forgets the hints done, so each shows again until done
 
     void start() override;
 

@@ -28,6 +28,12 @@ void show_owned(const child_find& row) {
     set_label(row, price, "Equip");
 }
 
+void show_lock(const child_find& row, bool for_sale, std::int64_t price, std::int64_t balance) {
+    const auto* button = part<engine::Button>(row, action);
+    if (engine::Object* lock = button ? button->object().find_child(lock_badge) : nullptr)
+        lock->set_active(for_sale && balance < price);
+}
+
 void show_state(const child_find& row, const ff_records::all_so& entry, const std::string& currency) {
     switch (entry.eqp) {
         case ff_records::equiping::not_:

@@ -16,6 +16,8 @@ inline constexpr std::size_t icon = 0;
 inline constexpr std::size_t count = 1;
 inline constexpr std::size_t action = 2;
 inline constexpr std::size_t price = 3;
+// The action button's child shown while the entry is for sale and the player cannot pay for it.
+inline constexpr const char* lock_badge = "lock";
 
 inline constexpr engine::Color buy_colour{171, 241, 151, 255};       // not owned: the price to pay
 inline constexpr engine::Color equip_colour{255, 221, 160, 255};     // owned, press to equip
@@ -44,6 +46,8 @@ std::string power_up_price(const ff_records::all_so& power_up);
 void show_state(const child_find& row, const ff_records::all_so& entry, const std::string& currency);
 // Owned but not in use.
 void show_owned(const child_find& row);
+// The lock badge of the row: shown while the entry is for sale (`for_sale`) at more than `balance`.
+void show_lock(const child_find& row, bool for_sale, std::int64_t price, std::int64_t balance);
 
 }  // namespace shop_row
 

@@ -3,6 +3,7 @@
 #include "game/core/catalogue_ids.h"
 #include "game/core/find_controller.h"
 #include "game/core/view_helpers.h"
+#include "game/shop/shop_rows.h"
 
 namespace {
 
@@ -56,6 +57,22 @@ void shop_screen::update() {
     }
     set_text(coins, std::to_string(c->account->coin));
     set_text(diamonds, std::to_string(c->account->diamond));
+    show_locks(*c);
+}
+
+void shop_screen::show_locks(ff& c) {
+    for (std::size_t t = 0; t < c.but_magaz.size(); ++t) {
+        const child_find* list = c.but_magaz[t].get();
+        std::vector<ff_records::all_so>* family = shop_family(*c.account, static_cast<std::int32_t>(t));
+        if (!list || !family) continue;
+        const std::int64_t balance = t == static_cast<std::size_t>(tab::characters) ? c.account->diamond : c.account->coin;
+        for (std::size_t j = 0; j < list->child_comp.size() && j < family->size(); ++j) {
+            const ff_records::all_so& e = (*family)[j];
+            // Power-ups are bought again and again; the rest once.
+            const bool for_sale = t == static_cast<std::size_t>(tab::power_ups) || e.eqp == ff_records::equiping::not_;
+            if (const child_find* row = list->child_comp[j].get()) shop_row::show_lock(*row, for_sale, e.price, balance);
+        }
+    }
 }
 
 std::optional<std::size_t> shop_screen::keep_one_tab(ff& c) {

@@ -2,7 +2,8 @@
 // The shop as one screen among the menus. It opens when a menu's shop button calls open_shop, or
 // when a tab is shown while it is closed, hiding the menus; while open it keeps one tab panel
 // shown (the one shown last: a tab button shows its panel without hiding the others) with its
-// tab button lit, and shows the player's coins and diamonds; it closes, tabs and all, as soon as
+// tab button lit, and shows the player's coins and diamonds and a lock on what they cannot pay
+// for yet; it closes, tabs and all, as soon as
 // a menu is shown again (the close button's exit_shop_canv shows one).
 #include <array>
 #include <cstdint>
@@ -36,6 +37,7 @@ private:
     std::optional<std::size_t> keep_one_tab(ff& c);
     void show_shop(ff& c);
     void close(ff& c);
+    void show_locks(ff& c);  // the lock badges of what the player cannot pay for yet
     ff* ff_ = nullptr;
     std::array<bool, tab::count> tab_was_shown_{};
 };
