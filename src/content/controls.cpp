@@ -39,15 +39,10 @@ std::vector<control_binding> bindings() {
     return out;
 }
 
-// Rides with the camera like the gun's press target, nearer than it and anything in the world.
+// Nearer than the gun's press target, which it hands the presses to at the launch.
 engine::Object& one_button_target(engine::Scene& scene, engine::Object& camera) {
-    engine::Object& target = scene.create("one_button", &camera);
-    target.set_local_position({0, 0, 19});
-    auto& box = target.add<engine::BoxCollider>();
-    box.trigger = true;
-    box.size = {400, 200};  // wider and taller than any screen shape shows
+    engine::Object& target = camera_press_area(scene, camera, "one_button", 19);
     target.add<one_button_area>();
-    target.set_active(false);
     return target;
 }
 

@@ -34,16 +34,10 @@ engine::Camera& make_camera(engine::Scene& scene, engine::SpriteLibrary& sprites
     return cam;
 }
 
-// The press target: from the launch on, a tap anywhere on the play area fires the gun. It rides
-// with the camera, nearer than anything in the world, so no other collider takes the press.
+// The press target: from the launch on, a tap anywhere on the play area fires the gun.
 void make_press_target(engine::Scene& scene, engine::Object& camera, ff& c) {
-    engine::Object& target = scene.create("u", &camera);
-    target.set_local_position({0, 0, 20});
-    auto& box = target.add<engine::BoxCollider>();
-    box.trigger = true;
-    box.size = {400, 200};  // wider and taller than any screen shape shows
+    engine::Object& target = camera_press_area(scene, camera, "u", 20);
     target.add<puff>();
-    target.set_active(false);
     c.u = &target;
 }
 

@@ -3,7 +3,7 @@
 #include <csignal>
 #include <fstream>
 #include <random>
-#include <sstream>
+#include <iterator>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,9 +16,7 @@ namespace {
 
 std::string read_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 ghost_track line_track(std::size_t n, float step, int every = 2) {

@@ -16,11 +16,11 @@ const engine::OperationTable<settings_panel>& settings_panel::operations() {
     static const engine::OperationTable<settings_panel> ops{
         {"open_settings", [](settings_panel& p, int) { p.open_settings(); }},
         {"close_settings", [](settings_panel& p, int) { p.close_settings(); }},
-        {"toggle_sound", [](settings_panel& p, int) { p.toggle_sound(); }},
-        {"toggle_music", [](settings_panel& p, int) { p.toggle_music(); }},
-        {"toggle_flashes", [](settings_panel& p, int) { p.toggle_flashes(); }},
-        {"toggle_one_button", [](settings_panel& p, int) { p.toggle_one_button(); }},
-        {"toggle_ghost", [](settings_panel& p, int) { p.toggle_ghost(); }},
+        {"toggle_sound", [](settings_panel& p, int) { p.toggle(&settings::sound); }},
+        {"toggle_music", [](settings_panel& p, int) { p.toggle(&settings::music); }},
+        {"toggle_flashes", [](settings_panel& p, int) { p.toggle(&settings::reduced_flashes); }},
+        {"toggle_one_button", [](settings_panel& p, int) { p.toggle(&settings::one_button); }},
+        {"toggle_ghost", [](settings_panel& p, int) { p.toggle(&settings::ghost); }},
         {"show_hints_again", [](settings_panel& p, int) { p.show_hints_again(); }},
     };
     return ops;
@@ -41,33 +41,9 @@ void settings_panel::open_settings() {
 
 void settings_panel::close_settings() { object().set_active(false); }
 
-void settings_panel::toggle_sound() {
+void settings_panel::toggle(bool settings::*which) {
     if (!controller()) return;
-    ff_->prefs.sound = !ff_->prefs.sound;
-    changed();
-}
-
-void settings_panel::toggle_music() {
-    if (!controller()) return;
-    ff_->prefs.music = !ff_->prefs.music;
-    changed();
-}
-
-void settings_panel::toggle_flashes() {
-    if (!controller()) return;
-    ff_->prefs.reduced_flashes = !ff_->prefs.reduced_flashes;
-    changed();
-}
-
-void settings_panel::toggle_one_button() {
-    if (!controller()) return;
-    ff_->prefs.one_button = !ff_->prefs.one_button;
-    changed();
-}
-
-void settings_panel::toggle_ghost() {
-    if (!controller()) return;
-    ff_->prefs.ghost = !ff_->prefs.ghost;
+    ff_->prefs.*which = !(ff_->prefs.*which);
     changed();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/object.h"
 #include "engine/sprite.h"
 #include "engine/ui.h"
+#include "game/settings/settings.h"
 
 class ff;
 
@@ -19,11 +20,7 @@ public:
     static const engine::OperationTable<settings_panel>& operations();
     void open_settings();
     void close_settings();
-    void toggle_sound();
-    void toggle_music();
-    void toggle_flashes();
-    void toggle_one_button();
-    void toggle_ghost();
+    void toggle(bool settings::*which);  // one switch: sound, music, reduced flashes, ...
     void show_hints_again();  // forgets the hints done, so each shows again until done
 
     void start() override;
