@@ -15,6 +15,7 @@
 #include "../flight/runner.h"
 #include "engine/sdl/mixer_player.h"
 #include "engine/sdl/sdl_backend.h"
+#include "engine/sdl/ttf_measure.h"
 #include "engine/web/page.h"
 
 namespace {
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
     game->scene.random().reseed(options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     game->scene.set_screen_size({static_cast<float>(options.width), static_cast<float>(options.height)});
+    // As on the desktop: the state's layout reports the text as the window draws it.
+    game->scene.set_text_measure(engine::sdl::TtfMeasure::open());
     game->sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
     if (!options.headless) {
         // Rasters are not kept: IndexedDB holds the player's files only.

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The web build in Debian's headless chromium, served by a plain static server on 127.0.0.1:
 it loads; a flight played by touch events ends in the same state as the native headless runner
-with the same seed and input; the browser's back button opens the pause menu; a hidden tab
-saves, and the save is there after a reload; a damaged save gives way to its backup; the page
+with the same seed and input; a hidden tab saves, and the save is there after a reload; a
+damaged save gives way to its backup; the browser's back button opens the pause menu; the page
 starts again offline; and screenshots at phone and desktop sizes.
 
 usage: browser_check.py WEB_DIR NATIVE_FLIGHT OUT_DIR [--figures FILE.json]
@@ -22,6 +22,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TOUCH_SCRIPT = os.path.join(HERE, "touch-flight.txt")
 SEED = 7
 FRAMES = 900
+LAUNCHED = 130  # the touch flight's fire is at frame 100
 GAME = f"seed={SEED}&ads=none&mute"
 SCREENS = [("phone-landscape", 844, 390, 3, True), ("phone-upright", 390, 844, 3, True),
            ("tablet", 1024, 768, 2, True), ("desktop", 1920, 1080, 1, False)]
@@ -74,14 +75,16 @@ def touch(browser, kind, x, y):
     browser.page("Input.dispatchTouchEvent", type=kinds[kind], touchPoints=points)
 
 
-def play_touch_flight(browser):
-    """Plays the script's touches at their frames, the frames given one by one."""
+def play_touch_flight(browser, until=FRAMES):
+    """Plays the script's touches at their frames up to frame `until`, the frames given one by one."""
     frame = 0
     for at, kind, x, y in touch_actions():
+        if at >= until:
+            break
         if at > frame:
             frame = browser.evaluate(f"flight.advance({at - frame})")
         touch(browser, kind, x, y)
-    return browser.evaluate(f"flight.advance({FRAMES - frame})")
+    return browser.evaluate(f"flight.advance({until - frame})")
 
 
 def frame_times(browser, frames=300):
@@ -164,13 +167,7 @@ def main():
         figures["paced_fps"] = round(paced["frames"] / 5, 1)
         figures["paced_frame_gap_ms"] = summary(paced["gaps"])
 
-        # 3. The browser's back button is the phone's: during a flight it opens the pause menu.
-        browser.evaluate("history.back()")
-        time.sleep(0.3)  # popstate comes in a task of its own
-        browser.evaluate("flight.advance(2)")
-        check(browser.evaluate("flight.state().flags.paus_bool") is True, "the browser's back button pauses the flight")
-
-        # 4. A hidden tab is the app in the background: the game saves (into IndexedDB), and the
+        # 3. A hidden tab is the app in the background: the game saves (into IndexedDB), and the
         # save is there after a reload.
         coins = browser.evaluate("flight.state().account.coin")
         browser.hide_page()
@@ -181,7 +178,7 @@ def main():
         check(coins > 0 and browser.evaluate("flight.state().account.coin") == coins,
               f"the save ({coins} coins) is there after a reload")
 
-        # 5. A damaged save is moved aside and the backup loaded, across a reload.
+        # 4. A damaged save is moved aside and the backup loaded, across a reload.
         # As long as a real save, so that it reads as damaged rather than cut short.
         browser.evaluate("Module.FS.writeFile('/data/jop.jop', 'x'.repeat(Module.FS.stat('/data/jop.jop').size));"
                          "flight.stored()")
@@ -192,6 +189,16 @@ def main():
               "a damaged save is kept aside and its backup loaded after a reload")
         if failures and failures[-1].startswith("a damaged save"):
             print("      data folder: " + ", ".join(files) + "; log: " + " | ".join(l for l in log if "save" in l))
+
+        # 5. The browser's back button is the phone's: during a flight it opens the pause menu.
+        # Flights are short, so the touches are played only until just after the launch.
+        play_touch_flight(browser, LAUNCHED)
+        running = browser.evaluate("flight.state().flags.game")
+        browser.evaluate("history.back()")
+        time.sleep(0.3)  # popstate comes in a task of its own
+        browser.evaluate("flight.advance(2)")
+        check(running and browser.evaluate("flight.state().flags.paus_bool") is True,
+              "the browser's back button pauses the flight")
 
         # 6. Offline: the service worker starts the game with the server gone.
         browser.evaluate("navigator.serviceWorker.ready.then(() => true)")

@@ -73,6 +73,8 @@ void TextCache::draw(const std::vector<TextRun>& runs, Color color, TextAlign al
             log_error(std::string("text: cannot open the font " FLIGHT_FONT ": ") + TTF_GetError());
             font_failed_ = true;
         }
+        // Drawn as measured (see TtfMeasure): the same widths on every build.
+        if (font_) TTF_SetFontKerning(font_, 0);
     }
     if (!font_) return;
     TTF_SetFontSize(font_, pixel_size);

@@ -20,6 +20,9 @@ std::shared_ptr<TtfMeasure> TtfMeasure::open() {
         TTF_Quit();
         return nullptr;
     }
+    // Kerning's pairs come from the shaper on one build and from FreeType on another (the web's
+    // has no HarfBuzz): without them every build measures the same widths.
+    TTF_SetFontKerning(font, 0);
     return std::shared_ptr<TtfMeasure>(new TtfMeasure(font));
 }
 

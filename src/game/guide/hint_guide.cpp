@@ -13,8 +13,8 @@ bool up(const engine::ObjRef& o) { return o && o->active_self(); }
 
 // Charges and units of the power-ups a player presses a button for (the spare shot fires by
 // itself when the shots run out).
-std::int32_t power_up_count(const ff& c) {
-    std::int32_t n = 0;
+std::int64_t power_up_count(const ff& c) {
+    std::int64_t n = 0;
     for (std::size_t i = 0; i < c.account->all_stuf.size(); ++i) {
         if (static_cast<std::int32_t>(i) == slot::spare_shot) continue;
         const auto& item = c.account->all_stuf[i];
@@ -23,9 +23,9 @@ std::int32_t power_up_count(const ff& c) {
     return n;
 }
 
-std::int32_t shot_count(const ff& c) {
+std::int64_t shot_count(const ff& c) {
     const auto& spare = c.account->all_stuf.at(static_cast<std::size_t>(slot::spare_shot));
-    return c.eq_weap->to_pul + spare.max_pul;
+    return std::int64_t{c.eq_weap->to_pul} + spare.max_pul;
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void hint_guide::update() {
     if (!ff_) return;
     const ff& c = *ff_;
     // What the player did since the last frame.
-    const std::int32_t shots = shot_count(c), power_ups = power_up_count(c);
+    const std::int64_t shots = shot_count(c), power_ups = power_up_count(c);
     if (c.spam && !was_launched_) learnt(launcher_hint(c.eq_cannon->id));
     if (c.game && shots < shots_) learnt(hint::tap_to_shoot);
     if (c.game && power_ups < power_ups_) learnt(hint::power_ups);

@@ -22,6 +22,6 @@ private:
     void learnt(std::string_view name);
     ff* ff_ = nullptr;
     bool was_launched_ = false;
-    std::int32_t shots_ = 0, power_ups_ = 0;
+    std::int64_t shots_ = 0, power_ups_ = 0;  // sums of counts that each may be at their limit
     std::string_view showing_;
 };

@@ -21,7 +21,7 @@ struct hint_situation {
     bool busy = false;           // a menu, the shop, the settings, a game over or an advert is up
     std::int32_t starter = 0;    // the equipped launcher's id
     std::int32_t shots = 0;      // shots of this flight's gun left
-    std::int32_t power_ups = 0;  // power-up charges and units usable in this flight
+    std::int64_t power_ups = 0;  // power-up charges and units usable in this flight
 };
 
 // The hint a launcher needs; every launcher has one.
