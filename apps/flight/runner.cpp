@@ -137,9 +137,13 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
         return 1;
     }
     if (!check_trace_keys(error)) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
-    if (!options_.frame_times_file.empty() && window && !frame_times_.open(options_.frame_times_file))
+    if (!options_.frame_times_file.empty() && !frame_times_.open(options_.frame_times_file))
         return std::fprintf(stderr, "flight: cannot write %s\n", options_.frame_times_file.c_str()), 2;
 
+    auto frame_times_failed = [&] {
+        std::fprintf(stderr, "flight: writing the frame times %s failed\n", options_.frame_times_file.c_str());
+        return 1;
+    };
     engine::PointerInput pointer;
     frame_times_.first_frame_began();
     while (!done()) {
@@ -172,7 +176,10 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
         apply_script(pointer);
         record_pointer(before, pointer);
         scene_.set_pointer(pointer);
+        if (!window) frame_times_.cpu_frame_began();
         scene_.frame(kFrameSeconds);
+        if (!window) frame_times_.cpu_frame_ended();
+        if (!frame_times_.good()) return frame_times_failed();
         // Each line flushed: a trace that cannot be written stops the run at once, not at its end.
         if (files_.trace.is_open() && !(files_.trace << trace_state().dump() << '\n' << std::flush))
             return std::fprintf(stderr, "flight: writing the trace %s failed\n", options_.trace_file.c_str()), 1;
@@ -190,6 +197,7 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
         engine::log_error("cannot save the screenshot " + options_.screenshot_file);
     if (files_.state_out.is_open() && !(files_.state_out << state().dump(2) << '\n' << std::flush))
         return std::fprintf(stderr, "flight: writing the state %s failed\n", options_.state_out_file.c_str()), 1;
+    if (!frame_times_.finish()) return frame_times_failed();
     if (files_.record.is_open() && !files_.record.flush())
         return std::fprintf(stderr, "flight: writing the record %s failed\n", options_.record_file.c_str()), 1;
     return 0;
