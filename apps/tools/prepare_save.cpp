@@ -1,6 +1,8 @@
 // Writes a save file for trying things out: the default account with chosen items equipped.
 // usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N] [--diamonds N]
-//                     [--units N] [--rekl N]
+//                     [--units N] [--rekl N] [--power N]
+// --power sets the launch power of the starter equipped when it is read (give --starter first),
+// e.g. for the longest flights the benchmarks time.
 #include <charconv>
 #include <cstdio>
 #include <string_view>
@@ -26,7 +28,7 @@ bool number(std::string_view value, std::int64_t& out) {
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc % 2 != 0) {
-        std::fprintf(stderr, "usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N] [--diamonds N] [--units N] [--rekl N]\n");
+        std::fprintf(stderr, "usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N] [--diamonds N] [--units N] [--rekl N] [--power N]\n");
         return 2;
     }
     auto account = ff_records::default_account();
@@ -49,6 +51,12 @@ int main(int argc, char** argv) {
             std::int64_t rekl = 0;
             ok = number(value, rekl) && rekl >= 0 && rekl < 3;
             account.rekl = static_cast<std::int32_t>(rekl);
+        }
+        else if (option == "--power") {
+            std::int64_t power = 0;
+            ok = number(value, power) && power >= 0 && power <= 100000;
+            for (auto& e : account.all_canon)
+                if (ok && e.eqp == ff_records::equiping::eqip) e.power = static_cast<float>(power);
         }
         if (!ok) {
             std::fprintf(stderr, "prepare_save: bad %s %s\n", argv[i], argv[i + 1]);

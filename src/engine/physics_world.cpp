@@ -85,7 +85,7 @@ void PhysicsWorld::subtree_changed(Object& root) {
         Object* o = stack.back();
         stack.pop_back();
         if (o->physics_here_) impl_->queue(*o);
-        for (const ObjRef& child : o->children_)
+        for (const ObjRef& child : o->children_.items())
             if (Object* c = child.get(); c && c->physics_below_) stack.push_back(c);
     }
 }

@@ -43,7 +43,7 @@ Scene::~Scene() {
     cover_.reset();
     for (auto& r : routines_) r.handle.destroy();
     routines_.clear();
-    while (!roots_.empty()) destroy_now(*roots_.back().get());
+    while (Object* root = roots_.last()) destroy_now(*root);
     while (!template_roots_.empty()) {
         Object* t = template_roots_.back().get();
         template_roots_.pop_back();
@@ -77,9 +77,9 @@ Object& Scene::create(std::string name, Object* parent) {
     if (parent) {
         o.parent_ = parent;
         o.template_ = parent->template_;
-        parent->children_.push_back(o.ref());
+        parent->children_.push_back(o);
     } else {
-        roots_.push_back(o.ref());
+        roots_.push_back(o);
     }
     return o;
 }
@@ -100,9 +100,9 @@ Object& Scene::copy_tree(const Object& source, Object* parent, CopyMap& map, std
     o.local_scale_ = source.local_scale_;
     if (parent) {
         o.parent_ = parent;
-        parent->children_.push_back(o.ref());
+        parent->children_.push_back(o);
     } else {
-        roots_.push_back(o.ref());
+        roots_.push_back(o);
     }
     map.emplace(source.id().index, std::pair{source.id(), o.ref()});
     for (const auto& c : source.components_) {
@@ -115,7 +115,7 @@ Object& Scene::copy_tree(const Object& source, Object* parent, CopyMap& map, std
         copy->started_ = false;
         o.components_.push_back(std::move(copy));
     }
-    for (const auto& child : source.children_)
+    for (const auto& child : source.children_.items())
         if (Object* c = child.get()) copy_tree(*c, &o, map, refs);
     return o;
 }
@@ -144,7 +144,8 @@ Object& Scene::instantiate(const Prefab& prefab, Object* parent) {
         Object* o = stack.back();
         stack.pop_back();
         for (auto& c : o->components_) made.push_back(c.get());
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+        const auto& children = o->children_.items();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
             if (Object* c = it->get()) stack.push_back(c);
     }
     for (Component* c : made) register_component(*c);
@@ -188,19 +189,14 @@ void Scene::destroy_later(Object& object) { removal_queue_.push_back(object.ref(
 void Scene::destroy_now(Object& object) {
     object.dying_ = true;
     // Children first, so a parent's destroyed() still sees a consistent self.
-    while (!object.children_.empty()) {
-        Object* c = object.children_.back().get();
-        if (c) destroy_now(*c);
-        else object.children_.pop_back();
-    }
+    while (Object* c = object.children_.last()) destroy_now(*c);
     for (auto it = object.components_.rbegin(); it != object.components_.rend(); ++it)
         if (!object.template_) (*it)->destroyed();
     for (auto& c : object.components_)
         if (!object.template_) unregister_component(*c);
 
-    auto& siblings = object.parent() ? object.parent()->children_ : roots_;
-    std::erase(siblings, object.ref());
-    std::erase(template_roots_, object.ref());
+    if (object.template_ && !object.parent()) std::erase(template_roots_, object.ref());
+    else (object.parent() ? object.parent()->children_ : roots_).remove(object);
 
     const ObjectId id = object.id();
     Slot& slot = slots_[id.index];
@@ -220,13 +216,15 @@ void Scene::destroy_now(Object& object) {
 std::vector<Object*> Scene::all_objects() const {
     std::vector<Object*> out;
     std::vector<Object*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+    const auto& roots = roots_.items();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         if (Object* o = it->get()) stack.push_back(o);
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
         out.push_back(o);
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+        const auto& children = o->children_.items();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
             if (Object* c = it->get()) stack.push_back(c);
     }
     return out;
@@ -239,7 +237,7 @@ Object* Scene::find(std::string_view path) const {
         const std::string_view name = path.substr(0, slash);
         Object* next = nullptr;
         if (!current) {
-            for (const auto& r : roots_)
+            for (const auto& r : roots_.items())
                 if (Object* o = r.get(); o && o->name() == name) {
                     next = o;
                     break;

@@ -70,7 +70,7 @@ public:
     void destroy(Object& object);
     // Removal at the end of this frame.
     void destroy_later(Object& object);
-    const std::vector<ObjRef>& roots() const { return roots_; }
+    const std::vector<ObjRef>& roots() const { return roots_.items(); }
     // Every live object in tree order (roots first, depth first); templates left out.
     std::vector<Object*> all_objects() const;
     Object* find(std::string_view path) const;  // "a/b/c" from a root
@@ -173,7 +173,7 @@ private:
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_slots_;
-    std::vector<ObjRef> roots_;
+    ChildList roots_;
     std::vector<ObjRef> template_roots_;
     std::vector<Component*> updating_;  // components with an update(), in order of attachment
     std::vector<Component*> unstarted_;  // nulled when removed, compacted by start_components

@@ -116,6 +116,52 @@ TEST(SceneRemoval, RemovalAtFrameEndWaitsForTheFrameAndRepeats) {
 }
 
 namespace {
+std::vector<std::string> names_of(const std::vector<ObjRef>& list) {
+    std::vector<std::string> out;
+    for (const ObjRef& r : list) out.push_back(r ? r->name() : "<hole>");
+    return out;
+}
+}  // namespace
+
+// Children (and roots) keep their order through removals anywhere in the list, re-parenting,
+// removal of the last one and of a whole parent; no reader ever sees the gap a removal left.
+TEST(SceneRemoval, ChildListsKeepTheirOrderAndShowNoGaps) {
+    Scene scene;
+    Object& field = scene.create("field");
+    std::vector<Object*> kids;
+    for (const char* n : {"a", "b", "c", "d", "e"}) kids.push_back(&scene.create(n, &field));
+    scene.destroy(*kids[0]);
+    scene.destroy(*kids[2]);
+    EXPECT_EQ(names_of(field.children()), (std::vector<std::string>{"b", "d", "e"}));
+    EXPECT_EQ(field.child(1)->name(), "d");
+    EXPECT_EQ(field.find_child("e"), kids[4]);
+    scene.destroy(*kids[3]);  // after the list was closed up: its new place is found
+    Object& f = scene.create("f", &field);
+    EXPECT_EQ(names_of(field.children()), (std::vector<std::string>{"b", "e", "f"}));
+
+    Object& other = scene.create("other");
+    kids[1]->set_parent(&other);
+    f.set_parent(&other);
+    EXPECT_EQ(names_of(field.children()), (std::vector<std::string>{"e"}));
+    EXPECT_EQ(names_of(other.children()), (std::vector<std::string>{"b", "f"}));
+    EXPECT_EQ(names_of(scene.roots()), (std::vector<std::string>{"field", "other"}));
+    kids[4]->set_parent(nullptr);
+    EXPECT_TRUE(field.children().empty());
+    EXPECT_EQ(names_of(scene.roots()), (std::vector<std::string>{"field", "other", "e"}));
+
+    scene.destroy(field);
+    EXPECT_EQ(names_of(scene.roots()), (std::vector<std::string>{"other", "e"}));
+    // Children removed one by one from the middle while walking by index, as game code does.
+    for (std::size_t i = 0; i < other.children().size();)
+        if (other.child(i)->name() == "b") scene.destroy(*other.child(i));
+        else ++i;
+    EXPECT_EQ(names_of(other.children()), (std::vector<std::string>{"f"}));
+    scene.destroy(other);
+    EXPECT_EQ(names_of(scene.roots()), (std::vector<std::string>{"e"}));
+    EXPECT_EQ(scene.all_objects().size(), 1u);
+}
+
+namespace {
 struct Holder : engine::ComponentOf<Holder> {
     ObjRef inside, outside;
     engine::Ref<Probe> probe;
