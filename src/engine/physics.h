@@ -83,6 +83,9 @@ public:
     void set_size(Vec2 s);  // takes effect at the next physics step
     // The collider's box in world space contains the point.
     bool contains(Vec2 world_point) const;
+    // Box2D has let go of it for now, because nothing that moves is near (see physics_parking.cpp):
+    // removing it then changes nothing in the simulation.
+    bool parked() const { return parked_; }
 
     void created() override;
     void destroyed() override;
