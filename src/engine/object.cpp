@@ -64,7 +64,7 @@ void Object::touch() {
 void Object::set_active(bool active) {
     if (active_ == active) return;
     active_ = active;
-    if (active) scene_->activations_ = true;
+    if (active) scene_->activated_.push_back(ref());
     if (physics_below_) scene_->physics().subtree_changed(*this);
 }
 
@@ -109,7 +109,7 @@ void Object::set_parent(Object* new_parent, bool keep_world) {
     parent_ = new_parent;
     if (parent_ && physics) parent_->add_physics_below(physics);
     (new_parent ? new_parent->children_ : scene_->roots_).push_back(*this);
-    scene_->activations_ = true;  // under an active parent now, maybe
+    scene_->activated_.push_back(ref());  // under an active parent now, maybe
     if (keep_world) {
         const Affine parent_world = new_parent ? new_parent->world_transform() : Affine{};
         const Affine local = parent_world.inverse() * world;

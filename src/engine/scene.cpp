@@ -174,7 +174,10 @@ void Scene::unregister_component(Component& c) {
         list.pop_back();
     }
     if (c.update_slot_ < updating_.size() && updating_[c.update_slot_] == &c) updating_[c.update_slot_] = nullptr;
-    if (c.unstarted_slot_ < unstarted_.size() && unstarted_[c.unstarted_slot_] == &c) unstarted_[c.unstarted_slot_] = nullptr;
+    if (c.unstarted_slot_ < unstarted_.size() && unstarted_[c.unstarted_slot_] == &c) {
+        unstarted_[c.unstarted_slot_] = nullptr;
+        if (!c.started_) ++unstarted_gone_;  // a started one was counted when it started
+    }
     c.update_slot_ = c.unstarted_slot_ = Component::kNoSlot;
     components_dirty_ = true;
 }
@@ -369,37 +372,6 @@ void Scene::dispatch_pointer() {
         pressed_object_ = {};
         pressed_button_ = {};
     }
-}
-
-template <class Keep>
-void Scene::compact(std::vector<Component*>& list, std::uint32_t Component::*slot, Keep keep) {
-    std::size_t kept = 0;
-    for (Component* c : list) {
-        if (!c) continue;
-        if (!keep(*c)) {
-            c->*slot = Component::kNoSlot;
-            continue;
-        }
-        c->*slot = static_cast<std::uint32_t>(kept);
-        list[kept++] = c;
-    }
-    list.resize(kept);
-}
-
-void Scene::start_components() {
-    // By index: components made by start() join the same pass, and removal nulls entries.
-    // Components of inactive objects wait until their object is active; they are all ahead of
-    // the newer ones, and only need looking at after some object was switched on or moved.
-    const std::size_t first = activations_ ? 0 : first_unchecked_;
-    activations_ = false;
-    for (std::size_t i = first; i < unstarted_.size(); ++i) {
-        Component* c = unstarted_[i];
-        if (!c || c->started_ || !c->object().active()) continue;
-        c->started_ = true;
-        c->start();
-    }
-    compact(unstarted_, &Component::unstarted_slot_, [](const Component& c) { return !c.started_; });
-    first_unchecked_ = unstarted_.size();
 }
 
 void Scene::update_components() {

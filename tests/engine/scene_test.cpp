@@ -64,6 +64,69 @@ TEST(SceneLifecycle, InactiveObjectsAreNeitherStartedNorUpdated) {
     EXPECT_EQ(j, (std::vector<std::string>{"c.created", "c.start", "c.update"}));
 }
 
+namespace {
+// Records its start and runs a callback there.
+struct OnStart : engine::ComponentOf<OnStart> {
+    std::vector<std::string>* journal = nullptr;
+    std::string name;
+    std::function<void()> action;
+    void start() override {
+        journal->push_back(name);
+        if (action) action();
+    }
+};
+}  // namespace
+
+// Components start in the order they were made, as soon as their object is active: one that a
+// start() switches on starts in the same pass when it comes later in that order, in the next
+// frame's when it came earlier; whatever switches an object on (itself, a parent, a move under
+// an active parent) and however long it waited.
+TEST(SceneLifecycle, WaitingComponentsStartInTheOrderTheyWereMade) {
+    std::vector<std::string> j;
+    Scene scene;
+    Object& shelf = scene.create("shelf");  // holds objects out of play
+    shelf.set_active(false);
+    auto make = [&](const char* name, Object* parent, bool active) -> OnStart& {
+        Object& o = scene.create(name, parent);
+        o.set_active(active);
+        auto& s = o.add<OnStart>();
+        s.journal = &j;
+        s.name = name;
+        return s;
+    };
+    OnStart& early = make("early", nullptr, false);
+    OnStart& trigger = make("trigger", nullptr, false);
+    make("late", nullptr, false);
+    make("moved", &shelf, true);
+    Object& group = scene.create("group");
+    group.set_active(false);
+    make("in_group", &group, true);
+    make("in_group_off", &group, false);
+    scene.frame(kFrame);
+    scene.frame(kFrame);  // long waiting now
+    EXPECT_TRUE(j.empty());
+
+    trigger.action = [&] {
+        early.object().set_active(true);
+        scene.find("late")->set_active(true);
+        scene.find("shelf/moved")->set_parent(nullptr);
+    };
+    trigger.object().set_active(true);
+    scene.frame(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"trigger", "late", "moved"}));
+    scene.frame(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"trigger", "late", "moved", "early"}));
+    group.set_active(true);
+    scene.frame(kFrame);
+    EXPECT_EQ(j.back(), "in_group");
+    EXPECT_EQ(j.size(), 5u);
+    scene.find("group/in_group_off")->set_active(true);
+    scene.frame(kFrame);
+    EXPECT_EQ(j.back(), "in_group_off");
+    scene.frame(kFrame);
+    EXPECT_EQ(j.size(), 6u);  // each once
+}
+
 TEST(SceneRemoval, ChildrenGoFirstAndHandlesReadAsGone) {
     std::vector<std::string> j;  // outlives the scene, whose objects write into it when they go
     Scene scene;
