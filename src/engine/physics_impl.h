@@ -67,6 +67,11 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     void update_standing(BoxCollider& c);
     void unpark(BoxCollider& c);
     void unpark_near_moving_bodies();
+    // The collider's object moved while it was parked: it stays parked, moved along, unless that
+    // brought it near something that moves. False when it has to be unparked.
+    bool move_parked(BoxCollider& c);
+    void file_parked(BoxCollider& c, const b2AABB& box);
+    void unfile_parked(BoxCollider& c);
     void park_far_colliders();
     static b2AABB parked_box(const BoxCollider& c);
 

@@ -3,6 +3,9 @@
 // step slower. A static collider on a body of its own that nothing moving comes near has that
 // body taken out of Box2D, and gets it back before anything can reach it. Nothing can touch a
 // parked collider: a body moves at most b2_maxTranslation per step, far less than the margins.
+// A parked collider whose object moves (an obstacle going its way far from the hero) stays
+// parked, its box moved along, as long as nothing that moves is near its new place: Box2D is
+// not told of its moves at all.
 #include <algorithm>
 #include <cmath>
 
@@ -79,16 +82,51 @@ void PhysicsWorld::Impl::update_standing(BoxCollider& c) {
     c.standing_slot_ = BoxCollider::kNotListed;
 }
 
-void PhysicsWorld::Impl::unpark(BoxCollider& c) {
-    if (!c.parked_) return;
+void PhysicsWorld::Impl::file_parked(BoxCollider& c, const b2AABB& box) {
+    c.parked_box_[0] = box.lowerBound.x;
+    c.parked_box_[1] = box.lowerBound.y;
+    c.parked_box_[2] = box.upperBound.x;
+    c.parked_box_[3] = box.upperBound.y;
+    if (parked_cells.empty()) parked_bounds = box;
+    else parked_bounds.Combine(box);
+    each_cell(box, [&](std::uint64_t key) { parked_cells[key].push_back(&c); });
+}
+
+void PhysicsWorld::Impl::unfile_parked(BoxCollider& c) {
     each_cell(parked_box(c), [&](std::uint64_t key) {
         auto it = parked_cells.find(key);
         if (it == parked_cells.end()) return;
         std::erase(it->second, &c);
         if (it->second.empty()) parked_cells.erase(it);
     });
+}
+
+void PhysicsWorld::Impl::unpark(BoxCollider& c) {
+    if (!c.parked_) return;
+    unfile_parked(c);
     c.parked_ = false;
     c.dirty_ = true;  // the next rebuild gives it a body again
+}
+
+bool PhysicsWorld::Impl::move_parked(BoxCollider& c) {
+    const Object& o = c.object();
+    const Affine m = o.world_transform();
+    const b2Vec2 at = to_box2d({m.tx, m.ty});
+    const float angle = o.rotation() * kDegToRad;
+    if (angle != c.parked_at_[2]) return false;  // a turned box is another box: built again
+    const b2Vec2 by = at - b2Vec2(c.parked_at_[0], c.parked_at_[1]);
+    if (by.x == 0 && by.y == 0) return true;
+    b2AABB box = parked_box(c);
+    box.lowerBound += by;
+    box.upperBound += by;
+    MovingNear query;
+    world.QueryAABB(&query, grown(box, kUnparkMargin));
+    if (query.found) return false;
+    unfile_parked(c);
+    file_parked(c, box);
+    c.parked_at_[0] = at.x;
+    c.parked_at_[1] = at.y;
+    return true;
 }
 
 void PhysicsWorld::Impl::unpark_near_moving_bodies() {
@@ -128,17 +166,16 @@ void PhysicsWorld::Impl::park_far_colliders() {
         MovingNear query;
         world.QueryAABB(&query, grown(box, kParkMargin));
         if (query.found) continue;
+        const b2Vec2 stood = own->GetPosition();
+        const float stood_angle = own->GetAngle();
         c.fixture_ = nullptr;  // goes with the body
         world.DestroyBody(own);
         c.own_body_ = nullptr;
         c.parked_ = true;
-        c.parked_box_[0] = box.lowerBound.x;
-        c.parked_box_[1] = box.lowerBound.y;
-        c.parked_box_[2] = box.upperBound.x;
-        c.parked_box_[3] = box.upperBound.y;
-        if (parked_cells.empty()) parked_bounds = box;
-        else parked_bounds.Combine(box);
-        each_cell(box, [&](std::uint64_t key) { parked_cells[key].push_back(&c); });
+        c.parked_at_[0] = stood.x;
+        c.parked_at_[1] = stood.y;
+        c.parked_at_[2] = stood_angle;
+        file_parked(c, box);
         --park_cursor;  // the last collider of the list took this one's place
         update_standing(c);
     }
