@@ -115,6 +115,7 @@ private:
     std::size_t standing_slot_ = kNotListed;  // place in the world's list of parkable colliders
     bool parked_ = false;
     float parked_box_[4] = {};  // lower x, lower y, upper x, upper y in Box2D metres, while parked
+    float filed_box_[4] = {};   // a larger box around it, by which it is filed in the grid
     float parked_at_[3] = {};   // where its body stood then: x, y in Box2D metres, angle in radians
 };
 

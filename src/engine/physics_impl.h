@@ -74,6 +74,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     void unfile_parked(BoxCollider& c);
     void park_far_colliders();
     static b2AABB parked_box(const BoxCollider& c);
+    static b2AABB filed_box(const BoxCollider& c);
 
     // Contacts.
     void collect_contacts();
@@ -88,6 +89,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     std::vector<Object*> walk;     // scratch for walking a changed subtree
     std::vector<BoxCollider*> standing;  // static colliders on bodies of their own: may be parked
     std::size_t park_cursor = 0;
+    bool sleepers = false;  // some body that moves is asleep: a parked collider may drift up to it
     // Parked colliders by grid cell (a pair of cell coordinates packed in one number).
     std::unordered_map<std::uint64_t, std::vector<BoxCollider*>> parked_cells;
     b2AABB parked_bounds{};  // holds every parked collider (and maybe room where some were)

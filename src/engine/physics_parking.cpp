@@ -20,6 +20,9 @@ namespace {
 constexpr float kUnparkMargin = 5;
 constexpr float kParkMargin = 10;
 constexpr float kCell = 25;
+// A parked collider is filed in the grid by its box grown by this much, so one that drifts
+// along is filed again only now and then.
+constexpr float kFiling = 2;
 // Colliders looked at per step: a few, or a sixteenth of those standing when many came at once.
 constexpr std::size_t kChecksPerStep = 4;
 constexpr std::size_t kCheckShare = 16;
@@ -67,6 +70,10 @@ b2AABB PhysicsWorld::Impl::parked_box(const BoxCollider& c) {
     return {{c.parked_box_[0], c.parked_box_[1]}, {c.parked_box_[2], c.parked_box_[3]}};
 }
 
+b2AABB PhysicsWorld::Impl::filed_box(const BoxCollider& c) {
+    return {{c.filed_box_[0], c.filed_box_[1]}, {c.filed_box_[2], c.filed_box_[3]}};
+}
+
 void PhysicsWorld::Impl::update_standing(BoxCollider& c) {
     const bool listed = c.standing_slot_ != BoxCollider::kNotListed;
     const bool should = c.own_body_ && !c.parked_;
@@ -87,13 +94,18 @@ void PhysicsWorld::Impl::file_parked(BoxCollider& c, const b2AABB& box) {
     c.parked_box_[1] = box.lowerBound.y;
     c.parked_box_[2] = box.upperBound.x;
     c.parked_box_[3] = box.upperBound.y;
-    if (parked_cells.empty()) parked_bounds = box;
-    else parked_bounds.Combine(box);
-    each_cell(box, [&](std::uint64_t key) { parked_cells[key].push_back(&c); });
+    const b2AABB filed = grown(box, kFiling);
+    c.filed_box_[0] = filed.lowerBound.x;
+    c.filed_box_[1] = filed.lowerBound.y;
+    c.filed_box_[2] = filed.upperBound.x;
+    c.filed_box_[3] = filed.upperBound.y;
+    if (parked_cells.empty()) parked_bounds = filed;
+    else parked_bounds.Combine(filed);
+    each_cell(filed, [&](std::uint64_t key) { parked_cells[key].push_back(&c); });
 }
 
 void PhysicsWorld::Impl::unfile_parked(BoxCollider& c) {
-    each_cell(parked_box(c), [&](std::uint64_t key) {
+    each_cell(filed_box(c), [&](std::uint64_t key) {
         auto it = parked_cells.find(key);
         if (it == parked_cells.end()) return;
         std::erase(it->second, &c);
@@ -119,11 +131,22 @@ bool PhysicsWorld::Impl::move_parked(BoxCollider& c) {
     b2AABB box = parked_box(c);
     box.lowerBound += by;
     box.upperBound += by;
-    MovingNear query;
-    world.QueryAABB(&query, grown(box, kUnparkMargin));
-    if (query.found) return false;
-    unfile_parked(c);
-    file_parked(c, box);
+    // An awake body near its new place unparks it in unpark_near_moving_bodies, later in this
+    // step; a sleeping one does not come looking, so it is looked for here.
+    if (sleepers) {
+        MovingNear query;
+        world.QueryAABB(&query, grown(box, kUnparkMargin));
+        if (query.found) return false;
+    }
+    if (filed_box(c).Contains(box)) {
+        c.parked_box_[0] = box.lowerBound.x;
+        c.parked_box_[1] = box.lowerBound.y;
+        c.parked_box_[2] = box.upperBound.x;
+        c.parked_box_[3] = box.upperBound.y;
+    } else {
+        unfile_parked(c);
+        file_parked(c, box);
+    }
     c.parked_at_[0] = at.x;
     c.parked_at_[1] = at.y;
     return true;
