@@ -132,11 +132,7 @@ void PhysicsWorld::Impl::rebuild(BoxCollider& c, const BoxCollider::Shape& shape
 }
 
 void PhysicsWorld::Impl::sync_colliders() {
-    sleepers = false;
-    for (const RigidBody* rb : bodies) {
-        const b2Body& body = *rb->body_;
-        sleepers |= body.GetType() != b2_staticBody && body.IsEnabled() && !body.IsAwake();
-    }
+    gather_movers();
     // Only colliders whose object changed: the ground left behind costs nothing.
     for (Object* o : pending) {
         for (const auto& component : o->components()) {

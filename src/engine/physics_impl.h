@@ -67,6 +67,10 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     void update_standing(BoxCollider& c);
     void unpark(BoxCollider& c);
     void unpark_near_moving_bodies();
+    // The boxes of every body that can move, for this step's parking decisions: there are few
+    // of them, and far more static colliders than that may crowd around one box.
+    void gather_movers();
+    bool mover_near(const b2AABB& box, float margin) const;
     // The collider's object moved while it was parked: it stays parked, moved along, unless that
     // brought it near something that moves. False when it has to be unparked.
     bool move_parked(BoxCollider& c);
@@ -90,6 +94,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     std::vector<BoxCollider*> standing;  // static colliders on bodies of their own: may be parked
     std::size_t park_cursor = 0;
     bool sleepers = false;  // some body that moves is asleep: a parked collider may drift up to it
+    std::vector<b2AABB> movers;  // this step's boxes of the bodies that move (see gather_movers)
     // Parked colliders by grid cell (a pair of cell coordinates packed in one number).
     std::unordered_map<std::uint64_t, std::vector<BoxCollider*>> parked_cells;
     b2AABB parked_bounds{};  // holds every parked collider (and maybe room where some were)

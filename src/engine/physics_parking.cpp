@@ -55,16 +55,28 @@ void each_cell(const b2AABB& box, F&& f) {
 
 bool moves(const b2Body& body) { return body.GetType() != b2_staticBody && body.IsEnabled(); }
 
-// Whether a body that is not static has a fixture near the box.
-struct MovingNear final : b2QueryCallback {
-    bool found = false;
-    bool ReportFixture(b2Fixture* f) override {
-        found = moves(*f->GetBody());
-        return !found;
-    }
-};
 
 }  // namespace
+
+void PhysicsWorld::Impl::gather_movers() {
+    movers.clear();
+    sleepers = false;
+    for (const RigidBody* rb : bodies) {
+        const b2Body& body = *rb->body_;
+        if (!moves(body)) continue;
+        sleepers |= !body.IsAwake();
+        // As the broad phase holds them: padded by Box2D's margin.
+        for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+            movers.push_back(grown(f->GetAABB(0), b2_aabbExtension));
+    }
+}
+
+bool PhysicsWorld::Impl::mover_near(const b2AABB& box, float margin) const {
+    const b2AABB reach = grown(box, margin);
+    for (const b2AABB& m : movers)
+        if (b2TestOverlap(reach, m)) return true;
+    return false;
+}
 
 b2AABB PhysicsWorld::Impl::parked_box(const BoxCollider& c) {
     return {{c.parked_box_[0], c.parked_box_[1]}, {c.parked_box_[2], c.parked_box_[3]}};
@@ -133,11 +145,7 @@ bool PhysicsWorld::Impl::move_parked(BoxCollider& c) {
     box.upperBound += by;
     // An awake body near its new place unparks it in unpark_near_moving_bodies, later in this
     // step; a sleeping one does not come looking, so it is looked for here.
-    if (sleepers) {
-        MovingNear query;
-        world.QueryAABB(&query, grown(box, kUnparkMargin));
-        if (query.found) return false;
-    }
+    if (sleepers && mover_near(box, kUnparkMargin)) return false;
     if (filed_box(c).Contains(box)) {
         c.parked_box_[0] = box.lowerBound.x;
         c.parked_box_[1] = box.lowerBound.y;
@@ -186,9 +194,7 @@ void PhysicsWorld::Impl::park_far_colliders() {
         if (c.dirty_) continue;
         b2AABB box{own->GetPosition(), own->GetPosition()};
         if (c.fixture_) c.fixture_->GetShape()->ComputeAABB(&box, own->GetTransform(), 0);
-        MovingNear query;
-        world.QueryAABB(&query, grown(box, kParkMargin));
-        if (query.found) continue;
+        if (mover_near(box, kParkMargin)) continue;
         const b2Vec2 stood = own->GetPosition();
         const float stood_angle = own->GetAngle();
         c.fixture_ = nullptr;  // goes with the body

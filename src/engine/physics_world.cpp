@@ -54,6 +54,7 @@ void PhysicsWorld::step(float dt) {
     impl_->sync_bodies();
     impl_->sync_colliders();
     impl_->unpark_near_moving_bodies();
+    impl_->gather_movers();  // again, with the boxes this step's sync built
     impl_->park_far_colliders();
     impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
     impl_->write_back();
