@@ -68,8 +68,10 @@ const char* usage_text() {
            "                      assets' obstacles.json (catalogue_save writes it)\n"
            "  --obstacle-rows MIN:MAX  spawn only catalogue rows MIN (included) to MAX\n"
            "                      (excluded); 0:0 is off (default: assets/tuning.json)\n"
-           "  --frame-times FILE  window runs: the milliseconds from the start to the first frame\n"
-           "                      shown, then each frame's milliseconds, one per line\n"
+           "  --frame-times FILE  one line per frame: window runs, the milliseconds from the\n"
+           "                      start to the first frame shown, then each frame's\n"
+           "                      milliseconds; headless runs, each frame's CPU microseconds\n"
+           "                      (scene, physics and game logic, no pacing)\n"
            "  --editor            the designers' obstacle editor: edit the catalogue's rows\n"
            "                      on a stage, save them to the catalogue file, try a row\n"
            "                      in a flight (works with --catalogue)\n"
@@ -149,8 +151,6 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
     }
     if (o.headless && !o.screenshot_file.empty())
         return error = "--screenshot needs the window; it cannot be used with --headless", std::nullopt;
-    if (o.headless && !o.frame_times_file.empty())
-        return error = "--frame-times times the window's frames; it cannot be used with --headless", std::nullopt;
     if (!o.trace_keys.empty() && o.trace_file.empty()) return error = "--trace-keys needs --trace FILE", std::nullopt;
     return o;
 }

@@ -139,6 +139,11 @@ bool Runner::check_trace_keys(std::string& error) const {
     return true;
 }
 
+int Runner::frame_times_failed() const {
+    std::fprintf(stderr, "flight: writing the frame times %s failed\n", options_.frame_times_file.c_str());
+    return 1;
+}
+
 bool Runner::done() const {
     if (scene_.quit_requested()) return true;
     return options_.frames && scene_.time().frame >= *options_.frames;
@@ -177,7 +182,7 @@ std::optional<int> Runner::start(engine::SpriteLibrary& sprites, engine::sdl::Sd
         return 1;
     }
     if (!check_trace_keys(error)) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
-    if (!options_.frame_times_file.empty() && window && !frame_times_.open(options_.frame_times_file))
+    if (!options_.frame_times_file.empty() && !frame_times_.open(options_.frame_times_file))
         return std::fprintf(stderr, "flight: cannot write %s\n", options_.frame_times_file.c_str()), 2;
     frame_times_.first_frame_began();
     return std::nullopt;
@@ -224,7 +229,13 @@ bool Runner::step() {
     record_pointer(before, pointer_);
     scene_.set_pointer(pointer_);
     scene_.set_keys(std::move(keys));
+    if (!window_) frame_times_.cpu_frame_began();
     scene_.frame(kFrameSeconds);
+    if (!window_) frame_times_.cpu_frame_ended();
+    if (!frame_times_.good()) {
+        failed_ = frame_times_failed();
+        return false;
+    }
     // Each line flushed: a trace that cannot be written stops the run at once, not at its end.
     if (files_.trace.is_open() && !(files_.trace << json_text(trace_state()) << '\n' << std::flush)) {
         std::fprintf(stderr, "flight: writing the trace %s failed\n", options_.trace_file.c_str());
@@ -250,6 +261,7 @@ int Runner::finish() {
         engine::log_error("cannot save the screenshot " + options_.screenshot_file);
     if (files_.state_out.is_open() && !(files_.state_out << json_text(state(), 2) << '\n' << std::flush))
         return std::fprintf(stderr, "flight: writing the state %s failed\n", options_.state_out_file.c_str()), 1;
+    if (!frame_times_.finish()) return frame_times_failed();
     if (files_.record.is_open() && !files_.record.flush())
         return std::fprintf(stderr, "flight: writing the record %s failed\n", options_.record_file.c_str()), 1;
     return scene_.exit_status();

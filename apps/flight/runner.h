@@ -47,6 +47,8 @@ private:
     // Before the first frame: every name of --trace-keys is a member of the state.
     bool check_trace_keys(std::string& error) const;
     bool done() const;
+    // Says that the frame times could not be written; the run's exit status.
+    int frame_times_failed() const;
     std::shared_ptr<engine::ads::Provider> ad_network(const settings& prefs, engine::SpriteLibrary& sprites,
                                                       std::string& error) const;
 

@@ -195,6 +195,9 @@ private:
     void power_up_timers();
     void flash_fade();
     void world_triggers();
+    // Tiles off their lists (far_tiles.cpp).
+    void leave_backdrop_tile(play_field& g, const engine::ObjRef& tile);
+    void keep_tiles_near(play_field& g, float camera_x);
     void camera_follow();
     void detect_rest();
     void flight_hud();
