@@ -44,10 +44,13 @@ double seconds_since(clock_type::time_point start) {
 // measuring what the world left behind costs without the obstacles' pushes changing the flight.
 class LaunchedGame {
 public:
-    explicit LaunchedGame(const fs::path& data_dir, float power = 1, bool obstacles = true) {
+    // `starter_power`: the starter's launch power instead of its own (0: its own).
+    explicit LaunchedGame(const fs::path& data_dir, float power = 1, bool obstacles = true, float starter_power = 0) {
         auto account = ff_records::default_account();
-        for (auto& s : account.all_canon)
+        for (auto& s : account.all_canon) {
             s.eqp = s.id == kStarter ? ff_records::equiping::eqip : ff_records::equiping::not_eqip;
+            if (s.id == kStarter && starter_power > 0) s.power = starter_power;
+        }
         fs::create_directories(data_dir);
         save_account(data_dir.string(), account);
 
@@ -223,6 +226,54 @@ void BM_EarlyVersusLateFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_EarlyVersusLateFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The longest flight: the big cannon's power raised to 2000 throws the hero about 416 km, with
+// obstacles on. What is left behind must not make a late frame dearer than an early one: the
+// median frame within half a kilometre of 5 km against that of 400 km, and the most objects the
+// scene held at once (looked at every 600 frames, outside the timed frames).
+constexpr float kLongFlightPower = 2000;
+constexpr int kObjectsEvery = 600;
+
+void BM_LongFlightEarlyVersusLate(benchmark::State& state) {
+    engine::set_log_quiet(true);
+    const fs::path dir = fs::temp_directory_path() / ("flight-bench-long-" + std::to_string(::getpid()));
+    double early = 0, late = 0, rest_metres = 0;
+    std::size_t objects_peak = 0;
+    for (auto _ : state) {
+        fs::remove_all(dir);
+        LaunchedGame flight(dir, 1, true, kLongFlightPower);
+        if (!flight.flying()) {
+            state.SkipWithError("the hero was not launched");
+            break;
+        }
+        std::vector<std::pair<double, double>> frames;
+        double total = 0;
+        for (int i = 0; flight.flying() && i < kFrameCap; ++i) {
+            const auto frame_start = clock_type::now();
+            flight.scene.frame(kFrame);
+            const double seconds = seconds_since(frame_start);
+            total += seconds;
+            if (const engine::Object* hero = flight.hero()) frames.emplace_back(hero->position().x / 2, seconds);
+            if (i % kObjectsEvery == 0) objects_peak = std::max(objects_peak, flight.scene.all_objects().size());
+        }
+        state.SetIterationTime(total);
+        if (frames.empty()) {
+            state.SkipWithError("no frame flown");
+            break;
+        }
+        rest_metres = frames.back().first;
+        early = median_frame_near(frames, 5000);
+        late = median_frame_near(frames, 400000);
+    }
+    fs::remove_all(dir);
+    state.counters["early_us"] = early * 1e6;
+    state.counters["late_us"] = late * 1e6;
+    state.counters["rest_km"] = rest_metres / 1000;
+    state.counters["late_over_early"] = early > 0 ? late / early : 0;
+    state.counters["objects_peak"] = static_cast<double>(objects_peak);
+}
+
+BENCHMARK(BM_LongFlightEarlyVersusLate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

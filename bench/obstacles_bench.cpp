@@ -1,4 +1,5 @@
-// A flight frame with 300 live obstacles, against the physics step of the same frame alone.
+// A flight frame with 300 (and 1,200) live obstacles, against the physics step of the same frame
+// alone.
 // The hero hovers high in the sky at a steady speed, so the spawner keeps adding a few and the
 // far ones leave; the obstacles move, mirror and turn their wheels as in play.
 // The physics step pays for handing the obstacles' moves to Box2D, and it does so in the first
@@ -24,7 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using clock_type = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr std::size_t kObstacles = 300;
 
 double seconds_since(clock_type::time_point start) {
     return std::chrono::duration<double>(clock_type::now() - start).count();
@@ -32,7 +32,8 @@ double seconds_since(clock_type::time_point start) {
 
 std::size_t live(engine::Scene& scene) { return scene.each<pref>().size(); }
 
-void BM_FrameWith300Obstacles(benchmark::State& state) {
+void BM_FrameWithObstacles(benchmark::State& state) {
+    const auto crowd = static_cast<std::size_t>(state.range(0));
     engine::set_log_quiet(true);
     const fs::path dir = fs::temp_directory_path() / ("flight-obstacles-bench-" + std::to_string(::getpid()));
     fs::create_directories(dir);
@@ -48,7 +49,7 @@ void BM_FrameWith300Obstacles(benchmark::State& state) {
     field->gg->set_position({0, 300, 1});
     field->ggrg->gravity_scale = 0;
     field->ggrg->set_velocity({40, 0});
-    while (live(scene) < kObstacles) c->spawn_prep();
+    while (live(scene) < crowd) c->spawn_prep();
     scene.frame(kFrame);  // their preparation
 
     double frame_time = 0, physics_time = 0, idle_step_time = 0;
@@ -64,8 +65,8 @@ void BM_FrameWith300Obstacles(benchmark::State& state) {
         scene.physics().step(kFrame);
         idle_step_time += seconds_since(idle_start);
         count += live(scene);
-        // Keep the crowd at about 300 whatever the spawner and the removal did.
-        while (live(scene) < kObstacles) c->spawn_prep();
+        // Keep the crowd at about its size whatever the spawner and the removal did.
+        while (live(scene) < crowd) c->spawn_prep();
     }
     const auto n = static_cast<double>(state.iterations());
     const double logic = frame_time - idle_step_time;
@@ -77,7 +78,7 @@ void BM_FrameWith300Obstacles(benchmark::State& state) {
     fs::remove_all(dir);
 }
 
-BENCHMARK(BM_FrameWith300Obstacles)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_FrameWithObstacles)->Arg(300)->Arg(1200)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace
 

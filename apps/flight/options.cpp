@@ -49,7 +49,9 @@ const char* usage_text() {
            "  --data-dir DIR      the persistent data folder (default: the app's own)\n"
            "  --screen WxH        screen size in pixels (default 1280x720)\n"
            "  --input FILE        play a script of input: '<frame> call <op> [int]',\n"
-           "                      '<frame> down|move|up <x> <y>'\n"
+           "                      '<frame> down|move|up <x> <y>', '<frame> key NAME down|up'\n"
+           "                      (SDL key names, lower case: space, return, escape, up, 1),\n"
+           "                      '<frame> pad BUTTON down|up' (a, start, leftshoulder, dpup)\n"
            "  --record FILE       write this run's input in the same format\n"
            "  --state-out FILE    at exit, write the game's state as JSON\n"
            "  --trace FILE        write the state after every frame (JSON Lines)\n"
@@ -66,8 +68,10 @@ const char* usage_text() {
            "                      assets' obstacles.json (catalogue_save writes it)\n"
            "  --obstacle-rows MIN:MAX  spawn only catalogue rows MIN (included) to MAX\n"
            "                      (excluded); 0:0 is off (default: assets/tuning.json)\n"
-           "  --frame-times FILE  window runs: the milliseconds from the start to the first frame\n"
-           "                      shown, then each frame's milliseconds, one per line\n"
+           "  --frame-times FILE  one line per frame: window runs, the milliseconds from the\n"
+           "                      start to the first frame shown, then each frame's\n"
+           "                      milliseconds; headless runs, each frame's CPU microseconds\n"
+           "                      (scene, physics and game logic, no pacing)\n"
            "  --editor            the designers' obstacle editor: edit the catalogue's rows\n"
            "                      on a stage, save them to the catalogue file, try a row\n"
            "                      in a flight (works with --catalogue)\n"
@@ -147,8 +151,6 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
     }
     if (o.headless && !o.screenshot_file.empty())
         return error = "--screenshot needs the window; it cannot be used with --headless", std::nullopt;
-    if (o.headless && !o.frame_times_file.empty())
-        return error = "--frame-times times the window's frames; it cannot be used with --headless", std::nullopt;
     if (!o.trace_keys.empty() && o.trace_file.empty()) return error = "--trace-keys needs --trace FILE", std::nullopt;
     return o;
 }

@@ -46,7 +46,7 @@ void Runner::record(const engine::InputAction& action) {
     if (files_.record.is_open()) files_.record << engine::format_action(action) << '\n';
 }
 
-void Runner::apply_script(engine::PointerInput& pointer) {
+void Runner::apply_script(engine::PointerInput& pointer, std::vector<engine::KeyEvent>& keys) {
     const std::uint64_t frame = scene_.time().frame;
     const auto& script = files_.script;
     while (next_action_ < script.size() && script[next_action_].frame <= frame) {
@@ -67,17 +67,37 @@ void Runner::apply_script(engine::PointerInput& pointer) {
                 pointer.up = true;
                 pointer.held = false;
                 break;
+            case Kind::key:
+            case Kind::pad: keys.push_back(engine::key_event(a)); break;
         }
-        if (a.kind == Kind::call) record(a);
+        if (a.kind == Kind::call || a.kind == Kind::key || a.kind == Kind::pad) record(a);
     }
+}
+
+void Runner::record_key(const engine::KeyEvent& key) {
+    const bool pad = key.device == engine::KeyEvent::Device::pad;
+    engine::InputAction a;
+    a.frame = scene_.time().frame;
+    a.kind = pad ? engine::InputAction::Kind::pad : engine::InputAction::Kind::key;
+    a.name = key.name;
+    a.pressed = key.down;
+    // Only what a script can say again: a key such as "left shift" has no script name.
+    if (pad ? engine::is_pad_button(a.name) : engine::is_key_name(a.name)) record(a);
 }
 
 void Runner::record_pointer(const engine::PointerInput& before, const engine::PointerInput& now) {
     using Kind = engine::InputAction::Kind;
     const std::uint64_t frame = scene_.time().frame;
-    if (now.down) record({frame, Kind::down, {}, 0, now.position});
-    else if (now.held && !(now.position == before.position)) record({frame, Kind::move, {}, 0, now.position});
-    if (now.up) record({frame, Kind::up, {}, 0, now.position});
+    auto pointer_at = [&](Kind kind) {
+        engine::InputAction a;
+        a.frame = frame;
+        a.kind = kind;
+        a.position = now.position;
+        record(a);
+    };
+    if (now.down) pointer_at(Kind::down);
+    else if (now.held && !(now.position == before.position)) pointer_at(Kind::move);
+    if (now.up) pointer_at(Kind::up);
 }
 
 nlohmann::ordered_json Runner::state() const {
@@ -111,6 +131,11 @@ bool Runner::check_trace_keys(std::string& error) const {
         return false;
     }
     return true;
+}
+
+int Runner::frame_times_failed() const {
+    std::fprintf(stderr, "flight: writing the frame times %s failed\n", options_.frame_times_file.c_str());
+    return 1;
 }
 
 bool Runner::done() const {
@@ -155,7 +180,7 @@ std::optional<int> Runner::start(engine::SpriteLibrary& sprites, engine::sdl::Sd
         return 1;
     }
     if (!check_trace_keys(error)) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
-    if (!options_.frame_times_file.empty() && window && !frame_times_.open(options_.frame_times_file))
+    if (!options_.frame_times_file.empty() && !frame_times_.open(options_.frame_times_file))
         return std::fprintf(stderr, "flight: cannot write %s\n", options_.frame_times_file.c_str()), 2;
     frame_times_.first_frame_began();
     return std::nullopt;
@@ -165,11 +190,20 @@ bool Runner::step() {
     if (done()) return false;
     engine::PointerInput& pointer = driver_.pointer;  // a press's down and a release's up last one frame
     const engine::PointerInput before = pointer;
+    std::vector<engine::KeyEvent> keys;
     if (window_) {
         const engine::sdl::Events ev = window_->poll();
         scene_.set_screen_size(ev.screen_size);
-        // A script owns the pointer for its whole run, so a replay is not undone by the mouse.
+        // A script owns the pointer and the keys for its whole run, so a replay is not undone by
+        // the mouse. The editor reads its keys as typed text, not as the game's controls.
         if (files_.script.empty()) pointer = ev.pointer;
+        if (files_.script.empty() && !options_.editor)
+            for (const engine::KeyEvent& k : ev.keys) {
+                keys.push_back(k);
+                record_key(k);
+            }
+        const bool escape = std::any_of(ev.keys.begin(), ev.keys.end(),
+                                        [](const engine::KeyEvent& k) { return k.down && k.name == "escape"; });
         if (ev.background) driver_.call("app_background", 0);
         if (ev.foreground) driver_.call("app_foreground", 0);
         if (options_.editor) {
@@ -179,7 +213,7 @@ bool Runner::step() {
                 if (k == 'z') driver_.call("editor_undo", 0);
                 if (k == 's') driver_.call("editor_save", 0);
             }
-            if (ev.back) driver_.call("editor_back_key", 0);
+            if (ev.back || escape) driver_.call("editor_back_key", 0);
             if (ev.quit) driver_.call("editor_leave", 0);
         } else {
             if (ev.back) driver_.call("app_back", 0);
@@ -189,9 +223,16 @@ bool Runner::step() {
             }
         }
     }
-    apply_script(pointer);
+    apply_script(pointer, keys);
     record_pointer(before, pointer);
+    scene_.set_keys(std::move(keys));
+    if (!window_) frame_times_.cpu_frame_began();
     driver_.frames(1);
+    if (!window_) frame_times_.cpu_frame_ended();
+    if (!frame_times_.good()) {
+        failed_ = frame_times_failed();
+        return false;
+    }
     // Each line flushed: a trace that cannot be written stops the run at once, not at its end.
     if (files_.trace.is_open() && !(files_.trace << json_text(trace_state()) << '\n' << std::flush)) {
         std::fprintf(stderr, "flight: writing the trace %s failed\n", options_.trace_file.c_str());
@@ -217,6 +258,7 @@ int Runner::finish() {
         engine::log_error("cannot save the screenshot " + options_.screenshot_file);
     if (files_.state_out.is_open() && !(files_.state_out << json_text(state(), 2) << '\n' << std::flush))
         return std::fprintf(stderr, "flight: writing the state %s failed\n", options_.state_out_file.c_str()), 1;
+    if (!frame_times_.finish()) return frame_times_failed();
     if (files_.record.is_open() && !files_.record.flush())
         return std::fprintf(stderr, "flight: writing the record %s failed\n", options_.record_file.c_str()), 1;
     return scene_.exit_status();

@@ -38,14 +38,17 @@ public:
     nlohmann::ordered_json state() const;
 
 private:
-    void apply_script(engine::PointerInput& pointer);
+    void apply_script(engine::PointerInput& pointer, std::vector<engine::KeyEvent>& keys);
     void record(const engine::InputAction& action);
+    void record_key(const engine::KeyEvent& key);
     void record_pointer(const engine::PointerInput& before, const engine::PointerInput& now);
     // The trace line: the whole state, or the members --trace-keys names.
     nlohmann::ordered_json trace_state() const;
     // Before the first frame: every name of --trace-keys is a member of the state.
     bool check_trace_keys(std::string& error) const;
     bool done() const;
+    // Says that the frame times could not be written; the run's exit status.
+    int frame_times_failed() const;
     std::shared_ptr<engine::ads::Provider> ad_network(const settings& prefs, engine::SpriteLibrary& sprites,
                                                       std::string& error) const;
 

@@ -1,6 +1,8 @@
 // Writes a save file for trying things out: the default account with chosen items equipped.
 // usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N] [--diamonds N]
-//                     [--units N] [--rekl N]
+//                     [--units N] [--rekl N] [--power N]
+// --power sets the launch power of the starter equipped when it is read (give --starter first),
+// e.g. for the longest flights the benchmarks time.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -13,10 +15,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N] [--diamonds N] [--units N] [--rekl N]\n"
+    "usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N] [--diamonds N] [--units N] [--rekl N] [--power N]\n"
     "Writes DATA_DIR/jop.jop (making the folder if need be): the default account with these items equipped\n"
     "(ids from 0), these coins and diamonds, N units of each used-up power-up (0 to 1000) and the advert\n"
-    "counter (0 to 2).\n";
+    "counter (0 to 2); --power N (0 to 100000) sets the launch power of the starter equipped when it is\n"
+    "read (give --starter first), e.g. for the longest flights the benchmarks time.\n";
 
 bool equip(std::vector<ff_records::all_so>& list, std::string_view value) {
     int id = -1;
@@ -64,6 +67,12 @@ int main(int argc, char** argv) {
             std::int64_t rekl = 0;
             ok = number(value, rekl) && rekl >= 0 && rekl < 3;
             account.rekl = static_cast<std::int32_t>(rekl);
+        }
+        else if (option == "--power") {
+            std::int64_t power = 0;
+            ok = number(value, power) && power >= 0 && power <= 100000;
+            for (auto& e : account.all_canon)
+                if (ok && e.eqp == ff_records::equiping::eqip) e.power = static_cast<float>(power);
         }
         else {
             std::fprintf(stderr, "prepare_save: unknown option %s\n", argv[i]);

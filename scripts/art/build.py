@@ -1,4 +1,4 @@
-"""Writes the effect, shop, UI and space pictures and their manifest, assets/sprites_effects.json.
+"""Writes the effect, shop, UI, space and play pictures and their manifest, assets/sprites_effects.json.
 
 Run from anywhere: python3 scripts/art/build.py
 """
@@ -6,6 +6,7 @@ import json
 from pathlib import Path
 
 import fx
+import play
 import shop
 import space
 import ui
@@ -16,7 +17,7 @@ MANIFEST = "sprites_effects.json"
 
 def main():
     entries = {}
-    for module in (fx, shop, ui, space):
+    for module in (fx, shop, ui, space, play):
         for folder, name, svg, size, pivot, raster_scale in module.sprites():
             file = f"sprites/{folder}/{name}.svg"
             svg.save(ASSETS / file)

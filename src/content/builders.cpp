@@ -51,6 +51,16 @@ engine::Button& ui_button(engine::Scene& scene, engine::Object* parent, const st
     return b;
 }
 
+engine::Object& camera_press_area(engine::Scene& scene, engine::Object& camera, const std::string& name, float z) {
+    engine::Object& target = scene.create(name, &camera);
+    target.set_local_position({0, 0, z});
+    auto& box = target.add<engine::BoxCollider>();
+    box.trigger = true;
+    box.size = {400, 200};  // wider and taller than any screen shape shows
+    target.set_active(false);
+    return target;
+}
+
 engine::AnimClip frames_clip(engine::SpriteLibrary& sprites, const std::string& prefix, int count, float length, bool loop) {
     engine::AnimClip clip;
     clip.length = length;

@@ -27,6 +27,10 @@ engine::Button& ui_button(engine::Scene& scene, engine::Object* parent, const st
                           engine::Vec2 anchor, engine::Vec2 pivot, engine::Vec2 offset, engine::Vec2 size,
                           engine::Object& target, const std::string& operation, int argument = 0);
 
+// A press target over the whole play area: a trigger riding with the camera at `z` in front of
+// it, nearer than anything in the world so no other collider takes the press; switched off.
+engine::Object& camera_press_area(engine::Scene& scene, engine::Object& camera, const std::string& name, float z);
+
 // A clip showing the named sprites one after another over `length` seconds.
 engine::AnimClip frames_clip(engine::SpriteLibrary& sprites, const std::string& prefix, int count, float length, bool loop);
 

@@ -1,6 +1,8 @@
 #include "content/game_scene.h"
 
+#include "content/best_flight_view.h"
 #include "content/builders.h"
+#include "content/controls.h"
 #include "content/main_menu.h"
 #include "content/settings_menu.h"
 #include "content/sounds.h"
@@ -13,6 +15,7 @@
 #include "game/core/menu_flow.h"
 #include "game/core/catalogue_ids.h"
 #include "game/hero/puff.h"
+#include "game/shop/shop_screen.h"
 
 namespace content {
 namespace {
@@ -31,16 +34,10 @@ engine::Camera& make_camera(engine::Scene& scene, engine::SpriteLibrary& sprites
     return cam;
 }
 
-// The press target: from the launch on, a tap anywhere on the play area fires the gun. It rides
-// with the camera, nearer than anything in the world, so no other collider takes the press.
+// The press target: from the launch on, a tap anywhere on the play area fires the gun.
 void make_press_target(engine::Scene& scene, engine::Object& camera, ff& c) {
-    engine::Object& target = scene.create("u", &camera);
-    target.set_local_position({0, 0, 20});
-    auto& box = target.add<engine::BoxCollider>();
-    box.trigger = true;
-    box.size = {400, 200};  // wider and taller than any screen shape shows
+    engine::Object& target = camera_press_area(scene, camera, "u", 20);
     target.add<puff>();
-    target.set_active(false);
     c.u = &target;
 }
 
@@ -97,6 +94,7 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     engine::Camera& camera = make_camera(scene, sprites, tuning, c);
     make_press_target(scene, camera.object(), c);
     engine::Object& canvas = scene.create("canvas");
+    build_best_flight(scene, sprites, canvas);
     engine::Object& wiring = scene.create("menu_actions", &canvas);
     wiring.add<menu_flow>();
     build_hud(scene, sprites, canvas, c, wiring);
@@ -108,6 +106,7 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     if (auto* title = c.menu ? c.menu->get<title_screen>() : nullptr) title->hides.push_back(canvas.find_child("readout"));
     build_settings_menu(scene, sprites, canvas, c, title_panel);
     build_save_notice(scene, sprites, canvas, c);
+    if (auto* screen = shop.get<shop_screen>(); screen && screen->shop) build_controls(scene, sprites, c, *screen->shop, camera.object());
 
     engine::Ref<ff> controller = &c;
     out.describe = [controller](nlohmann::ordered_json& state) {

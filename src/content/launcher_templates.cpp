@@ -21,6 +21,7 @@ w2& launcher_root(Build& b, const char* name) {
     launcher.min_rot = b.tuning.min_rot;
     launcher.max_rot = b.tuning.max_rot;
     launcher.spd = b.tuning.spd;
+    launcher.best_angle = b.tuning.best_angle;
     return launcher;
 }
 

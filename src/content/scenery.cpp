@@ -108,6 +108,9 @@ void SpaceFade::update() {
     // Stars come out once the sky is dark enough for them; against blue they read as snow.
     const float night = std::clamp((u - stars_from) / (1 - stars_from), 0.0f, 1.0f);
     const auto alpha = static_cast<std::uint8_t>(255 * night * night);
+    // Nothing else touches the stars, so the same alpha as last frame has nothing to change.
+    if (alpha == shown_alpha_) return;
+    shown_alpha_ = alpha;
     auto fade = [alpha](engine::Object& o) {
         if (auto* drawer = o.get<engine::SpriteRenderer>()) {
             drawer->color.a = alpha;

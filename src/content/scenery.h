@@ -22,6 +22,9 @@ public:
     engine::Color sky{125, 200, 255, 255}, space{8, 10, 36, 255};
     float stars_from = 0.45f;  // how far the sky has darkened before the stars begin to show
     void update() override;
+
+private:
+    int shown_alpha_ = -1;  // the stars' alpha last given to the tiles; -1 before the first frame
 };
 
 // Clouds between the houses and space, in three layers that drift at their own pace behind the

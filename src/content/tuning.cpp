@@ -37,7 +37,7 @@ struct range {
 };
 
 constexpr double kMostInt = std::numeric_limits<std::int32_t>::max();
-const range positive{0, 1000, true}, fraction{0, 1}, friction{0, 10}, degrees{0, 360}, aim{-1, 1};
+const range positive{0, 1000, true}, fraction{0, 1}, friction{0, 10}, degrees{0, 360}, aim{-1, 1}, rise{0, 90};
 const range swing_step{1, 1000, false, true}, row{0, kMostInt, false, true};
 
 // A value as the file spells it, cut short: a member may hold a whole list.
@@ -92,6 +92,7 @@ void read_launchers(const std::string& path, const json& list, Tuning& t, std::v
         r.read("min_rot", aim, l.min_rot);
         r.read("max_rot", aim, l.max_rot);
         r.read("spd", positive, l.spd);
+        r.read("best_angle", rise, l.best_angle);
         r.nothing_else();
         if (problems.size() == before && l.min_rot > l.max_rot) r.say("\"min_rot\" is above \"max_rot\"");
     }

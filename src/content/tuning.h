@@ -7,6 +7,9 @@
 struct LauncherTuning {
     float min_rot = -1, max_rot = 1;  // bounds of a sighted barrel's aim (y of its direction)
     float spd = 1;                    // fuse speed, world units per second
+    // The launch without a pointer (one button, a key), degrees above the horizon: a sighted
+    // barrel's aim, the slingshot's pull.
+    float best_angle = 45;
 };
 
 struct Tuning {

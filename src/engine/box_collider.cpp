@@ -132,18 +132,20 @@ void PhysicsWorld::Impl::rebuild(BoxCollider& c, const BoxCollider::Shape& shape
 }
 
 void PhysicsWorld::Impl::sync_colliders() {
+    gather_movers();
     // Only colliders whose object changed: the ground left behind costs nothing.
     for (Object* o : pending) {
         for (const auto& component : o->components()) {
             if (component->type_id() != BoxCollider::static_type_id()) continue;
             auto* c = static_cast<BoxCollider*>(component.get());
+            const BoxCollider::Shape shape = c->world_shape();
+            if (c->parked_ && !c->dirty_ && shape == c->built_ && o->active() && move_parked(*c)) continue;
             unpark(*c);
             if (b2Body* own = c->own_body_) {
                 const bool active = o->active();
                 if (own->IsEnabled() != active) own->SetEnabled(active);
                 if (active) follow_object(*own, *o);
             }
-            const BoxCollider::Shape shape = c->world_shape();
             if (c->dirty_ || !(shape == c->built_)) rebuild(*c, shape);
             update_standing(*c);
         }

@@ -54,6 +54,17 @@ std::optional<std::vector<InputAction>> parse_input_script(const std::string& te
             // A pointer is always somewhere on or near the screen; nan or inf would reach the launch.
             if (!std::isfinite(a.position.x) || !std::isfinite(a.position.y))
                 return fail(w[1] + "'s x and y must be finite numbers");
+        } else if (w[1] == "key" || w[1] == "pad") {
+            const bool key = w[1] == "key";
+            a.kind = key ? InputAction::Kind::key : InputAction::Kind::pad;
+            if (w.size() != 4 || (w[3] != "down" && w[3] != "up"))
+                return fail(w[1] + (key ? " takes a key name" : " takes a button name") + " and down or up");
+            a.name = w[2];
+            a.pressed = w[3] == "down";
+            if (key && !engine::is_key_name(a.name))
+                return fail("unknown key \"" + a.name + "\" (SDL's key names in lower case: space, return, escape, up, 1, p, ...)");
+            if (!key && !engine::is_pad_button(a.name))
+                return fail("unknown controller button \"" + a.name + "\" (SDL's names: a, b, start, leftshoulder, dpup, ...)");
         } else {
             return fail("unknown action \"" + w[1] + "\"");
         }
@@ -74,8 +85,16 @@ std::string format_action(const InputAction& a) {
         case InputAction::Kind::down: out << "down " << a.position.x << ' ' << a.position.y; break;
         case InputAction::Kind::move: out << "move " << a.position.x << ' ' << a.position.y; break;
         case InputAction::Kind::up: out << "up " << a.position.x << ' ' << a.position.y; break;
+        case InputAction::Kind::key:
+        case InputAction::Kind::pad:
+            out << (a.kind == InputAction::Kind::key ? "key " : "pad ") << a.name << (a.pressed ? " down" : " up");
+            break;
     }
     return out.str();
+}
+
+KeyEvent key_event(const InputAction& a) {
+    return {a.kind == InputAction::Kind::pad ? KeyEvent::Device::pad : KeyEvent::Device::keyboard, a.name, a.pressed};
 }
 
 }  // namespace engine

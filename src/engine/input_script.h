@@ -4,24 +4,32 @@
 //   <frame> down <x> <y>             pointer pressed at screen pixels (origin top left)
 //   <frame> move <x> <y>             pointer moved
 //   <frame> up <x> <y>               pointer released
+//   <frame> key NAME down|up         a key pressed or let go (SDL's key name, lower case)
+//   <frame> pad BUTTON down|up       a game controller's button (SDL's button name)
 // Blank lines and lines starting with '#' are allowed.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/key_input.h"
 #include "engine/math.h"
 
 namespace engine {
 
 struct InputAction {
-    enum class Kind { call, down, move, up };
+    enum class Kind { call, down, move, up, key, pad };
     std::uint64_t frame = 0;
     Kind kind = Kind::call;
     std::string operation;  // call
     int argument = 0;       // call
     Vec2 position;          // down, move, up
+    std::string name;       // key, pad: which one
+    bool pressed = false;   // key, pad: down (true) or up
 };
+
+// The key or controller button event a key or pad action stands for.
+KeyEvent key_event(const InputAction& action);
 
 struct ScriptError {
     int line = 0;

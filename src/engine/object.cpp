@@ -64,7 +64,7 @@ void Object::touch() {
 void Object::set_active(bool active) {
     if (active_ == active) return;
     active_ = active;
-    if (active) scene_->activations_ = true;
+    if (active) scene_->activated_.push_back(ref());
     if (physics_below_) scene_->physics().subtree_changed(*this);
 }
 
@@ -87,11 +87,12 @@ std::string Object::path() const {
 Object* Object::parent() const { return parent_; }
 
 Object* Object::child(std::size_t index) const {
-    return index < children_.size() ? children_[index].get() : nullptr;
+    const auto& items = children_.items();
+    return index < items.size() ? items[index].get() : nullptr;
 }
 
 Object* Object::find_child(std::string_view name) const {
-    for (const auto& c : children_)
+    for (const auto& c : children_.items())
         if (Object* o = c.get(); o && o->name() == name) return o;
     return nullptr;
 }
@@ -102,14 +103,13 @@ void Object::set_parent(Object* new_parent, bool keep_world) {
         if (p == this) return;  // would make a loop
     const Affine world = world_transform();
     const float world_rot = rotation();
-    auto& siblings = parent() ? parent()->children_ : scene_->roots_;
-    std::erase(siblings, ref());
+    (parent() ? parent()->children_ : scene_->roots_).remove(*this);
     const int physics = static_cast<int>(physics_below_);
     if (parent_ && physics) parent_->add_physics_below(-physics);
     parent_ = new_parent;
     if (parent_ && physics) parent_->add_physics_below(physics);
-    (new_parent ? new_parent->children_ : scene_->roots_).push_back(ref());
-    scene_->activations_ = true;  // under an active parent now, maybe
+    (new_parent ? new_parent->children_ : scene_->roots_).push_back(*this);
+    scene_->activated_.push_back(ref());  // under an active parent now, maybe
     if (keep_world) {
         const Affine parent_world = new_parent ? new_parent->world_transform() : Affine{};
         const Affine local = parent_world.inverse() * world;

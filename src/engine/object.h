@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/child_list.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/math.h"
@@ -38,7 +39,7 @@ public:
 
     // Tree.
     Object* parent() const;
-    const std::vector<ObjRef>& children() const { return children_; }
+    const std::vector<ObjRef>& children() const { return children_.items(); }
     Object* child(std::size_t index) const;
     Object* find_child(std::string_view name) const;  // direct child by name
     // Re-parents (nullptr: the scene root). keep_world keeps the world position and rotation.
@@ -97,7 +98,7 @@ public:
     template <class T>
     T* find_in_children(bool include_inactive = true) const {
         if (auto* t = get<T>()) return t;
-        for (const auto& child : children_) {
+        for (const auto& child : children_.items()) {
             Object* o = child.get();
             if (!o || (!include_inactive && !o->active_self())) continue;
             if (auto* t = o->find_in_children<T>(include_inactive)) return t;
@@ -117,6 +118,7 @@ public:
 private:
     friend class Scene;
     friend class PhysicsWorld;
+    friend class ChildList;
     Object(Scene* scene, ObjectId id, std::string name) : scene_(scene), id_(id), name_(std::move(name)) {}
     void attach(std::unique_ptr<Component> component);
     // The latest stamp of this object and its ancestors: unchanged means the world transform is.
@@ -131,7 +133,8 @@ private:
     ObjectId id_;
     std::string name_;
     Object* parent_ = nullptr;  // a parent outlives its children, so this never dangles
-    std::vector<ObjRef> children_;
+    ChildList children_;
+    std::uint32_t sibling_slot_ = 0;  // place in the parent's (or the scene's root) list
     bool active_ = true;
     bool template_ = false;
     bool dying_ = false;

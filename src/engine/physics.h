@@ -83,6 +83,9 @@ public:
     void set_size(Vec2 s);  // takes effect at the next physics step
     // The collider's box in world space contains the point.
     bool contains(Vec2 world_point) const;
+    // Box2D has let go of it for now, because nothing that moves is near (see physics_parking.cpp):
+    // removing it then changes nothing in the simulation.
+    bool parked() const { return parked_; }
 
     void created() override;
     void destroyed() override;
@@ -112,6 +115,8 @@ private:
     std::size_t standing_slot_ = kNotListed;  // place in the world's list of parkable colliders
     bool parked_ = false;
     float parked_box_[4] = {};  // lower x, lower y, upper x, upper y in Box2D metres, while parked
+    float filed_box_[4] = {};   // a larger box around it, by which it is filed in the grid
+    float parked_at_[3] = {};   // where its body stood then: x, y in Box2D metres, angle in radians
 };
 
 struct PhysicsSettings {

@@ -77,8 +77,18 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     void update_standing(BoxCollider& c);
     void unpark(BoxCollider& c);
     void unpark_near_moving_bodies();
+    // The boxes of every body that can move, for this step's parking decisions: there are few
+    // of them, and far more static colliders than that may crowd around one box.
+    void gather_movers();
+    bool mover_near(const b2AABB& box, float margin) const;
+    // The collider's object moved while it was parked: it stays parked, moved along, unless that
+    // brought it near something that moves. False when it has to be unparked.
+    bool move_parked(BoxCollider& c);
+    void file_parked(BoxCollider& c, const b2AABB& box);
+    void unfile_parked(BoxCollider& c);
     void park_far_colliders();
     static b2AABB parked_box(const BoxCollider& c);
+    static b2AABB filed_box(const BoxCollider& c);
 
     // Contacts.
     void collect_contacts();
@@ -98,6 +108,8 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     std::vector<Object*> walk;     // scratch for walking a changed subtree
     std::vector<BoxCollider*> standing;  // static colliders on bodies of their own: may be parked
     std::size_t park_cursor = 0;
+    bool sleepers = false;  // some body that moves is asleep: a parked collider may drift up to it
+    std::vector<b2AABB> movers;  // this step's boxes of the bodies that move (see gather_movers)
     // Parked colliders by grid cell (a pair of cell coordinates packed in one number).
     std::unordered_map<std::uint64_t, std::vector<BoxCollider*>> parked_cells;
     b2AABB parked_bounds{};  // holds every parked collider (and maybe room where some were)

@@ -3,6 +3,9 @@
 // step slower. A static collider on a body of its own that nothing moving comes near has that
 // body taken out of Box2D, and gets it back before anything can reach it. Nothing can touch a
 // parked collider: a body moves at most b2_maxTranslation per step, far less than the margins.
+// A parked collider whose object moves (an obstacle going its way far from the hero) stays
+// parked, its box moved along, as long as nothing that moves is near its new place: Box2D is
+// not told of its moves at all.
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +20,9 @@ namespace {
 constexpr float kUnparkMargin = 5;
 constexpr float kParkMargin = 10;
 constexpr float kCell = 25;
+// A parked collider is filed in the grid by its box grown by this much, so one that drifts
+// along is filed again only now and then.
+constexpr float kFiling = 2;
 // Colliders looked at per step: a few, or a sixteenth of those standing when many came at once.
 constexpr std::size_t kChecksPerStep = 4;
 constexpr std::size_t kCheckShare = 16;
@@ -49,19 +55,35 @@ void each_cell(const b2AABB& box, F&& f) {
 
 bool moves(const b2Body& body) { return body.GetType() != b2_staticBody && body.IsEnabled(); }
 
-// Whether a body that is not static has a fixture near the box.
-struct MovingNear final : b2QueryCallback {
-    bool found = false;
-    bool ReportFixture(b2Fixture* f) override {
-        found = moves(*f->GetBody());
-        return !found;
-    }
-};
 
 }  // namespace
 
+void PhysicsWorld::Impl::gather_movers() {
+    movers.clear();
+    sleepers = false;
+    for (const RigidBody* rb : bodies) {
+        const b2Body& body = *rb->body_;
+        if (!moves(body)) continue;
+        sleepers |= !body.IsAwake();
+        // As the broad phase holds them: padded by Box2D's margin.
+        for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+            movers.push_back(grown(f->GetAABB(0), b2_aabbExtension));
+    }
+}
+
+bool PhysicsWorld::Impl::mover_near(const b2AABB& box, float margin) const {
+    const b2AABB reach = grown(box, margin);
+    for (const b2AABB& m : movers)
+        if (b2TestOverlap(reach, m)) return true;
+    return false;
+}
+
 b2AABB PhysicsWorld::Impl::parked_box(const BoxCollider& c) {
     return {{c.parked_box_[0], c.parked_box_[1]}, {c.parked_box_[2], c.parked_box_[3]}};
+}
+
+b2AABB PhysicsWorld::Impl::filed_box(const BoxCollider& c) {
+    return {{c.filed_box_[0], c.filed_box_[1]}, {c.filed_box_[2], c.filed_box_[3]}};
 }
 
 void PhysicsWorld::Impl::update_standing(BoxCollider& c) {
@@ -79,16 +101,63 @@ void PhysicsWorld::Impl::update_standing(BoxCollider& c) {
     c.standing_slot_ = BoxCollider::kNotListed;
 }
 
-void PhysicsWorld::Impl::unpark(BoxCollider& c) {
-    if (!c.parked_) return;
-    each_cell(parked_box(c), [&](std::uint64_t key) {
+void PhysicsWorld::Impl::file_parked(BoxCollider& c, const b2AABB& box) {
+    c.parked_box_[0] = box.lowerBound.x;
+    c.parked_box_[1] = box.lowerBound.y;
+    c.parked_box_[2] = box.upperBound.x;
+    c.parked_box_[3] = box.upperBound.y;
+    const b2AABB filed = grown(box, kFiling);
+    c.filed_box_[0] = filed.lowerBound.x;
+    c.filed_box_[1] = filed.lowerBound.y;
+    c.filed_box_[2] = filed.upperBound.x;
+    c.filed_box_[3] = filed.upperBound.y;
+    if (parked_cells.empty()) parked_bounds = filed;
+    else parked_bounds.Combine(filed);
+    each_cell(filed, [&](std::uint64_t key) { parked_cells[key].push_back(&c); });
+}
+
+void PhysicsWorld::Impl::unfile_parked(BoxCollider& c) {
+    each_cell(filed_box(c), [&](std::uint64_t key) {
         auto it = parked_cells.find(key);
         if (it == parked_cells.end()) return;
         std::erase(it->second, &c);
         if (it->second.empty()) parked_cells.erase(it);
     });
+}
+
+void PhysicsWorld::Impl::unpark(BoxCollider& c) {
+    if (!c.parked_) return;
+    unfile_parked(c);
     c.parked_ = false;
     c.dirty_ = true;  // the next rebuild gives it a body again
+}
+
+bool PhysicsWorld::Impl::move_parked(BoxCollider& c) {
+    const Object& o = c.object();
+    const Affine m = o.world_transform();
+    const b2Vec2 at = to_box2d({m.tx, m.ty});
+    const float angle = o.rotation() * kDegToRad;
+    if (angle != c.parked_at_[2]) return false;  // a turned box is another box: built again
+    const b2Vec2 by = at - b2Vec2(c.parked_at_[0], c.parked_at_[1]);
+    if (by.x == 0 && by.y == 0) return true;
+    b2AABB box = parked_box(c);
+    box.lowerBound += by;
+    box.upperBound += by;
+    // An awake body near its new place unparks it in unpark_near_moving_bodies, later in this
+    // step; a sleeping one does not come looking, so it is looked for here.
+    if (sleepers && mover_near(box, kUnparkMargin)) return false;
+    if (filed_box(c).Contains(box)) {
+        c.parked_box_[0] = box.lowerBound.x;
+        c.parked_box_[1] = box.lowerBound.y;
+        c.parked_box_[2] = box.upperBound.x;
+        c.parked_box_[3] = box.upperBound.y;
+    } else {
+        unfile_parked(c);
+        file_parked(c, box);
+    }
+    c.parked_at_[0] = at.x;
+    c.parked_at_[1] = at.y;
+    return true;
 }
 
 void PhysicsWorld::Impl::unpark_near_moving_bodies() {
@@ -125,20 +194,17 @@ void PhysicsWorld::Impl::park_far_colliders() {
         if (c.dirty_) continue;
         b2AABB box{own->GetPosition(), own->GetPosition()};
         if (c.fixture_) c.fixture_->GetShape()->ComputeAABB(&box, own->GetTransform(), 0);
-        MovingNear query;
-        world.QueryAABB(&query, grown(box, kParkMargin));
-        if (query.found) continue;
+        if (mover_near(box, kParkMargin)) continue;
+        const b2Vec2 stood = own->GetPosition();
+        const float stood_angle = own->GetAngle();
         c.fixture_ = nullptr;  // goes with the body
         world.DestroyBody(own);
         c.own_body_ = nullptr;
         c.parked_ = true;
-        c.parked_box_[0] = box.lowerBound.x;
-        c.parked_box_[1] = box.lowerBound.y;
-        c.parked_box_[2] = box.upperBound.x;
-        c.parked_box_[3] = box.upperBound.y;
-        if (parked_cells.empty()) parked_bounds = box;
-        else parked_bounds.Combine(box);
-        each_cell(box, [&](std::uint64_t key) { parked_cells[key].push_back(&c); });
+        c.parked_at_[0] = stood.x;
+        c.parked_at_[1] = stood.y;
+        c.parked_at_[2] = stood_angle;
+        file_parked(c, box);
         --park_cursor;  // the last collider of the list took this one's place
         update_standing(c);
     }

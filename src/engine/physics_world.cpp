@@ -54,6 +54,7 @@ void PhysicsWorld::step(float dt) {
     impl_->sync_bodies();
     impl_->sync_colliders();
     impl_->unpark_near_moving_bodies();
+    impl_->gather_movers();  // again, with the boxes this step's sync built
     impl_->park_far_colliders();
     impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
     impl_->write_back();
@@ -86,7 +87,7 @@ void PhysicsWorld::subtree_changed(Object& root) {
         Object* o = stack.back();
         stack.pop_back();
         if (o->physics_here_) impl_->queue(*o);
-        for (const ObjRef& child : o->children_)
+        for (const ObjRef& child : o->children_.items())
             if (Object* c = child.get(); c && c->physics_below_) stack.push_back(c);
     }
 }

@@ -50,7 +50,7 @@ Scene::~Scene() {
     cover_.reset();
     for (auto& r : routines_) r.handle.destroy();
     routines_.clear();
-    while (!roots_.empty()) destroy_now(*roots_.back().get());
+    while (Object* root = roots_.last()) destroy_now(*root);
     while (!template_roots_.empty()) {
         Object* t = template_roots_.back().get();
         template_roots_.pop_back();
@@ -84,9 +84,9 @@ Object& Scene::create(std::string name, Object* parent) {
     if (parent) {
         o.parent_ = parent;
         o.template_ = parent->template_;
-        parent->children_.push_back(o.ref());
+        parent->children_.push_back(o);
     } else {
-        roots_.push_back(o.ref());
+        roots_.push_back(o);
     }
     return o;
 }
@@ -107,9 +107,9 @@ Object& Scene::copy_tree(const Object& source, Object* parent, CopyMap& map, std
     o.local_scale_ = source.local_scale_;
     if (parent) {
         o.parent_ = parent;
-        parent->children_.push_back(o.ref());
+        parent->children_.push_back(o);
     } else {
-        roots_.push_back(o.ref());
+        roots_.push_back(o);
     }
     map.emplace(source.id().index, std::pair{source.id(), o.ref()});
     for (const auto& c : source.components_) {
@@ -122,7 +122,7 @@ Object& Scene::copy_tree(const Object& source, Object* parent, CopyMap& map, std
         copy->started_ = false;
         o.components_.push_back(std::move(copy));
     }
-    for (const auto& child : source.children_)
+    for (const auto& child : source.children_.items())
         if (Object* c = child.get()) copy_tree(*c, &o, map, refs);
     return o;
 }
@@ -151,7 +151,8 @@ Object& Scene::instantiate(const Prefab& prefab, Object* parent) {
         Object* o = stack.back();
         stack.pop_back();
         for (auto& c : o->components_) made.push_back(c.get());
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+        const auto& children = o->children_.items();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
             if (Object* c = it->get()) stack.push_back(c);
     }
     for (Component* c : made) register_component(*c);
@@ -180,7 +181,10 @@ void Scene::unregister_component(Component& c) {
         list.pop_back();
     }
     if (c.update_slot_ < updating_.size() && updating_[c.update_slot_] == &c) updating_[c.update_slot_] = nullptr;
-    if (c.unstarted_slot_ < unstarted_.size() && unstarted_[c.unstarted_slot_] == &c) unstarted_[c.unstarted_slot_] = nullptr;
+    if (c.unstarted_slot_ < unstarted_.size() && unstarted_[c.unstarted_slot_] == &c) {
+        unstarted_[c.unstarted_slot_] = nullptr;
+        if (!c.started_) ++unstarted_gone_;  // a started one was counted when it started
+    }
     c.update_slot_ = c.unstarted_slot_ = Component::kNoSlot;
     components_dirty_ = true;
 }
@@ -195,19 +199,14 @@ void Scene::destroy_later(Object& object) { removal_queue_.push_back(object.ref(
 void Scene::destroy_now(Object& object) {
     object.dying_ = true;
     // Children first, so a parent's destroyed() still sees a consistent self.
-    while (!object.children_.empty()) {
-        Object* c = object.children_.back().get();
-        if (c) destroy_now(*c);
-        else object.children_.pop_back();
-    }
+    while (Object* c = object.children_.last()) destroy_now(*c);
     for (auto it = object.components_.rbegin(); it != object.components_.rend(); ++it)
         if (!object.template_) (*it)->destroyed();
     for (auto& c : object.components_)
         if (!object.template_) unregister_component(*c);
 
-    auto& siblings = object.parent() ? object.parent()->children_ : roots_;
-    std::erase(siblings, object.ref());
-    std::erase(template_roots_, object.ref());
+    if (object.template_ && !object.parent()) std::erase(template_roots_, object.ref());
+    else (object.parent() ? object.parent()->children_ : roots_).remove(object);
 
     const ObjectId id = object.id();
     Slot& slot = slots_[id.index];
@@ -227,13 +226,15 @@ void Scene::destroy_now(Object& object) {
 std::vector<Object*> Scene::all_objects() const {
     std::vector<Object*> out;
     std::vector<Object*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+    const auto& roots = roots_.items();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         if (Object* o = it->get()) stack.push_back(o);
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
         out.push_back(o);
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+        const auto& children = o->children_.items();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
             if (Object* c = it->get()) stack.push_back(c);
     }
     return out;
@@ -246,7 +247,7 @@ Object* Scene::find(std::string_view path) const {
         const std::string_view name = path.substr(0, slash);
         Object* next = nullptr;
         if (!current) {
-            for (const auto& r : roots_)
+            for (const auto& r : roots_.items())
                 if (Object* o = r.get(); o && o->name() == name) {
                     next = o;
                     break;
@@ -382,37 +383,6 @@ void Scene::dispatch_pointer() {
     }
 }
 
-template <class Keep>
-void Scene::compact(std::vector<Component*>& list, std::uint32_t Component::*slot, Keep keep) {
-    std::size_t kept = 0;
-    for (Component* c : list) {
-        if (!c) continue;
-        if (!keep(*c)) {
-            c->*slot = Component::kNoSlot;
-            continue;
-        }
-        c->*slot = static_cast<std::uint32_t>(kept);
-        list[kept++] = c;
-    }
-    list.resize(kept);
-}
-
-void Scene::start_components() {
-    // By index: components made by start() join the same pass, and removal nulls entries.
-    // Components of inactive objects wait until their object is active; they are all ahead of
-    // the newer ones, and only need looking at after some object was switched on or moved.
-    const std::size_t first = activations_ ? 0 : first_unchecked_;
-    activations_ = false;
-    for (std::size_t i = first; i < unstarted_.size(); ++i) {
-        Component* c = unstarted_[i];
-        if (!c || c->started_ || !c->object().active()) continue;
-        c->started_ = true;
-        c->start();
-    }
-    compact(unstarted_, &Component::unstarted_slot_, [](const Component& c) { return !c.started_; });
-    first_unchecked_ = unstarted_.size();
-}
-
 void Scene::update_components() {
     const std::size_t n = updating_.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -446,6 +416,7 @@ void Scene::frame(float unscaled_delta) {
         // A press the cover interrupted ends here: the scene never sees its release.
         pressed_object_ = {};
         pressed_button_ = {};
+        keys_.clear();
     } else {
         dispatch_pointer();
     }
@@ -462,6 +433,7 @@ void Scene::frame(float unscaled_delta) {
     ++time_.frame;
     time_.game_time += time_.delta;
     pointer_.down = pointer_.up = false;
+    keys_.clear();
 }
 
 }  // namespace engine

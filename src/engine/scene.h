@@ -6,6 +6,8 @@
 //   0. the screen cover, if any, says whether it covers the game this frame (see screen_cover.h)
 //   1. posted tasks (events from other threads, e.g. an advert SDK) run on this thread
 //   2. pointer input: buttons first, then press / drag / release on colliders; none while covered
+//      (this frame's keys and controller buttons are there for components to read, see keys();
+//      none while covered either)
 //   3. start() of every component not yet started (also those made in the previous frame)
 //   4. physics step (scaled by the time scale), then contact and trigger events
 //   5. update() of every started component, over a snapshot: components made during the loop
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "engine/handle.h"
+#include "engine/key_input.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/physics.h"
@@ -71,7 +74,7 @@ public:
     void destroy(Object& object);
     // Removal at the end of this frame.
     void destroy_later(Object& object);
-    const std::vector<ObjRef>& roots() const { return roots_; }
+    const std::vector<ObjRef>& roots() const { return roots_.items(); }
     // Every live object in tree order (roots first, depth first); templates left out.
     std::vector<Object*> all_objects() const;
     Object* find(std::string_view path) const;  // "a/b/c" from a root
@@ -113,6 +116,10 @@ public:
     // The pointer for the next frame.
     void set_pointer(const PointerInput& p) { pointer_ = p; }
     const PointerInput& pointer() const { return pointer_; }
+    // The keys and controller buttons pressed and let go for the next frame, in order; gone
+    // at its end.
+    void set_keys(std::vector<KeyEvent> keys) { keys_ = std::move(keys); }
+    const std::vector<KeyEvent>& keys() const { return keys_; }
 
     Vec2 screen_size() const { return screen_size_; }
     void set_screen_size(Vec2 s) { screen_size_ = s; }
@@ -175,6 +182,9 @@ private:
     template <class Keep>
     static void compact(std::vector<Component*>& list, std::uint32_t Component::*slot, Keep keep);
     void start_components();
+    void start_one(Component& c);
+    // Unstarted components ahead of first_unchecked_ under `root`, placed after `after`, into `out`.
+    void gather_waiting(Object& root, std::int64_t after, std::vector<std::uint32_t>& out);
     void update_components();
     void run_routines();
     void advance_animations();
@@ -185,12 +195,15 @@ private:
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_slots_;
-    std::vector<ObjRef> roots_;
+    ChildList roots_;
     std::vector<ObjRef> template_roots_;
     std::vector<Component*> updating_;  // components with an update(), in order of attachment
-    std::vector<Component*> unstarted_;  // nulled when removed, compacted by start_components
+    std::vector<Component*> unstarted_;  // nulled when removed; started ones are skipped until compacted
     std::size_t first_unchecked_ = 0;    // unstarted_ before it were inactive at the last pass
-    bool activations_ = false;           // an object was switched on or moved since that pass
+    std::size_t unstarted_gone_ = 0;     // entries of unstarted_ started or nulled since compacted
+    std::vector<ObjRef> activated_;      // objects switched on or moved since that pass
+    std::vector<std::uint32_t> start_queue_;  // scratch of start_components
+    std::vector<Object*> start_walk_;         // scratch of gather_waiting
     std::unordered_map<std::uint32_t, std::vector<Component*>> by_type_;
     std::vector<ObjRef> removal_queue_;
     std::vector<PendingRoutine> routines_;
@@ -198,6 +211,7 @@ private:
     Random random_;
     std::unique_ptr<PhysicsWorld> physics_;
     PointerInput pointer_;
+    std::vector<KeyEvent> keys_;
     ObjRef pressed_object_;  // the collider object the current press began on
     ObjRef pressed_button_;  // the button the current press began on
     Vec2 screen_size_{1280, 720};
@@ -213,5 +227,20 @@ private:
     bool before_routines_ = false;  // in a frame, before its routines have run
     bool components_dirty_ = false;
 };
+
+template <class Keep>
+inline void Scene::compact(std::vector<Component*>& list, std::uint32_t Component::*slot, Keep keep) {
+    std::size_t kept = 0;
+    for (Component* c : list) {
+        if (!c) continue;
+        if (!keep(*c)) {
+            c->*slot = Component::kNoSlot;
+            continue;
+        }
+        c->*slot = static_cast<std::uint32_t>(kept);
+        list[kept++] = c;
+    }
+    list.resize(kept);
+}
 
 }  // namespace engine

@@ -28,6 +28,10 @@ TEST(InputScript, AMalformedLineIsNamed) {
         // Numbers that no pointer can be at.
         {"1 down nan 2\n", 1},  {"1 move 1 inf\n", 1},     {"1 up -infinity 0\n", 1},
         {"1 down 1e39 0\n", 1}, {"2 call boom\n3 move NAN 1\n", 2},
+        // Keys and buttons: a known name, then down or up, nothing more.
+        {"1 key spcae down\n", 1}, {"1 key Space down\n", 1}, {"1 key space\n", 1},
+        {"1 key space press\n", 1}, {"1 key space down now\n", 1}, {"1 pad space down\n", 1},
+        {"1 pad A down\n", 1},     {"1 pad a held\n", 1},       {"1 key a down\n2 key a sideways\n", 2},
     };
     for (const auto& [text, line] : cases) {
         engine::ScriptError err;
@@ -35,4 +39,25 @@ TEST(InputScript, AMalformedLineIsNamed) {
         EXPECT_EQ(err.line, line) << text;
         EXPECT_FALSE(err.message.empty());
     }
+}
+
+TEST(InputScript, KeysAndControllerButtonsGoAndComeBackAsEvents) {
+    engine::ScriptError err;
+    const std::string text = "1 key space down\n1 key 1 down\n2 key space up\n3 key escape down\n"
+                             "4 pad a down\n5 pad leftshoulder up\n6 pad dpup down\n7 key f12 up\n";
+    auto actions = engine::parse_input_script(text, err);
+    ASSERT_TRUE(actions) << err.message;
+    ASSERT_EQ(actions->size(), 8u);
+    using Device = engine::KeyEvent::Device;
+    const engine::KeyEvent expected[] = {
+        {Device::keyboard, "space", true}, {Device::keyboard, "1", true},         {Device::keyboard, "space", false},
+        {Device::keyboard, "escape", true}, {Device::pad, "a", true},            {Device::pad, "leftshoulder", false},
+        {Device::pad, "dpup", true},        {Device::keyboard, "f12", false},
+    };
+    std::string again;
+    for (std::size_t i = 0; i < actions->size(); ++i) {
+        EXPECT_EQ(engine::key_event((*actions)[i]), expected[i]) << i;
+        again += engine::format_action((*actions)[i]) + "\n";
+    }
+    EXPECT_EQ(again, text);
 }

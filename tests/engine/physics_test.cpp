@@ -647,4 +647,34 @@ TEST_F(Physics, FarStaticCollidersLeaveBox2DAndAreBackBeforeAnythingArrives) {
     EXPECT_NEAR(b.position().y, -14, kRestTolerance);
 }
 
+// A parked trigger zone that game code moves along (an obstacle going its way far from the hero)
+// costs Box2D nothing on the way, and is back in time to meet even a body asleep where it goes.
+TEST_F(Physics, AParkedColliderMovedAlongStaysOutOfBox2DUntilItNearsABody) {
+    Object& b = box({0, 6});
+    ground(5, {40, 10});
+    Object& zone = scene.create("zone");
+    zone.set_local_position({-1000, 6});
+    auto& area = zone.add<BoxCollider>();
+    area.size = {4, 4};
+    area.trigger = true;
+    zone.add<Recorder>();
+    run(240);
+    ASSERT_FALSE(b.get<RigidBody>()->velocity().x != 0 || b.get<RigidBody>()->velocity().y != 0);
+    const std::size_t bodies = scene.physics().body_count();
+    ASSERT_EQ(bodies, 2u);  // the box and the ground under it; the zone is parked
+    int frames_out = 0;
+    for (int i = 0; i < 400 && events(zone).triggers == 0; ++i) {
+        zone.set_local_position(zone.local_position() + engine::Vec3{5, 0, 0});
+        run(1);
+        if (zone.position().x < -200) {
+            EXPECT_EQ(scene.physics().body_count(), bodies) << "at x " << zone.position().x;
+            ++frames_out;
+        }
+    }
+    EXPECT_GT(frames_out, 100);
+    EXPECT_EQ(events(zone).triggers, 1);
+    EXPECT_EQ(events(b).triggers, 1);
+    EXPECT_NEAR(zone.position().x, 0, 5 + 4);  // met as their boxes first overlapped
+}
+
 }  // namespace

@@ -64,6 +64,69 @@ TEST(SceneLifecycle, InactiveObjectsAreNeitherStartedNorUpdated) {
     EXPECT_EQ(j, (std::vector<std::string>{"c.created", "c.start", "c.update"}));
 }
 
+namespace {
+// Records its start and runs a callback there.
+struct OnStart : engine::ComponentOf<OnStart> {
+    std::vector<std::string>* journal = nullptr;
+    std::string name;
+    std::function<void()> action;
+    void start() override {
+        journal->push_back(name);
+        if (action) action();
+    }
+};
+}  // namespace
+
+// Components start in the order they were made, as soon as their object is active: one that a
+// start() switches on starts in the same pass when it comes later in that order, in the next
+// frame's when it came earlier; whatever switches an object on (itself, a parent, a move under
+// an active parent) and however long it waited.
+TEST(SceneLifecycle, WaitingComponentsStartInTheOrderTheyWereMade) {
+    std::vector<std::string> j;
+    Scene scene;
+    Object& shelf = scene.create("shelf");  // holds objects out of play
+    shelf.set_active(false);
+    auto make = [&](const char* name, Object* parent, bool active) -> OnStart& {
+        Object& o = scene.create(name, parent);
+        o.set_active(active);
+        auto& s = o.add<OnStart>();
+        s.journal = &j;
+        s.name = name;
+        return s;
+    };
+    OnStart& early = make("early", nullptr, false);
+    OnStart& trigger = make("trigger", nullptr, false);
+    make("late", nullptr, false);
+    make("moved", &shelf, true);
+    Object& group = scene.create("group");
+    group.set_active(false);
+    make("in_group", &group, true);
+    make("in_group_off", &group, false);
+    scene.frame(kFrame);
+    scene.frame(kFrame);  // long waiting now
+    EXPECT_TRUE(j.empty());
+
+    trigger.action = [&] {
+        early.object().set_active(true);
+        scene.find("late")->set_active(true);
+        scene.find("shelf/moved")->set_parent(nullptr);
+    };
+    trigger.object().set_active(true);
+    scene.frame(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"trigger", "late", "moved"}));
+    scene.frame(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"trigger", "late", "moved", "early"}));
+    group.set_active(true);
+    scene.frame(kFrame);
+    EXPECT_EQ(j.back(), "in_group");
+    EXPECT_EQ(j.size(), 5u);
+    scene.find("group/in_group_off")->set_active(true);
+    scene.frame(kFrame);
+    EXPECT_EQ(j.back(), "in_group_off");
+    scene.frame(kFrame);
+    EXPECT_EQ(j.size(), 6u);  // each once
+}
+
 TEST(SceneRemoval, ChildrenGoFirstAndHandlesReadAsGone) {
     std::vector<std::string> j;  // outlives the scene, whose objects write into it when they go
     Scene scene;
@@ -113,6 +176,52 @@ TEST(SceneRemoval, RemovalAtFrameEndWaitsForTheFrameAndRepeats) {
     scene.frame(kFrame);
     EXPECT_FALSE(ref);
     EXPECT_EQ(std::count(j.begin(), j.end(), "a.destroyed"), 1);
+}
+
+namespace {
+std::vector<std::string> names_of(const std::vector<ObjRef>& list) {
+    std::vector<std::string> out;
+    for (const ObjRef& r : list) out.push_back(r ? r->name() : "<hole>");
+    return out;
+}
+}  // namespace
+
+// Children (and roots) keep their order through removals anywhere in the list, re-parenting,
+// removal of the last one and of a whole parent; no reader ever sees the gap a removal left.
+TEST(SceneRemoval, ChildListsKeepTheirOrderAndShowNoGaps) {
+    Scene scene;
+    Object& field = scene.create("field");
+    std::vector<Object*> kids;
+    for (const char* n : {"a", "b", "c", "d", "e"}) kids.push_back(&scene.create(n, &field));
+    scene.destroy(*kids[0]);
+    scene.destroy(*kids[2]);
+    EXPECT_EQ(names_of(field.children()), (std::vector<std::string>{"b", "d", "e"}));
+    EXPECT_EQ(field.child(1)->name(), "d");
+    EXPECT_EQ(field.find_child("e"), kids[4]);
+    scene.destroy(*kids[3]);  // after the list was closed up: its new place is found
+    Object& f = scene.create("f", &field);
+    EXPECT_EQ(names_of(field.children()), (std::vector<std::string>{"b", "e", "f"}));
+
+    Object& other = scene.create("other");
+    kids[1]->set_parent(&other);
+    f.set_parent(&other);
+    EXPECT_EQ(names_of(field.children()), (std::vector<std::string>{"e"}));
+    EXPECT_EQ(names_of(other.children()), (std::vector<std::string>{"b", "f"}));
+    EXPECT_EQ(names_of(scene.roots()), (std::vector<std::string>{"field", "other"}));
+    kids[4]->set_parent(nullptr);
+    EXPECT_TRUE(field.children().empty());
+    EXPECT_EQ(names_of(scene.roots()), (std::vector<std::string>{"field", "other", "e"}));
+
+    scene.destroy(field);
+    EXPECT_EQ(names_of(scene.roots()), (std::vector<std::string>{"other", "e"}));
+    // Children removed one by one from the middle while walking by index, as game code does.
+    for (std::size_t i = 0; i < other.children().size();)
+        if (other.child(i)->name() == "b") scene.destroy(*other.child(i));
+        else ++i;
+    EXPECT_EQ(names_of(other.children()), (std::vector<std::string>{"f"}));
+    scene.destroy(other);
+    EXPECT_EQ(names_of(scene.roots()), (std::vector<std::string>{"e"}));
+    EXPECT_EQ(scene.all_objects().size(), 1u);
 }
 
 namespace {

@@ -108,6 +108,8 @@ TEST_F(RunnerTest, EveryUnusablePathOrBadCombinationStopsBeforeTheFirstFrame) {
         {"--state-out " + folder, "folder"},
         {"--data-dir " + a_file, "data folder"},
         {"--screenshot " + (dir / "shot.png").string(), "--headless"},
+        {"--frame-times " + folder, "folder"},
+        {"--frame-times /dev/full", "writing the frame times", 1},
         {"--trace-keys flags", "--trace"},
         {"--input " + fifo, "FIFO"},
         {"--trace " + fifo, "FIFO"},
@@ -154,6 +156,24 @@ TEST_F(RunnerTest, TraceKeysKeepEachLineToTheMembersNamed) {
         EXPECT_EQ(j.at("frame"), lines + 1);
     }
     EXPECT_EQ(lines, 20);
+}
+
+TEST_F(RunnerTest, HeadlessFrameTimesGiveEachFramesCpuMicrosecondsOnALine) {
+    const std::string out = (dir / "times.txt").string();
+    const Result r = run(headless() + " --frames 40 --frame-times " + out);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream in(out);
+    int lines = 0;
+    long long total = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+        std::size_t used = 0;
+        const long long us = std::stoll(line, &used);
+        EXPECT_EQ(used, line.size()) << line;
+        EXPECT_GE(us, 0) << line;
+        total += us;
+    }
+    EXPECT_EQ(lines, 40);
+    EXPECT_GT(total, 0) << "the start-up frame alone takes some CPU";
 }
 
 TEST_F(RunnerTest, AMalformedScriptLineStopsTheRunNamingTheLine) {

@@ -84,10 +84,22 @@ TEST_F(SettingsPanel, EachSwitchActsAtOnceRedrawsItselfAndIsKeptThroughARestart)
     tap_switch("toggle_flashes");
     EXPECT_EQ(behaviour().flash_caption->text(), "Reduced flashes: on");
     EXPECT_EQ(behaviour().flash_icon->color.a, 255);
+    EXPECT_EQ(behaviour().one_button_caption->text(), "One button: off");
+    tap_switch("toggle_one_button");
+    EXPECT_TRUE(c->prefs.one_button);
+    EXPECT_EQ(behaviour().one_button_icon->sprite, behaviour().one_button_on);
+    EXPECT_EQ(behaviour().one_button_caption->text(), "One button: on");
+    EXPECT_EQ(behaviour().ghost_caption->text(), "Ghost: on");
+    tap_switch("toggle_ghost");
+    EXPECT_FALSE(c->prefs.ghost);
+    EXPECT_EQ(behaviour().ghost_icon->sprite, behaviour().ghost_off);
+    EXPECT_EQ(behaviour().ghost_caption->text(), "Ghost: off");
 
     settings expected;
     expected.sound = expected.music = false;
     expected.reduced_flashes = true;
+    expected.one_button = true;
+    expected.ghost = false;
     EXPECT_EQ(load_settings(data_dir.string()), expected);  // written at each switch
 
     recorder = {};

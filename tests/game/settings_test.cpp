@@ -41,6 +41,8 @@ TEST(Settings, AMissingFileIsWrittenWithTheDefaultsAndAChangeSurvivesAReload) {
     s.music = false;
     s.reduced_flashes = true;
     s.ad_unit_rewarded = "unit-7";
+    s.one_button = true;
+    s.ghost = false;
     s.hints_done = {"aim_fire", "tap_to_shoot"};
     ASSERT_TRUE(save_settings(f.dir.string(), s));
     EXPECT_EQ(load_settings(f.dir.string()), s);
@@ -76,6 +78,9 @@ TEST(Settings, MissingMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_FALSE(s->music);
     EXPECT_TRUE(s->sound);
     EXPECT_EQ(s->ads, "desktop");
+    // An older file without the play switches: one-button play off, the ghost on.
+    EXPECT_FALSE(s->one_button);
+    EXPECT_TRUE(s->ghost);
 }
 
 TEST(Settings, EveryDamagedFileIsKeptUnderItsOwnName) {

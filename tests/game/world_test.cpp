@@ -7,6 +7,7 @@
 #include <set>
 
 #include "content/scenery.h"
+#include "game/world/world_layout.h"
 #include "game_fixture.h"
 
 namespace {
@@ -132,6 +133,44 @@ TEST_F(World, ABackdropStepNeedsTheCameraPastTheRootPlusItsOffset) {
     EXPECT_EQ(field()->fons.back().get(), tile);
     frame_at({above(163.83f + 81), 0, -200});
     EXPECT_NE(field()->fons.back().get(), tile);
+}
+
+// A long flight keeps only the tiles near the camera: those left more than two kilometres behind
+// go, the nearer ones stay where they were put, whatever the distance flown.
+TEST_F(World, TilesLeftFarBehindGoAndTheNearOnesStay) {
+    start_flight();
+    field()->allfons->get<content::BackdropParallax>()->factor = 0.5f;
+    const float behind = world_layout::kLeftBehind;
+    std::size_t most_children = 0;
+    float x = 0;
+    for (int frame = 0; frame < 1500; ++frame) {
+        x += 40;
+        frame_at({x, 0, -200});
+        // Obstacles spawn round the hero high up: only the tiles are counted.
+        const auto& children = c->game_go->children();
+        const auto tiles = std::count_if(children.begin(), children.end(), [](const auto& child) { return child->name() == "gr"; });
+        most_children = std::max(most_children, static_cast<std::size_t>(tiles));
+        // The backdrop behind the camera is there all along: made again before it comes into view.
+        bool covered = false;
+        for (const auto& tile : field()->allfons->children()) covered |= std::fabs(tile->position().x - x) <= 82;
+        if (!covered) ADD_FAILURE() << "no backdrop tile at camera x " << x;
+    }
+    std::vector<float> ground_x, backdrop_x;
+    for (const auto& child : c->game_go->children())
+        if (child->name() == "gr" && child->local_scale().x == 1) ground_x.push_back(child->position().x);
+    for (const auto& child : field()->allfons->children()) backdrop_x.push_back(child->position().x);
+    std::sort(ground_x.begin(), ground_x.end());
+    ASSERT_FALSE(ground_x.empty());
+    // The three template tiles went long ago; what is left is an unbroken run up to the newest.
+    EXPECT_GT(ground_x.front(), x - behind - 2 * 80.60286f);
+    EXPECT_LT(ground_x.front(), x - behind + 2 * 80.60286f);
+    for (std::size_t i = 1; i < ground_x.size(); ++i) EXPECT_NEAR(ground_x[i] - ground_x[i - 1], 80.60286f, 0.05f) << i;
+    EXPECT_NEAR(ground_x.back(), field()->ground.back()->position().x, 1e-3);
+    for (float b : backdrop_x) EXPECT_GT(b, x - behind - 2 * 163.8f);
+    EXPECT_GT(backdrop_x.size(), 3u);
+    EXPECT_LT(backdrop_x.size(), static_cast<std::size_t>((behind + world_layout::kMadeAhead) / 163.8f) + 10);
+    // 60 km flown; the play field never held more than the tiles of the last two kilometres.
+    EXPECT_LT(most_children, 2 * static_cast<std::size_t>(behind / 80.60286f));
 }
 
 TEST_F(World, AHeroThrownBackwardsStillLandsAndComesToRest) {

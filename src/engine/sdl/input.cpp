@@ -1,9 +1,20 @@
 #include "engine/sdl/input.h"
 
+#include "engine/log.h"
+
 namespace engine::sdl {
 namespace {
 
 constexpr int kBackspace = 8, kEnter = 13;
+// A trigger counts as pressed past half way and let go below a quarter, so a trembling finger
+// near the middle does not flicker it.
+constexpr Sint16 kTriggerDown = 16384, kTriggerUp = 8192;
+
+std::string lower(std::string text) {
+    for (char& ch : text)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return text;
+}
 
 // The code points of UTF-8 text; a broken sequence is skipped byte by byte.
 void decode_utf8(const char* text, std::vector<int>& out) {
@@ -62,7 +73,9 @@ Events Input::poll(SDL_Window* window, SDL_Renderer* renderer) {
 #endif
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+                if (!e.key.repeat && e.key.keysym.sym != SDLK_UNKNOWN)
+                    events.keys.push_back({KeyEvent::Device::keyboard, lower(SDL_GetKeyName(e.key.keysym.sym)), true});
+                if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
                     events.back = true;
                 else if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE)
                     events.typed.push_back(kBackspace);
@@ -70,6 +83,28 @@ Events Input::poll(SDL_Window* window, SDL_Renderer* renderer) {
                     events.typed.push_back(kEnter);
                 else if ((e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) && e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z)
                     events.shortcuts.push_back(static_cast<char>(e.key.keysym.sym));
+                break;
+            case SDL_KEYUP:
+                if (e.key.keysym.sym != SDLK_UNKNOWN)
+                    events.keys.push_back({KeyEvent::Device::keyboard, lower(SDL_GetKeyName(e.key.keysym.sym)), false});
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                controller_added(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                controller_removed(e.cdevice.which, events);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+                    pad_button(e.cbutton.which, name, e.type == SDL_CONTROLLERBUTTONDOWN, events);
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+                    const std::string name = e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? "lefttrigger" : "righttrigger";
+                    if (e.caxis.value >= kTriggerDown) pad_button(e.caxis.which, name, true, events);
+                    else if (e.caxis.value < kTriggerUp) pad_button(e.caxis.which, name, false, events);
+                }
                 break;
             case SDL_TEXTINPUT:
                 decode_utf8(e.text.text, events.typed);
@@ -110,6 +145,39 @@ Events Input::poll(SDL_Window* window, SDL_Renderer* renderer) {
     SDL_GetRendererOutputSize(renderer, &pixel_w, &pixel_h);
     events.screen_size = {static_cast<float>(pixel_w), static_cast<float>(pixel_h)};
     return events;
+}
+
+void Input::close_controllers() {
+    for (auto& [id, pad] : controllers_) SDL_GameControllerClose(pad.handle);
+    controllers_.clear();
+}
+
+void Input::controller_added(int device_index) {
+    SDL_GameController* handle = SDL_GameControllerOpen(device_index);
+    if (!handle) return log_error(std::string("input: cannot open a game controller: ") + SDL_GetError());
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(handle));
+    // A controller there at start-up is announced once more than it is plugged in.
+    if (controllers_.count(id)) return SDL_GameControllerClose(handle);
+    controllers_[id].handle = handle;
+    const char* name = SDL_GameControllerName(handle);
+    log_info(std::string("input: game controller ") + (name ? name : "(no name)") + " plugged in");
+}
+
+void Input::controller_removed(SDL_JoystickID id, Events& events) {
+    auto it = controllers_.find(id);
+    if (it == controllers_.end()) return;
+    for (const std::string& name : it->second.held) events.keys.push_back({KeyEvent::Device::pad, name, false});
+    SDL_GameControllerClose(it->second.handle);
+    controllers_.erase(it);
+    log_info("input: a game controller was unplugged");
+}
+
+// Each button's changes, once: a trigger's axis reports many positions past the same mark.
+void Input::pad_button(SDL_JoystickID id, const std::string& name, bool down, Events& events) {
+    auto it = controllers_.find(id);
+    if (it == controllers_.end()) return;
+    const bool changed = down ? it->second.held.insert(name).second : it->second.held.erase(name) > 0;
+    if (changed) events.keys.push_back({KeyEvent::Device::pad, name, down});
 }
 
 void Input::press(Vec2 at) {

@@ -37,16 +37,18 @@ private:
     struct WorldItem {
         float z;
         std::uint32_t rank;  // position in tree order: breaks ties in z the same way every frame
-        Affine world;
+        Quad screen;         // where it lands, in pixels
         const SpriteRenderer* sprite;  // one of these two
         const Line* line;
     };
 
     // world_draw.cpp
     void draw_world(const Scene& scene, const View& view, const std::vector<Object*>& tree);
-    void collect_world(const Scene& scene, const std::vector<Object*>& tree);
-    void draw_sprite(const WorldItem& item, const View& view);
-    void draw_line(const Line& line, const View& view);
+    // The sprites and lines on screen, far to near: what is off it is left out before sorting.
+    void collect_world(const Scene& scene, const View& view, const std::vector<Object*>& tree);
+    // Off screen, but about to come into view: its picture is asked for ahead.
+    void look_ahead(const SpriteRenderer& r, const Quad& screen, Vec2 pixels, const View& view);
+    void draw_sprite(const WorldItem& item);
     // ui_draw.cpp
     void draw_ui(const std::vector<Object*>& tree);
     void draw_image(const Image& image, const Rect& rect);

@@ -48,6 +48,7 @@ struct SdlBackend::Impl {
     }
     ~Impl() {
         painter.reset();  // its textures and font go before the renderer and SDL_ttf
+        input.close_controllers();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         if (ttf_up) TTF_Quit();
@@ -69,6 +70,9 @@ void SdlBackend::Impl::open(const WindowOptions& options, const SpriteLibrary& s
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail("SDL_Init");
     sdl_up = true;
+    // Controllers are welcome but not needed: without them the game plays on mouse, touch and keys.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        log_error(std::string("input: no game controllers: ") + SDL_GetError());
     if (TTF_Init() != 0) return fail("TTF_Init");
     ttf_up = true;
     IMG_Init(IMG_INIT_PNG);

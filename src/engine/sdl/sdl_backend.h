@@ -1,6 +1,6 @@
 #pragma once
 // The play backend: an SDL2 window that shows the scene and turns mouse and touch into the
-// scene's pointer. The only engine part that includes SDL; game code never sees it.
+// scene's pointer, and keys and game controllers (plugged in or out at any time) into key events. The only engine part that includes SDL; game code never sees it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,13 +23,16 @@ struct Events {
     PointerInput pointer;
     Vec2 screen_size;        // the window's drawable size in pixels
     bool quit = false;       // the window was closed
-    bool back = false;       // Escape or the phone's back button
+    bool back = false;       // the phone's back button
     bool background = false; // the app is about to go to the background, or the window is minimized
     bool foreground = false; // back from the background
     // Characters typed, as code points, in order; Backspace comes as 8 and Enter as 13.
     std::vector<int> typed;
     // Letters pressed with Ctrl (or Cmd), lower case: 'z', 's', ...
     std::vector<char> shortcuts;
+    // Keys (Escape among them) and game controller buttons pressed and let go, in order; a
+    // held key's repeats are left out.
+    std::vector<KeyEvent> keys;
 };
 
 class SdlBackend {

@@ -14,14 +14,14 @@ constexpr std::uint8_t kFaintAlpha = 128;
 }  // namespace
 
 void Painter::draw_world(const Scene& scene, const View& view, const std::vector<Object*>& tree) {
-    collect_world(scene, tree);
+    collect_world(scene, view, tree);
     for (const WorldItem& item : items_) {
-        if (item.sprite) draw_sprite(item, view);
-        else draw_line(*item.line, view);
+        if (item.sprite) draw_sprite(item);
+        else batch_.add(textures_.white(), item.screen, to_sdl(item.line->color));
     }
 }
 
-void Painter::collect_world(const Scene& scene, const std::vector<Object*>& tree) {
+void Painter::collect_world(const Scene& scene, const View& view, const std::vector<Object*>& tree) {
     rank_of_.clear();
     for (std::size_t i = 0; i < tree.size(); ++i) {
         const std::uint32_t slot = tree[i]->id().index;
@@ -34,13 +34,21 @@ void Painter::collect_world(const Scene& scene, const std::vector<Object*>& tree
         // Fully see-through (a flash between flashes) draws nothing: not even its raster is made.
         if (!r->visible || !r->sprite || r->color.a == 0 || !o.active()) continue;
         const Affine world = o.world_transform();
-        items_.push_back({world.tz, rank_of_[o.id().index], world, r, nullptr});
+        const Quad screen =
+            to_screen(view, sprite_corners(world, r->sprite->size, r->sprite->pivot, r->flip_x, r->flip_y));
+        if (!on_screen(screen, view.screen)) {
+            look_ahead(*r, screen, drawn_size(screen), view);
+            continue;
+        }
+        items_.push_back({world.tz, rank_of_[o.id().index], screen, r, nullptr});
     }
     for (const Line* l : scene.each<Line>()) {
         const Object& o = l->object();
         if (!l->visible || !o.active()) continue;
+        const Quad screen = to_screen(view, band_corners(l->points[0].xy(), l->points[1].xy(), l->width));
+        if (!on_screen(screen, view.screen)) continue;
         const float z = (l->points[0].z + l->points[1].z) * 0.5f;
-        items_.push_back({z, rank_of_[o.id().index], Affine{}, nullptr, l});
+        items_.push_back({z, rank_of_[o.id().index], screen, nullptr, l});
     }
     // Far (larger z) first; in a tie the later object in the tree goes on top.
     std::sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) {
@@ -50,30 +58,22 @@ void Painter::collect_world(const Scene& scene, const std::vector<Object*>& tree
     });
 }
 
-void Painter::draw_sprite(const WorldItem& item, const View& view) {
-    const SpriteRenderer& r = *item.sprite;
-    const Quad screen = to_screen(
-        view, sprite_corners(item.world, r.sprite->size, r.sprite->pivot, r.flip_x, r.flip_y));
-    const Vec2 pixels = drawn_size(screen);
-    if (on_screen(screen, view.screen)) {
-        // A faint sprite (one that starts to fade in) whose picture is not made yet is left out
-        // for the frame or two until it is, rather than holding up this one.
-        if (r.color.a >= kFaintAlpha || textures_.ready(r.sprite, pixels)) {
-            batch_.add(textures_.get(r.sprite, pixels), screen, to_sdl(r.color));
-            return;
-        }
-    } else if (!on_screen(screen, view.screen, std::max(view.screen.x, view.screen.y) * kLookAhead) ||
-               textures_.ready(r.sprite, pixels)) {
-        return;
-    }
-    // About to come into view: made on the worker, ahead of what prewarm asked for.
-    textures_.request(r.sprite, pixels, true);
+void Painter::look_ahead(const SpriteRenderer& r, const Quad& screen, Vec2 pixels, const View& view) {
+    if (!on_screen(screen, view.screen, std::max(view.screen.x, view.screen.y) * kLookAhead)) return;
+    // Made on the worker, ahead of what prewarm asked for.
+    if (!textures_.ready(r.sprite, pixels)) textures_.request(r.sprite, pixels, true);
 }
 
-void Painter::draw_line(const Line& line, const View& view) {
-    const Quad screen = to_screen(view, band_corners(line.points[0].xy(), line.points[1].xy(), line.width));
-    if (!on_screen(screen, view.screen)) return;
-    batch_.add(textures_.white(), screen, to_sdl(line.color));
+void Painter::draw_sprite(const WorldItem& item) {
+    const SpriteRenderer& r = *item.sprite;
+    const Vec2 pixels = drawn_size(item.screen);
+    // A faint sprite (one that starts to fade in) whose picture is not made yet is left out for
+    // the frame or two until it is, rather than holding up this one.
+    if (r.color.a >= kFaintAlpha || textures_.ready(r.sprite, pixels)) {
+        batch_.add(textures_.get(r.sprite, pixels), item.screen, to_sdl(r.color));
+        return;
+    }
+    textures_.request(r.sprite, pixels, true);
 }
 
 }  // namespace engine::sdl

@@ -24,6 +24,7 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "game/ads/ads_records.h"
+#include "game/ghost/ghost_records.h"
 #include "game/core/account.h"
 #include "game/hero/hero_records.h"
 #include "game/launcher/launcher_records.h"
@@ -47,6 +48,7 @@ class ff : public engine::ComponentOf<ff>,
            public power_up_records,
            public shop_records,
            public ads_records,
+           public ghost_records,
            public sound_records {
 public:
     ff();
@@ -108,6 +110,9 @@ public:
     // Waits until every save handed over is on the disk; quitting, closing and going to the
     // background do, so nothing earned is lost when the process ends.
     void finish_saves();
+    // The flight just flown set a new record: its path is the new ghost, and the save's thread
+    // writes it to ghost.json.
+    void keep_ghost(const ghost_track& track);
     // Whether the newest save failed; the next save tries again, and play goes on meanwhile.
     bool save_failing() const;
     // --- Flight reset (core/ff_reset.cpp) ---
@@ -182,17 +187,22 @@ public:
     void start() override;    // core/ff_startup.cpp
     void update() override;   // core/ff_frame.cpp
 
+    // The hero has left the launcher (until the next flight reset; launcher/ff_launcher.cpp).
+    bool launched() const;
+
     // Read by the state dump and the tests.
     bool camera_follows() const { return to_cam; }
     float tile_threshold() const { return ex; }
 
 private:
-    bool launched() const;  // launcher/ff_launcher.cpp
     // The gun and the power-ups act only on a running flight that nothing lies over.
     bool flight_in_hand() const { return game && !paus_bool; }
     void equip_lookup();     // core/ff_startup.cpp
     void power_up_timers();  // shop/ff_power_ups.cpp
     void world_triggers();   // world/ff_world.cpp
+    // Tiles off their lists (world/far_tiles.cpp).
+    void leave_backdrop_tile(play_field& g, const engine::ObjRef& tile);
+    void keep_tiles_near(play_field& g, float camera_x);
     // The frame's steps (core/ff_frame.cpp, the countdowns in core/ff_effects.cpp).
     void flash_fade();
     void camera_follow();

@@ -45,6 +45,7 @@ void ff::rebut_canv() {
         face->sprite = mnogo_huev.at(static_cast<std::size_t>(eq_pers->id)).pod_hui.at(face::start);
 
     to_cam = false;
+    aim_best = false;
     if (engine::Camera* cam = s.main_camera()) cam->object().set_position({0, 0, -200});
 
     ex = world_layout::kFirstGroundStep;

@@ -2,6 +2,7 @@
 
 #include "engine/state_dump.h"
 #include "game/ads/ads_state.h"
+#include "game/ghost/ghost_state.h"
 #include "game/save/account_json.h"
 #include "game/core/game_field.h"
 #include "game/guide/hint_guide.h"
@@ -77,5 +78,6 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
     state["routines"] = c.scene().pending_routines();
     state["sound"] = describe_sound(c);
     state["ads"] = describe_ads(c, c.scene().covered());
+    state["ghost"] = describe_ghost(c);
     describe_obstacles(c, state);
 }

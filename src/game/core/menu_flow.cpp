@@ -27,6 +27,7 @@ void menu_flow::restart_from_pause() {
 
 void menu_flow::aim() {
     if (!controller()) return;
+    ff_->aim_best = false;  // the barrel follows the pointer
     ff_->prc_canv();
     // Start-up leaves the indicator hidden even for a cannon; a player aiming needs to see it.
     if (ff_->panel_pricel && ff_->panel_pricel->active_self()) show(ff_->paw, true);

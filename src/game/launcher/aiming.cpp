@@ -1,5 +1,7 @@
 #include "game/launcher/aiming.h"
 
+#include <cmath>
+
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
 #include "game/launcher/w2.h"
@@ -48,16 +50,37 @@ void swing_power(ff& c) {
     ind->set_fill(ind->fill() + static_cast<float>(c.to) * 0.001f);
 }
 
+engine::Vec2 best_direction(const ::w2& launcher) {
+    const float radians = launcher.best_angle * 3.14159265f / 180.0f;
+    return {std::cos(radians), std::sin(radians)};
+}
+
+// Where a pointer would be for the barrel to turn to the launcher's best angle.
+engine::Vec2 best_aim_point(const engine::Object& barrel, const ::w2& launcher) {
+    return barrel.position().xy() + best_direction(launcher) * 10;
+}
+
 }  // namespace
+
+void aim_best_at_once(ff& c) {
+    ::w2* launcher = c.game_cmp ? c.game_cmp->w2.get() : nullptr;
+    engine::Object* barrel = launcher ? launcher->gun_rot.get() : nullptr;
+    if (!barrel || !c.eq_cannon || !c.eq_cannon->pricel) return;
+    const engine::Vec2 d = best_direction(*launcher);
+    barrel->set_facing({d.x, d.y, 0});
+    // The barrel's bounds and the aim's direction as the aiming block leaves them.
+    aim_barrel(c, *barrel, best_aim_point(*barrel, *launcher));
+}
 
 void aim_and_swing(ff& c) {
     engine::Camera* cam = c.scene().main_camera();
     if (!cam || !c.eq_cannon) return;
-    const engine::Vec2 pointer = cam->screen_to_world(c.scene().pointer().position);
     ::w2* launcher = c.game_cmp ? c.game_cmp->w2.get() : nullptr;
     engine::Object* barrel = launcher ? launcher->gun_rot.get() : nullptr;
     if (c.eq_cannon->pricel) {
-        if (barrel) aim_barrel(c, *barrel, pointer);
+        if (barrel)
+            aim_barrel(c, *barrel, c.aim_best ? best_aim_point(*barrel, *launcher)
+                                              : cam->screen_to_world(c.scene().pointer().position));
     } else {
         c.eq_cannon->vec = {1, 1, 1};
     }

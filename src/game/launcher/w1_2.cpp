@@ -1,6 +1,7 @@
 #include "game/launcher/w1_2.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/core/find_controller.h"
 #include "game/launcher/w2.h"
@@ -28,17 +29,43 @@ engine::Vec2 w1_2::napr() {
 
 void w1_2::pointer_drag(const engine::PointerEvent& e) {
     // A released pouch has its collider off, so no drag reaches here after release.
-    const float x = std::clamp(e.world.x, -7.0f, 0.2f);
-    const float y = std::max(e.world.y - 1.5f, -3.55f);
+    place_pouch({e.world.x, e.world.y - 1.5f});
+}
+
+void w1_2::place_pouch(engine::Vec2 at) {
+    if (act) return;
+    const float x = std::clamp(at.x, -7.0f, 0.2f);
+    const float y = std::max(at.y, -3.55f);
     object().set_position({x, y, object().position().z});
     const engine::Vec2 first = napr();
     object().set_facing({first.x, first.y, 0});
     const engine::Vec2 second = napr();
     if (ff_ && ff_->eq_cannon) ff_->eq_cannon->vec = {second.x, second.y, 0};
+    pulled = true;
 }
 
-void w1_2::pointer_up(const engine::PointerEvent&) {
+void w1_2::pull_full(float degrees) {
+    if (act || !a2 || !b2) return;
+    // The bands' length reads a full launch from 10.9 on (see let_go).
+    constexpr float kFull = 10.95f, kStep = 0.1f, kLongest = 30;
+    const engine::Vec2 fork = (a2->position().xy() + b2->position().xy()) * 0.5f;
+    const float radians = degrees * 3.14159265f / 180.0f;
+    const engine::Vec2 back{-std::cos(radians), -std::sin(radians)};
+    engine::Vec2 last = object().position().xy();
+    for (float reach = kStep; reach < kLongest; reach += kStep) {
+        place_pouch(fork + back * reach);
+        const engine::Vec2 now = object().position().xy();
+        // Held at the edge of its reach: further along the line it would only slide.
+        if (d >= kFull || (now - last).length() < kStep * 0.01f) break;
+        last = now;
+    }
+}
+
+void w1_2::pointer_up(const engine::PointerEvent&) { let_go(); }
+
+void w1_2::let_go() {
     if (act || !ff_) return;
+    pulled = false;
     if (auto* s = object().get<engine::SpriteRenderer>()) s->sprite = alt;
     if (engine::Object* first = object().child(0)) scene().destroy(*first);
     if (a1) a1->set_local_position({-0.27f, 1.88f, 10});

@@ -14,8 +14,17 @@ public:
     bool act = false;               // released and returning
     float d = 0;                    // mean band length of the last direction
     engine::Vec3 vec;               // mean band direction of the last direction
+    bool pulled = false;            // pulled back and not yet let go
 
     engine::Vec2 napr();
+    // Moves the pouch toward `at` (world, kept within the pull's reach) and sets the launch
+    // direction, as a drag does.
+    void place_pouch(engine::Vec2 at);
+    // Pulls the pouch back from the fork along `degrees` above the horizon as far as a full
+    // launch needs, or as far as it goes; what a press does without a pointer to drag.
+    void pull_full(float degrees);
+    // Lets go of the pouch: the launch.
+    void let_go();
 
     void start() override;
     void update() override;

@@ -36,7 +36,9 @@ void w2::update() {
     }
 }
 
-void w2::pointer_down(const engine::PointerEvent&) {
+void w2::pointer_down(const engine::PointerEvent&) { light(); }
+
+void w2::light() {
     if (ff_ && ip == starter::fuse_barrel && !boch) ff_->sound.start_loop(sfx::fuse_hiss);
     boch = true;
     if (engine::Object* end = a2_ob.get())

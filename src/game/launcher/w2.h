@@ -15,12 +15,16 @@ public:
     engine::Ref<engine::Line> a, b;   // bands, or the fuse (a)
     engine::ObjRef a1_ob, b1_ob, a2_ob, b2_ob;  // line ends; a2_ob is the burning fuse end
     float spd = 1;  // fuse speed, world units per second
+    // scene: the best launch the game knows for this launcher, degrees above the horizon: where
+    // a sighted barrel aims and the slingshot pulls without a pointer (one button, a key)
+    float best_angle = 45;
     bool boch = false;  // fuse lit
     engine::Ref<engine::Animator> ef;  // the barrel's explosion
 
     void start() override;
     void update() override;
     void pointer_down(const engine::PointerEvent&) override;
+    void light();  // the fuse barrel's fuse starts to burn (a press on the launcher)
 
 private:
     void bochka();

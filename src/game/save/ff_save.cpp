@@ -9,6 +9,12 @@ void ff::save() {
 void ff::load_() {
     saves_ = std::make_shared<save_writer>(scene().data_dir());
     account = saves_->load(account_def);
+    best_ghost = saves_->load_ghost();
+}
+
+void ff::keep_ghost(const ghost_track& track) {
+    best_ghost = track;
+    if (saves_) saves_->submit_ghost(track);
 }
 
 void ff::finish_saves() {

@@ -32,6 +32,10 @@ public:
     // The same, for a caller that reports failures itself: throws std::system_error saying what
     // went wrong instead of logging it.
     void write(const ff_records::acc& account);
+    // This game holds the data folder (known from the load on): the files beside the save, the
+    // ghost's among them, are ours to write and to move aside.
+    bool writes() const { return !locked_out_; }
+    const std::string& data_dir() const { return data_dir_; }
 
 private:
     std::string data_dir_;

@@ -1,6 +1,10 @@
 #include "game/save/save_writer.h"
 
+#include <system_error>
 #include <utility>
+
+#include "engine/log.h"
+#include "game/ghost/ghost_file.h"
 
 save_writer::save_writer(std::string data_dir, bool threaded) : slot_(std::move(data_dir)) {
     if (threaded) thread_ = std::thread([this] { run(); });
@@ -34,6 +38,28 @@ void save_writer::submit(const ff_records::acc& account) {
     wake_.notify_one();
 }
 
+std::optional<ghost_track> save_writer::load_ghost() { return ::load_ghost(slot_.data_dir(), slot_.writes()); }
+
+void save_writer::submit_ghost(const ghost_track& track) {
+    if (!thread_.joinable()) return write_ghost(track);
+    {
+        std::lock_guard lock(mutex_);
+        ghost_waiting_ = track;
+        ++handed_over_;
+    }
+    wake_.notify_one();
+}
+
+// A ghost that cannot be written costs the player nothing earned: the old one stays.
+void save_writer::write_ghost(const ghost_track& track) {
+    if (!slot_.writes()) return;
+    try {
+        ::write_ghost(slot_.data_dir(), track);
+    } catch (const std::system_error& failure) {
+        engine::log_error(std::string("ghost: not written, the previous one is kept: ") + failure.what());
+    }
+}
+
 void save_writer::flush() {
     std::unique_lock lock(mutex_);
     written_.wait(lock, [this] { return done_ == handed_over_; });
@@ -42,13 +68,14 @@ void save_writer::flush() {
 void save_writer::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return waiting_ || stopping_; });
-        if (!waiting_) return;  // stopping with nothing left to write
-        ff_records::acc account = std::move(*waiting_);
-        waiting_.reset();
+        wake_.wait(lock, [this] { return waiting_ || ghost_waiting_ || stopping_; });
+        if (!waiting_ && !ghost_waiting_) return;  // stopping with nothing left to write
+        std::optional<ff_records::acc> account = std::exchange(waiting_, std::nullopt);
+        std::optional<ghost_track> ghost = std::exchange(ghost_waiting_, std::nullopt);
         const std::uint64_t number = handed_over_;
         lock.unlock();
-        failing_ = !slot_.save(account);
+        if (account) failing_ = !slot_.save(*account);
+        if (ghost) write_ghost(*ghost);
         lock.lock();
         done_ = number;
         written_.notify_all();

@@ -1,6 +1,6 @@
 #pragma once
 // The save file's own thread, so that no frame waits for the disk: the main thread hands over
-// a copy of the account and goes on; the thread writes the newest copy it has with the same
+// a copy of the account (or the best flight's ghost) and goes on; the thread writes the newest copy it has with the same
 // durable sequence as ever (temporary file, sync, rename, folder sync). Copies handed over
 // while a write runs replace each other: only the newest is written next. Without threads
 // (engine/platform.h) each copy is written at once, on the caller's thread.
@@ -15,6 +15,7 @@
 
 #include "engine/platform.h"
 #include "game/core/account.h"
+#include "game/ghost/ghost_track.h"
 #include "game/save/save_file.h"
 
 class save_writer {
@@ -29,7 +30,11 @@ public:
     std::shared_ptr<ff_records::acc> load(const std::shared_ptr<ff_records::acc>& account_def);
     // Hands over a copy of `account` to be written; never waits for the disk.
     void submit(const ff_records::acc& account);
-    // Returns once every account handed over so far is written (or its write has failed).
+    // The data folder's ghost, read on the calling thread after load(); see ghost_file.h.
+    std::optional<ghost_track> load_ghost();
+    // Hands over the best flight's ghost to be written after any account waiting; never waits.
+    void submit_ghost(const ghost_track& track);
+    // Returns once every account and ghost handed over so far is written (or has failed).
     void flush();
     // Whether the newest write failed (a full disk, say): what it held is on the disk only once a
     // later write goes through. Any thread may ask.
@@ -37,12 +42,14 @@ public:
 
 private:
     void run();
+    void write_ghost(const ghost_track& track);
 
     save_slot slot_;  // touched by the thread only, once load() is done
     std::mutex mutex_;
     std::condition_variable wake_;      // a copy is waiting, or the thread must stop
     std::condition_variable written_;   // a write has finished
     std::optional<ff_records::acc> waiting_;
+    std::optional<ghost_track> ghost_waiting_;
     std::uint64_t handed_over_ = 0;  // copies handed over so far
     std::uint64_t done_ = 0;         // the number of the newest copy written
     bool stopping_ = false;

@@ -30,6 +30,8 @@ std::string settings_to_text(const settings& s) {
                    {"ad_unit_interstitial", s.ad_unit_interstitial},
                    {"ad_unit_rewarded", s.ad_unit_rewarded},
                    {"ads", s.ads},
+                   {"one_button", s.one_button},
+                   {"ghost", s.ghost},
                    {"hints_done", s.hints_done}};
     return doc.dump(2) + "\n";
 }
@@ -48,6 +50,8 @@ std::optional<settings> settings_from_text(const std::string& text, std::string&
         read(doc, "ad_unit_interstitial", s.ad_unit_interstitial);
         read(doc, "ad_unit_rewarded", s.ad_unit_rewarded);
         read(doc, "ads", s.ads);
+        read(doc, "one_button", s.one_button);
+        read(doc, "ghost", s.ghost);
         read(doc, "hints_done", s.hints_done);
         return s;
     } catch (const json::exception& e) {

@@ -10,6 +10,8 @@ struct settings {
     bool sound = true;             // sound effects on
     bool music = true;             // music on
     bool reduced_flashes = false;  // the white flash at most 30 % opaque, no full-screen flicker
+    bool one_button = false;       // every launcher launches with one press and release anywhere
+    bool ghost = true;             // the best flight's ghost flies beside the hero
     // The advertising network's unit ids (from the advertising account, never built in) and the
     // provider the adverts come from: "desktop", "none" or "script:FILE".
     std::string ad_unit_interstitial{};

@@ -15,9 +15,11 @@ const engine::OperationTable<settings_panel>& settings_panel::operations() {
     static const engine::OperationTable<settings_panel> ops{
         {"open_settings", [](settings_panel& p, int) { p.open_settings(); }},
         {"close_settings", [](settings_panel& p, int) { p.close_settings(); }},
-        {"toggle_sound", [](settings_panel& p, int) { p.toggle_sound(); }},
-        {"toggle_music", [](settings_panel& p, int) { p.toggle_music(); }},
-        {"toggle_flashes", [](settings_panel& p, int) { p.toggle_flashes(); }},
+        {"toggle_sound", [](settings_panel& p, int) { p.toggle(&settings::sound); }},
+        {"toggle_music", [](settings_panel& p, int) { p.toggle(&settings::music); }},
+        {"toggle_flashes", [](settings_panel& p, int) { p.toggle(&settings::reduced_flashes); }},
+        {"toggle_one_button", [](settings_panel& p, int) { p.toggle(&settings::one_button); }},
+        {"toggle_ghost", [](settings_panel& p, int) { p.toggle(&settings::ghost); }},
         {"show_hints_again", [](settings_panel& p, int) { p.show_hints_again(); }},
     };
     return ops;
@@ -35,10 +37,6 @@ void settings_panel::toggle(bool settings::*which) {
     ff_->prefs.*which = !(ff_->prefs.*which);
     changed();
 }
-
-void settings_panel::toggle_sound() { toggle(&settings::sound); }
-void settings_panel::toggle_music() { toggle(&settings::music); }
-void settings_panel::toggle_flashes() { toggle(&settings::reduced_flashes); }
 
 void settings_panel::show_hints_again() {
     if (!controller()) return;
@@ -61,6 +59,10 @@ void settings_panel::redraw() {
     set_text(sound_caption, on_off("Sound", s.sound));
     set_text(music_caption, on_off("Music", s.music));
     set_text(flash_caption, on_off("Reduced flashes", s.reduced_flashes));
+    if (auto* i = one_button_icon.get()) i->sprite = s.one_button ? one_button_on : one_button_off;
+    if (auto* i = ghost_icon.get()) i->sprite = s.ghost ? ghost_on : ghost_off;
+    set_text(one_button_caption, on_off("One button", s.one_button));
+    set_text(ghost_caption, on_off("Ghost", s.ghost));
     // Lit while there is something to show again.
     if (auto* i = hints_icon.get()) i->color = s.hints_done.empty() ? kDimmed : kLit;
     set_text(hints_caption, s.hints_done.empty() ? "Hints: on" : "Show hints again");

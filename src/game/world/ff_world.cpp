@@ -57,6 +57,7 @@ void ff::world_triggers() {
         eff += world_layout::kBackdropStep;
         ch_fr();
     }
+    keep_tiles_near(*g, camera().x);
     auto centre = [&] {
         engine::Object* c = g->centr_cosm.get();
         return c ? c->position() : engine::Vec3{};
@@ -73,6 +74,7 @@ void ff::ch_gr() {
     play_field* g = field();
     engine::Object* field = game_go.get();
     if (!g || !field || g->ground.empty()) return;
+    if (g->ground.front()) g->ground_behind.push_back(g->ground.front());
     g->ground.erase(g->ground.begin());
     engine::Object& tile = scene().instantiate(gr_pref);
     tile.set_name("gr");
@@ -88,6 +90,7 @@ void ff::ch_fr() {
     if (!g || !root || g->fons.empty()) return;
     engine::Object* last = g->fons.back().get();
     const float x = last ? last->position().x : 0.0f;
+    leave_backdrop_tile(*g, g->fons.front());
     g->fons.erase(g->fons.begin());
     engine::Object& tile = scene().instantiate(fon_pref);
     g->fons.push_back(&tile);

@@ -18,6 +18,13 @@ inline constexpr float kBackdropSpacing = 163.8f;
 inline constexpr float kBackdropTileY = -5;
 inline constexpr float kBackdropTileZ = 100;
 
+// Tiles off their lists: a ground or backdrop tile goes once it is kLeftBehind left of the
+// camera, two kilometres, further back than anything throws a hero that has flown on. The
+// backdrop's root follows the camera at a fraction of its speed, so its steps run ahead of the
+// camera; a tile more than kMadeAhead ahead is kept as numbers and made when the camera nears.
+inline constexpr float kLeftBehind = 4000;
+inline constexpr float kMadeAhead = 1000;
+
 // Space: the grid re-centres when the camera is more than kSpaceFollow from the centre tile; a
 // shift moves the far row or column kSpaceShift along its parent's local axis.
 inline constexpr float kSpaceFollow = 81.92f;

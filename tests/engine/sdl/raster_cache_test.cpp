@@ -88,6 +88,32 @@ TEST_F(RasterCacheTest, DamagedOrForeignEntriesAreIgnoredAndWrittenAfresh) {
     }
 }
 
+// A large flat picture takes a small part of its pixels' room; over the budget, the entries used
+// longest ago go (a load is a use), and what the cache still has comes back whole.
+TEST_F(RasterCacheTest, EntriesArePackedAndTheFolderKeptWithinItsBudget) {
+    SurfacePtr flat(SDL_CreateRGBSurfaceWithFormat(0, 512, 256, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+    SDL_FillRect(flat.get(), nullptr, 0xff3080c0u);
+    cache.store(kPicture, 512, flat.get());
+    const std::uintmax_t one = fs::file_size(only_entry());
+    EXPECT_LT(one, 512u * 256u * 4u / 20u);
+
+    RasterCache small(dir.string(), one * 3 + one / 2);  // room for three
+    for (std::uint64_t p = 1; p <= 2; ++p) small.store(kPicture + p, 512, flat.get());
+    const SurfacePtr used(small.load(kPicture, 512), &SDL_FreeSurface);  // the oldest, used again
+    ASSERT_NE(used, nullptr);
+    EXPECT_EQ(static_cast<Uint32*>(used->pixels)[300], 0xff3080c0u);
+    small.store(kPicture + 3, 512, flat.get());
+    std::uintmax_t total = 0;
+    for (const auto& e : fs::directory_iterator(dir)) total += e.file_size();
+    EXPECT_LE(total, one * 3 + one / 2);
+    const SurfacePtr gone(small.load(kPicture + 1, 512), &SDL_FreeSurface);
+    EXPECT_EQ(gone, nullptr) << "the entry used longest ago stays";
+    for (std::uint64_t p : {0, 2, 3}) {
+        const SurfacePtr kept(small.load(kPicture + p, 512), &SDL_FreeSurface);
+        EXPECT_NE(kept, nullptr) << p;
+    }
+}
+
 TEST_F(RasterCacheTest, WithoutAFolderNothingIsKept) {
     RasterCache none("");
     const SurfacePtr original = picture();

@@ -1,0 +1,10 @@
+#pragma once
+// The record flag and the ghost of the best flight, in the world, and the flag's label on the UI.
+#include "engine/scene.h"
+#include "engine/sprite.h"
+
+namespace content {
+
+void build_best_flight(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas);
+
+}  // namespace content
