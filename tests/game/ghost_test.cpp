@@ -11,13 +11,9 @@
 #include "game/ghost/best_flight.h"
 #include "game/ghost/ghost_file.h"
 #include "game/ghost/ghost_state.h"
+#include "test_helpers.h"
 
 namespace {
-
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 ghost_track line_track(std::size_t n, float step, int every = 2) {
     ghost_track t;
