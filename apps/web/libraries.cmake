@@ -17,6 +17,9 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_
 add_library(box2d::box2d STATIC IMPORTED)
 set_target_properties(box2d::box2d PROPERTIES IMPORTED_LOCATION "${FLIGHT_WEB_LIBS}/lib/libbox2d.a"
                                                INTERFACE_INCLUDE_DIRECTORIES "${FLIGHT_WEB_LIBS}/include")
+add_library(ZLIB::ZLIB STATIC IMPORTED)
+set_target_properties(ZLIB::ZLIB PROPERTIES IMPORTED_LOCATION "${FLIGHT_WEB_LIBS}/lib/libz.a"
+                                           INTERFACE_INCLUDE_DIRECTORIES "${FLIGHT_WEB_LIBS}/include")
 # By path: emcc takes -lSDL2_mixer and the like for requests of its own (ports).
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 set(web_lib "${FLIGHT_WEB_LIBS}/lib")
