@@ -32,7 +32,7 @@ void build_best_flight(engine::Scene& scene, engine::SpriteLibrary& sprites, eng
     flag.set_active(false);
     view.flag = &flag;
     auto& label = ui_label(scene, &canvas, "record_label", "", 30, {0, 0}, {0.5f, 1}, {0, 0}, {220, 40});
-    label.color = {255, 236, 150, 255};
+    label.color = {40, 36, 64, 255};  // dark ink: the flag stands against the light sky by the ground
     label.object().set_active(false);
     view.flag_label = &label;
 }

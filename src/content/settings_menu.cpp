@@ -14,11 +14,12 @@ const engine::Vec2 kCentre{0.5f, 0.5f};
 constexpr float kRow = 0.43f;
 constexpr float across(int i) { return (static_cast<float>(i) + 0.5f) / 6.0f; }
 
-// One switch: an icon button with its caption under it.
+// One switch: an icon button with its caption under it. The captions share one size, small enough
+// for the longest ("Reduced flashes: off") to keep clear of its neighbours in the row.
 engine::Image& switch_button(engine::Scene& s, engine::Object& panel, const std::string& name, engine::Sprite icon,
                              engine::Vec2 at, engine::Object& target, const std::string& operation, engine::Ref<engine::Text>& caption) {
     engine::Button& b = ui_button(s, &panel, name, icon, at, kCentre, {0, -10}, {110, 110}, target, operation);
-    caption = &ui_label(s, &b.object(), "caption", "", 24, {0.5f, 1}, {0.5f, 0}, {0, 6}, {196, 34});
+    caption = &ui_label(s, &b.object(), "caption", "", 20, {0.5f, 1}, {0.5f, 0}, {0, 6}, {200, 34});
     caption->color = kInk;
     return *b.object().get<engine::Image>();
 }
