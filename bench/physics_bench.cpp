@@ -78,7 +78,8 @@ void build_bare(b2World& world, int n) {
 // Where the boxes are, summed: equal for both worlds when they did the same work.
 double box_checksum(const b2World& world) {
     double sum = 0;
-    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext()) sum += b->GetPosition().x + 3.0 * b->GetPosition().y;
+    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+        sum += b->GetPosition().x + 3.0 * b->GetPosition().y;
     return sum;
 }
 
@@ -132,8 +133,13 @@ void BM_SceneFrameVsBareBox2D(benchmark::State& state) {
         scene.frame(kFrame);
         world.Step(kFrame, 8, 3);
         race.run(
-            state, [&] { for (int f = 0; f < kFrames; ++f) scene.frame(kFrame); },
-            [&] { for (int f = 0; f < kFrames; ++f) world.Step(kFrame, 8, 3); });
+            state,
+            [&] {
+                for (int f = 0; f < kFrames; ++f) scene.frame(kFrame);
+            },
+            [&] {
+                for (int f = 0; f < kFrames; ++f) world.Step(kFrame, 8, 3);
+            });
         if (box_checksum(scene.physics().box2d()) != box_checksum(world)) {
             state.SkipWithError("the scene's world and the bare one went different ways");
             break;
@@ -142,7 +148,13 @@ void BM_SceneFrameVsBareBox2D(benchmark::State& state) {
     race.report(state);
 }
 
-BENCHMARK(BM_SceneFrameVsBareBox2D)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SceneFrameVsBareBox2D)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // A flight among live obstacles: N kinematic trigger boxes that game code moves every frame
 // (as obstacles are moved: a new world position each frame), a hero falling through them, and
@@ -217,7 +229,10 @@ void BM_ObstaclesVsBareBox2D(benchmark::State& state) {
         world.Step(kFrame, 8, 3);
         int bare_frame = 0;
         race.run(
-            state, [&] { for (int f = 0; f < kFrames; ++f) scene.frame(kFrame); },
+            state,
+            [&] {
+                for (int f = 0; f < kFrames; ++f) scene.frame(kFrame);
+            },
             [&] {
                 for (int f = 0; f < kFrames; ++f) {
                     ++bare_frame;

@@ -25,7 +25,8 @@ fs::path fresh_data_dir(int starter) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     auto account = ff_records::default_account();
-    for (auto& s : account.all_canon) s.eqp = s.id == starter ? ff_records::equiping::eqip : ff_records::equiping::not_eqip;
+    for (auto& s : account.all_canon)
+        s.eqp = s.id == starter ? ff_records::equiping::eqip : ff_records::equiping::not_eqip;
     save_account(dir.string(), account);
     return dir;
 }
@@ -91,10 +92,12 @@ void BM_BigCannonFlightFrames(benchmark::State& state) {
         }
     }
     const auto worst = std::max_element(times.begin(), times.end());
-    state.counters["mean_frame_ms"] = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+    state.counters["mean_frame_ms"] =
+        std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
     state.counters["worst_frame_ms"] = *worst;
     state.counters["worst_frame_index"] = static_cast<double>(worst - times.begin());
-    state.counters["over_16.7ms"] = static_cast<double>(std::count_if(times.begin(), times.end(), [](double t) { return t > 1000.0 / 60; }));
+    state.counters["over_16.7ms"] =
+        static_cast<double>(std::count_if(times.begin(), times.end(), [](double t) { return t > 1000.0 / 60; }));
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
     state.counters["p99_frame_ms"] = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];

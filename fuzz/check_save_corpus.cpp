@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     for (const fs::path& file : files) {
         const auto broken = check_save_input(folder, read_all(file));
         failed += !broken.empty();
-        for (const std::string& rule : broken) std::fprintf(stderr, "check_save_corpus: %s: %s\n", file.c_str(), rule.c_str());
+        for (const std::string& rule : broken)
+            std::fprintf(stderr, "check_save_corpus: %s: %s\n", file.c_str(), rule.c_str());
     }
     fs::remove_all(folder);
     std::printf("check_save_corpus: %zu files, %d broke a rule\n", files.size(), failed);

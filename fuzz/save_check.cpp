@@ -35,7 +35,8 @@ void check_list(rules& r, const char* name, const std::vector<all_so>& list, con
     for (std::size_t i = 0; i < list.size(); ++i) {
         const all_so& e = list[i];
         r.require(e.id == static_cast<std::int32_t>(i), "ids equal positions" + of);
-        r.require(moderate(e.power) && e.power >= 0 && moderate(e.pow) && e.pow >= 0, "powers finite and in range" + of);
+        r.require(moderate(e.power) && e.power >= 0 && moderate(e.pow) && e.pow >= 0,
+                  "powers finite and in range" + of);
         r.require(moderate(e.rot) && moderate(e.vec) && moderate(e.in_pers), "floats finite and in range" + of);
         r.require(e.price >= 0, "prices not negative" + of);
         r.require(e.max_pul >= 0 && e.to_pul >= 0, "counts not negative" + of);
@@ -88,7 +89,8 @@ std::vector<std::string> check_save_input(const fs::path& folder, std::string_vi
     if (!slot.save(*loaded)) return {"the loaded account can be saved"};
     engine::clear_log();
     try {
-        const acc decoded = account_from_json(nlohmann::ordered_json::parse(bytes_from_hex(read_all(folder / "jop.jop"))), *defaults);
+        const acc decoded =
+            account_from_json(nlohmann::ordered_json::parse(bytes_from_hex(read_all(folder / "jop.jop"))), *defaults);
         r.require(decoded == *loaded, "the rewritten save decodes to the same account");
     } catch (const std::exception& e) {
         r.require(false, std::string("the rewritten save decodes: ") + e.what());

@@ -27,7 +27,8 @@ float sling_fill(float band_length) { return std::clamp((band_length - 3.4f) / 7
 
 class Career {
 public:
-    Career(const Policy& p, const CareerSettings& s) : policy_(p), settings_(s), game_(s.seed, s.asset_dir), rng_(s.seed ^ 0x9e3779b97f4a7c15ull),
+    Career(const Policy& p, const CareerSettings& s)
+        : policy_(p), settings_(s), game_(s.seed, s.asset_dir), rng_(s.seed ^ 0x9e3779b97f4a7c15ull),
           tally_(game_.controller()) {
         result_.policy = p.name;
         result_.seed = s.seed;
@@ -68,7 +69,8 @@ private:
     double minutes() const { return static_cast<double>(game_.frame_count()) * HeadlessGame::kFrameSeconds / 60.0; }
 
     bool everything_bought() const {
-        return std::all_of(result_.items.begin(), result_.items.end(), [](const ItemTimes& t) { return t.bought.happened(); });
+        return std::all_of(result_.items.begin(), result_.items.end(),
+                           [](const ItemTimes& t) { return t.bought.happened(); });
     }
 
     void fly(FlightRow& row) {
@@ -96,7 +98,8 @@ private:
             game_.call("restart_from_pause");
             game_.frames(1);
         } else {
-            for (int i = 0; i < kGameOverWait && !(c().game_over_canv && c().game_over_canv->active_self()); ++i) game_.frames(1);
+            for (int i = 0; i < kGameOverWait && !(c().game_over_canv && c().game_over_canv->active_self()); ++i)
+                game_.frames(1);
             row.distance = whole_number(c().n_dist ? c().n_dist->text() : "");
             note_pickups();  // obstacles may still reach the hero at rest
         }
@@ -176,7 +179,8 @@ private:
             v.units_used = used_units;
             if (const auto act = decide(policy_, v, rng_)) {
                 const std::string op = act->operation;
-                if (op == "stuf_activ" && act->argument != slot::small_boost && act->argument != slot::shield) ++used_units;
+                if (op == "stuf_activ" && act->argument != slot::small_boost && act->argument != slot::shield)
+                    ++used_units;
                 game_.call(act->operation, act->argument);
                 v.frames_since_action = 0;
                 ++row.actions;
@@ -201,8 +205,8 @@ private:
 
     // Whether the game took this item into the account: a unit more, or owned now.
     bool owned_now(const ShopItem& item, std::int32_t units_before) {
-        auto* family = item.tab() == tab::power_ups ? &c().account->all_stuf
-                       : item.tab() == tab::guns    ? &c().account->all_weap
+        auto* family = item.tab() == tab::power_ups  ? &c().account->all_stuf
+                       : item.tab() == tab::guns     ? &c().account->all_weap
                        : item.tab() == tab::starters ? &c().account->all_canon
                                                      : &c().account->all_pers;
         const ff_records::all_so& e = family->at(static_cast<std::size_t>(item.entry()));
@@ -224,7 +228,8 @@ private:
                 if (!game_.call("open_shop", item->tab())) return;
                 opened = true;
                 game_.frames(1);
-                const std::int32_t units_before = c().account->all_stuf[static_cast<std::size_t>(item->entry())].max_pul;
+                const std::int32_t units_before =
+                    c().account->all_stuf[static_cast<std::size_t>(item->entry())].max_pul;
                 const std::int64_t before = balance;
                 game_.call("weap_buy_eq_canv", item->list_id);
                 game_.frames(1);
@@ -261,4 +266,6 @@ private:
 
 }  // namespace
 
-CareerResult play_career(const Policy& policy, const CareerSettings& settings) { return Career(policy, settings).run(); }
+CareerResult play_career(const Policy& policy, const CareerSettings& settings) {
+    return Career(policy, settings).run();
+}

@@ -14,7 +14,7 @@ struct CareerSettings {
     // Frames one flight may last from its launch; a flight still going then is ended without
     // its game-over reward, so a hero stuck in the air cannot hold up a career.
     int frame_cap = 60 * 60 * 10;
-    std::function<void()> after_flight;  // progress: called once per flight played
+    std::function<void()> after_flight;        // progress: called once per flight played
     std::string asset_dir = FLIGHT_ASSET_DIR;  // where the game's sprites, tuning and catalogue are
 };
 

@@ -15,7 +15,8 @@ std::filesystem::path new_data_dir() {
     static std::atomic<int> made{0};
     const std::filesystem::path shm = "/dev/shm";
     std::error_code ec;
-    const std::filesystem::path base = std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+    const std::filesystem::path base =
+        std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
     const std::filesystem::path dir =
         base / ("balance-" + std::to_string(::getpid()) + "-" + std::to_string(made.fetch_add(1)));
     std::filesystem::remove_all(dir, ec);

@@ -26,12 +26,15 @@ std::string usage_text() {
            "Plays whole careers on the real game, headless, and writes a report folder:\n"
            "a CSV per career, summary.md and summary.csv, and SVG charts.\n"
            "\n"
-           "  --policy " + policies + "  how the player launches, uses power-ups and shops (careful)\n"
+           "  --policy " +
+           policies +
+           "  how the player launches, uses power-ups and shops (careful)\n"
            "  --careers N        careers to play (8)\n"
            "  --flights N        flights per career (300)\n"
            "  --seed S           seed of the first career; the same seed gives the same report (1)\n"
            "  --out DIR          report folder, made if missing (balance-report)\n"
-           "  --assets DIR       the game's assets to play with (" FLIGHT_ASSET_DIR ")\n"
+           "  --assets DIR       the game's assets to play with (" FLIGHT_ASSET_DIR
+           ")\n"
            "  --jobs N           worker processes (one per core)\n"
            "  --frame-cap N      frames a flight may last before it is ended without reward (36000)\n"
            "  --quiet            no progress line\n"

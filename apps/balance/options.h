@@ -12,10 +12,10 @@ struct BalanceOptions {
     std::uint64_t seed = 1;
     std::string out = "balance-report";
     std::string assets = FLIGHT_ASSET_DIR;  // the game's assets: a copy lets a designer try numbers
-    int jobs = 0;           // worker processes; 0: one per core
+    int jobs = 0;                           // worker processes; 0: one per core
     int frame_cap = 60 * 60 * 10;
     bool help = false;
-    bool quiet = false;     // no progress line
+    bool quiet = false;  // no progress line
 };
 
 // The options, or the one-line reason they are wrong.

@@ -29,7 +29,8 @@ Policy careful() {
     Policy p;
     p.name = "careful";
     const auto coin = coin_items([](const ShopItem& a, const ShopItem& b) { return a.price < b.price; });
-    for (const ShopItem& i : coin) p.coin_order.push_back({i.list_id, i.list_id != id(tab::starters, starter::fuse_barrel)});
+    for (const ShopItem& i : coin)
+        p.coin_order.push_back({i.list_id, i.list_id != id(tab::starters, starter::fuse_barrel)});
     p.diamond_order = {{id(tab::characters, 1)}, {id(tab::characters, 2)}};
     p.fill_low = 0.9f;
     p.fill_high = 1.0f;
@@ -63,7 +64,8 @@ Policy random_player(engine::Random& rng) {
     p.name = "random";
     for (const ShopItem& i : shop_items()) (i.diamonds ? p.diamond_order : p.coin_order).push_back({i.list_id, true});
     auto shuffle = [&](std::vector<BuyStep>& v) {
-        for (std::size_t k = v.size(); k > 1; --k) std::swap(v[k - 1], v[static_cast<std::size_t>(rng.range(0, static_cast<int>(k)))]);
+        for (std::size_t k = v.size(); k > 1; --k)
+            std::swap(v[k - 1], v[static_cast<std::size_t>(rng.range(0, static_cast<int>(k)))]);
     };
     shuffle(p.coin_order);
     shuffle(p.diamond_order);

@@ -24,13 +24,13 @@ enum class Moment {
 
 struct Policy {
     std::string name;
-    std::vector<BuyStep> coin_order;     // bought with coins, each when affordable, in this order
-    std::vector<BuyStep> diamond_order;  // bought with diamonds, likewise
+    std::vector<BuyStep> coin_order;          // bought with coins, each when affordable, in this order
+    std::vector<BuyStep> diamond_order;       // bought with diamonds, likewise
     float fill_low = 0.9f, fill_high = 1.0f;  // the launch strength is drawn from this range
     Moment moment = Moment::falling;
-    float low_height = 6;        // world units above the ground line for Moment::falling
-    float chance = 0;            // per frame, for Moment::random
-    int units_per_flight = 1;    // bought power-up units (magnet, blue fire, big boost) used per flight
+    float low_height = 6;      // world units above the ground line for Moment::falling
+    float chance = 0;          // per frame, for Moment::random
+    int units_per_flight = 1;  // bought power-up units (magnet, blue fire, big boost) used per flight
 };
 
 // "careful", "greedy" or "random"; `rng` shuffles the random player's order.
@@ -40,13 +40,13 @@ const std::vector<std::string>& policy_names();
 // What the hero is doing, as the policy sees it in one frame of a flight.
 struct FlightView {
     int frames_since_launch = 0;
-    float height = 0;        // within the play field
+    float height = 0;  // within the play field
     engine::Vec2 velocity;
-    int shots = 0;           // gun shots left this flight plus spare shots owned
-    int boosts = 0;          // small boost charges left this flight
-    int shields = 0;         // shield charges left this flight
-    int units[6]{};          // owned units of power-ups by slot (2, 4 and 5 are used)
-    int units_used = 0;      // bought units used in this flight
+    int shots = 0;                      // gun shots left this flight plus spare shots owned
+    int boosts = 0;                     // small boost charges left this flight
+    int shields = 0;                    // shield charges left this flight
+    int units[6]{};                     // owned units of power-ups by slot (2, 4 and 5 are used)
+    int units_used = 0;                 // bought units used in this flight
     int frames_since_action = 1 << 20;  // since the policy's last action in this flight
 };
 

@@ -59,8 +59,9 @@ std::string summary_csv(const std::vector<CareerResult>& careers) {
     for (std::size_t k = 0; k < careers.size(); ++k) {
         const CareerResult& r = careers[k];
         const CareerMeasures m = measure(r);
-        o << k + 1 << ',' << r.seed << ',' << r.flights.size() << ',' << fixed(r.flights.empty() ? 0 : r.flights.back().minutes, 2)
-          << ',' << r.saved_coins << ',' << r.saved_diamonds;
+        o << k + 1 << ',' << r.seed << ',' << r.flights.size() << ','
+          << fixed(r.flights.empty() ? 0 : r.flights.back().minutes, 2) << ',' << r.saved_coins << ','
+          << r.saved_diamonds;
         for (const Target& t : targets()) o << ',' << shown(t, t.value(m), 2);
         for (const ItemTimes& t : r.items) o << ',' << (t.bought.happened() ? fixed(t.bought.minutes, 2) : "never");
         o << '\n';
@@ -82,14 +83,16 @@ std::string median_moment(const std::vector<CareerResult>& careers, std::size_t 
 
 std::string career_csv(const CareerResult& r) {
     std::ostringstream o;
-    o << "flight,starter,gun,fill,distance_m,record_m,new_record,top,flight_s,round_s,play_min,paid,pickups,diamonds,diamonds_paid,"
+    o << "flight,starter,gun,fill,distance_m,record_m,new_record,top,flight_s,round_s,play_min,paid,pickups,diamonds,"
+         "diamonds_paid,"
          "spent,spent_diamonds,coins,diamond_balance,actions,capped,caught,bought\n";
     for (const FlightRow& f : r.flights)
         o << f.flight << ',' << f.starter << ',' << f.gun << ',' << fixed(f.fill, 3) << ',' << f.distance << ','
-          << f.record << ',' << (f.new_record ? 1 : 0) << ',' << fixed(f.top, 1) << ',' << fixed(f.seconds, 2) << ',' << fixed(f.cycle_seconds, 2)
-          << ',' << fixed(f.minutes, 3) << ',' << f.paid << ',' << f.pickups << ',' << f.diamonds << ',' << f.diamonds_paid << ',' << f.spent << ','
-          << f.spent_diamonds << ',' << f.coins << ',' << f.diamond_balance << ',' << f.actions << ','
-          << (f.capped ? 1 : 0) << ',' << (f.caught ? 1 : 0) << ',' << csv_field(f.bought) << '\n';
+          << f.record << ',' << (f.new_record ? 1 : 0) << ',' << fixed(f.top, 1) << ',' << fixed(f.seconds, 2) << ','
+          << fixed(f.cycle_seconds, 2) << ',' << fixed(f.minutes, 3) << ',' << f.paid << ',' << f.pickups << ','
+          << f.diamonds << ',' << f.diamonds_paid << ',' << f.spent << ',' << f.spent_diamonds << ',' << f.coins << ','
+          << f.diamond_balance << ',' << f.actions << ',' << (f.capped ? 1 : 0) << ',' << (f.caught ? 1 : 0) << ','
+          << csv_field(f.bought) << '\n';
     return o.str();
 }
 
@@ -105,8 +108,8 @@ std::string summary_text(const BalanceOptions& o, const std::vector<CareerResult
         int met = 0;
         for (const CareerMeasures& c : m) v.push_back(t.value(c)), met += t.met(t.value(c)) ? 1 : 0;
         const auto [mid, lo, hi] = spread(v);
-        s << "| " << t.name << " | " << t.limit << " | " << shown(t, mid, 1) << " | " << shown(t, lo, 1) << " | " << shown(t, hi, 1)
-          << " | " << met << "/" << careers.size() << " |\n";
+        s << "| " << t.name << " | " << t.limit << " | " << shown(t, mid, 1) << " | " << shown(t, lo, 1) << " | "
+          << shown(t, hi, 1) << " | " << met << "/" << careers.size() << " |\n";
     }
     const auto rows = total_rows(careers);
     std::string never;
@@ -116,7 +119,10 @@ std::string summary_text(const BalanceOptions& o, const std::vector<CareerResult
     for (const CareerResult& r : careers)
         for (const FlightRow& f : r.flights) caught += f.caught ? 1 : 0, ++flights;
     s << "| flights ended in a catch | | " << caught << " of " << flights << " | | | |\n";
-    s << "| obstacle rows never spawned | none | " << (rows.empty() ? "no catalogue" : never.empty() ? "none" : never)
+    s << "| obstacle rows never spawned | none | "
+      << (rows.empty()    ? "no catalogue"
+          : never.empty() ? "none"
+                          : never)
       << " | | |\n";
     return s.str();
 }
@@ -132,7 +138,8 @@ bool write_report(const std::string& dir, const BalanceOptions& o, const std::ve
         return false;
     }
     for (std::size_t k = 0; k < careers.size(); ++k)
-        if (!write_file(fs::path(dir) / "careers" / ("career_" + std::to_string(k + 1) + ".csv"), career_csv(careers[k]), error))
+        if (!write_file(fs::path(dir) / "careers" / ("career_" + std::to_string(k + 1) + ".csv"),
+                        career_csv(careers[k]), error))
             return false;
     if (!write_file(fs::path(dir) / "summary.csv", summary_csv(careers), error)) return false;
 

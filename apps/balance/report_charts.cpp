@@ -46,7 +46,8 @@ std::vector<std::pair<double, double>> coin_rate(const CareerResult& r) {
     std::vector<std::pair<double, double>> p;
     for (std::size_t end = kWindow; end <= r.flights.size(); end += kWindow) {
         double coins = 0, seconds = 0;
-        for (std::size_t i = end - kWindow; i < end; ++i) coins += static_cast<double>(r.flights[i].paid), seconds += r.flights[i].cycle_seconds;
+        for (std::size_t i = end - kWindow; i < end; ++i)
+            coins += static_cast<double>(r.flights[i].paid), seconds += r.flights[i].cycle_seconds;
         if (seconds > 0) p.emplace_back(r.flights[end - 1].minutes, coins / (seconds / 60));
     }
     return p;
@@ -61,7 +62,8 @@ svg::BarChart item_times(const std::vector<CareerResult>& careers, bool in_minut
     svg::BarSeries affordable{"affordable", svg::palette(0), {}}, bought{"bought", svg::palette(1), {}};
     const auto& items = shop_items();
     for (std::size_t i = 0; i < items.size(); ++i) {
-        chart.categories.push_back(items[i].name + " (" + std::to_string(items[i].price) + (items[i].diamonds ? " dol)" : ")"));
+        chart.categories.push_back(items[i].name + " (" + std::to_string(items[i].price) +
+                                   (items[i].diamonds ? " dol)" : ")"));
         for (auto* s : {&affordable, &bought}) {
             std::vector<double> v;
             for (const CareerResult& r : careers) {
@@ -105,7 +107,8 @@ svg::BarChart flight_lengths(const std::vector<CareerResult>& careers) {
     auto text = [](double v) { return svg::short_number(v); };
     for (std::size_t b = 0; b < bins; ++b) {
         const double lo = width * static_cast<double>(b);
-        chart.categories.push_back(b + 1 == bins && covered > bins ? text(lo) + " s and longer" : text(lo) + " to " + text(lo + width) + " s");
+        chart.categories.push_back(b + 1 == bins && covered > bins ? text(lo) + " s and longer"
+                                                                   : text(lo) + " to " + text(lo + width) + " s");
         series.values.push_back(seconds.empty() ? 0 : 100 * count[b] / static_cast<double>(seconds.size()));
     }
     chart.series = {series};
@@ -154,7 +157,8 @@ svg::BarChart coin_sources(const std::vector<CareerResult>& careers) {
             const double distance = f.capped ? 0 : static_cast<double>(f.distance);
             const std::array<double, 3> parts{distance, static_cast<double>(f.pickups),
                                               static_cast<double>(f.paid - f.pickups) - distance};
-            const auto at = static_cast<std::size_t>(std::find(starters.begin(), starters.end(), f.starter) - starters.begin());
+            const auto at =
+                static_cast<std::size_t>(std::find(starters.begin(), starters.end(), f.starter) - starters.begin());
             for (std::size_t k = 0; k < 3; ++k) sums[at][k] += parts[k], sums.back()[k] += parts[k];
         }
     svg::BarSeries distance{"distance", svg::palette(2), {}}, pickups{"pickups", svg::palette(1), {}},
@@ -191,9 +195,9 @@ svg::BarChart obstacle_rows(const std::vector<CareerResult>& careers) {
 std::vector<std::pair<std::string, std::string>> report_charts(const std::vector<CareerResult>& careers) {
     return {
         {"distance.svg", svg::render(per_career(careers, "Distance per flight", "flight", "metres", distances))},
-        {"coins_per_minute.svg", svg::render(per_career(careers, "Coins per minute of play (over " +
-                                                                     std::to_string(kWindow) + " flights)",
-                                                        "minutes of play", "coins per minute", coin_rate))},
+        {"coins_per_minute.svg",
+         svg::render(per_career(careers, "Coins per minute of play (over " + std::to_string(kWindow) + " flights)",
+                                "minutes of play", "coins per minute", coin_rate))},
         {"item_minutes.svg", svg::render(item_times(careers, true))},
         {"item_flights.svg", svg::render(item_times(careers, false))},
         {"flight_seconds.svg", svg::render(flight_lengths(careers))},

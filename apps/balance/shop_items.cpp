@@ -7,9 +7,10 @@
 
 namespace {
 
-constexpr std::array<const char*, 6> kPowerUps{"small boost", "shield", "magnet", "spare shot", "blue fire", "big boost"};
-constexpr std::array<const char*, 6> kStarters{"cannon",     "slingshot",   "sighted cannon",
-                                               "big sighted cannon", "fuse barrel", "big cannon"};
+constexpr std::array<const char*, 6> kPowerUps{"small boost", "shield",    "magnet",
+                                               "spare shot",  "blue fire", "big boost"};
+constexpr std::array<const char*, 6> kStarters{"cannon",      "slingshot", "sighted cannon", "big sighted cannon",
+                                               "fuse barrel", "big cannon"};
 
 std::vector<ShopItem> build() {
     const ff_records::acc account = ff_records::default_account();
@@ -31,7 +32,8 @@ std::vector<ShopItem> build() {
 }  // namespace
 
 std::string starter_name(int id) {
-    return id >= 0 && static_cast<std::size_t>(id) < kStarters.size() ? kStarters[static_cast<std::size_t>(id)] : "starter " + std::to_string(id);
+    return id >= 0 && static_cast<std::size_t>(id) < kStarters.size() ? kStarters[static_cast<std::size_t>(id)]
+                                                                      : "starter " + std::to_string(id);
 }
 
 bool ShopItem::is_starter() const { return tab() == tab::starters; }

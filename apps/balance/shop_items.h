@@ -9,7 +9,7 @@ struct ShopItem {
     std::int32_t list_id = 0;  // 10 × tab + entry, the argument of weap_buy_eq_canv
     std::string name;          // for the report
     std::int64_t price = 0;
-    bool diamonds = false;     // priced in diamonds (characters), else coins
+    bool diamonds = false;  // priced in diamonds (characters), else coins
     std::int32_t tab() const { return list_id / 10; }
     std::int32_t entry() const { return list_id % 10; }
     bool is_starter() const;

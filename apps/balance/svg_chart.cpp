@@ -43,7 +43,8 @@ std::vector<double> linear_ticks(double lo, double hi, int count) {
             break;
         }
     std::vector<double> ticks;
-    for (double t = std::ceil(lo / step) * step; t <= hi + step * 1e-9; t += step) ticks.push_back(std::fabs(t) < step * 1e-9 ? 0 : t);
+    for (double t = std::ceil(lo / step) * step; t <= hi + step * 1e-9; t += step)
+        ticks.push_back(std::fabs(t) < step * 1e-9 ? 0 : t);
     return ticks;
 }
 
@@ -102,7 +103,8 @@ void header(std::ostringstream& o, double height, const std::string& title) {
 void legend(std::ostringstream& o, const std::vector<std::pair<std::string, std::string>>& entries, double y) {
     double x = kLeft;
     for (const auto& [label, colour] : entries) {
-        o << "<rect x=\"" << num(x) << "\" y=\"" << num(y - 9) << "\" width=\"12\" height=\"12\" fill=\"" << colour << "\"/>"
+        o << "<rect x=\"" << num(x) << "\" y=\"" << num(y - 9) << "\" width=\"12\" height=\"12\" fill=\"" << colour
+          << "\"/>"
           << "<text x=\"" << num(x + 16) << "\" y=\"" << num(y + 1) << "\">" << escape(label) << "</text>\n";
         x += 28 + 7.0 * static_cast<double>(label.size());
     }
@@ -147,18 +149,18 @@ std::string render(const LineChart& chart) {
     for (const double t : ya.ticks()) {
         o << "<line x1=\"" << num(kLeft) << "\" x2=\"" << num(kWidth - kRight) << "\" y1=\"" << num(ya(t)) << "\" y2=\""
           << num(ya(t)) << "\" stroke=\"#e4e4e4\"/>"
-          << "<text x=\"" << num(kLeft - 6) << "\" y=\"" << num(ya(t) + 4) << "\" text-anchor=\"end\">" << short_number(t)
-          << "</text>\n";
+          << "<text x=\"" << num(kLeft - 6) << "\" y=\"" << num(ya(t) + 4) << "\" text-anchor=\"end\">"
+          << short_number(t) << "</text>\n";
     }
     for (const double t : xa.ticks())
         o << "<text x=\"" << num(xa(t)) << "\" y=\"" << num(height - kBottom + 18) << "\" text-anchor=\"middle\">"
           << short_number(t) << "</text>\n";
     o << "<rect x=\"" << num(kLeft) << "\" y=\"" << num(kTop) << "\" width=\"" << num(kWidth - kLeft - kRight)
       << "\" height=\"" << num(height - kTop - kBottom) << "\" fill=\"none\" stroke=\"#444\"/>\n";
-    o << "<text x=\"" << num((kLeft + kWidth - kRight) / 2) << "\" y=\"" << num(height - 14) << "\" text-anchor=\"middle\">"
-      << escape(chart.x_label) << "</text>\n";
-    o << "<text transform=\"translate(18 " << num((kTop + height - kBottom) / 2) << ") rotate(-90)\" text-anchor=\"middle\">"
-      << escape(chart.y_label) << "</text>\n";
+    o << "<text x=\"" << num((kLeft + kWidth - kRight) / 2) << "\" y=\"" << num(height - 14)
+      << "\" text-anchor=\"middle\">" << escape(chart.x_label) << "</text>\n";
+    o << "<text transform=\"translate(18 " << num((kTop + height - kBottom) / 2)
+      << ") rotate(-90)\" text-anchor=\"middle\">" << escape(chart.y_label) << "</text>\n";
     std::vector<std::pair<std::string, std::string>> entries;
     for (const Line& l : chart.lines) {
         std::string path;
@@ -191,8 +193,8 @@ std::string render(const BarChart& chart) {
     std::ostringstream o;
     header(o, height, chart.title);
     for (const double t : xa.ticks())
-        o << "<line x1=\"" << num(xa(t)) << "\" x2=\"" << num(xa(t)) << "\" y1=\"" << num(top) << "\" y2=\"" << num(bottom)
-          << "\" stroke=\"#e4e4e4\"/><text x=\"" << num(xa(t)) << "\" y=\"" << num(bottom + 16)
+        o << "<line x1=\"" << num(xa(t)) << "\" x2=\"" << num(xa(t)) << "\" y1=\"" << num(top) << "\" y2=\""
+          << num(bottom) << "\" stroke=\"#e4e4e4\"/><text x=\"" << num(xa(t)) << "\" y=\"" << num(bottom + 16)
           << "\" text-anchor=\"middle\">" << short_number(t) << "</text>\n";
     o << "<text x=\"" << num((left + xa.to) / 2) << "\" y=\"" << num(bottom + 36) << "\" text-anchor=\"middle\">"
       << escape(chart.value_label) << "</text>\n";
@@ -214,8 +216,8 @@ std::string render(const BarChart& chart) {
             const double x1 = chart.log_x && !(*v > 0) ? x0 : xa(*v);
             o << "<rect x=\"" << num(x0) << "\" y=\"" << num(by) << "\" width=\"" << num(std::max(0.0, x1 - x0))
               << "\" height=\"" << num(std::max(1.0, bar - 1)) << "\" fill=\"" << chart.series[s].colour << "\"/>"
-              << "<text x=\"" << num(x1 + 3) << "\" y=\"" << num(by + bar - 1) << "\" font-size=\"10\">" << short_number(*v)
-              << "</text>\n";
+              << "<text x=\"" << num(x1 + 3) << "\" y=\"" << num(by + bar - 1) << "\" font-size=\"10\">"
+              << short_number(*v) << "</text>\n";
         }
     }
     o << "<line x1=\"" << num(left) << "\" x2=\"" << num(left) << "\" y1=\"" << num(top) << "\" y2=\"" << num(bottom)

@@ -31,7 +31,7 @@ struct BarSeries {
 struct BarChart {
     std::string title, value_label;
     std::vector<std::string> categories;  // one row of bars each, top to bottom
-    std::vector<BarSeries> series;         // side by side within a row
+    std::vector<BarSeries> series;        // side by side within a row
     bool log_x = false;
     std::string missing_text = "never";
 };

@@ -55,12 +55,14 @@ CareerMeasures measure(const CareerResult& r) {
         }
         bought.push_back(t.bought.minutes);
         m.first_purchase_flight = std::min(m.first_purchase_flight, static_cast<double>(t.bought.flight));
-        m.most_items_after_one_flight = std::max(m.most_items_after_one_flight, static_cast<double>(++per_flight[t.bought.flight]));
+        m.most_items_after_one_flight =
+            std::max(m.most_items_after_one_flight, static_cast<double>(++per_flight[t.bought.flight]));
         all = std::max(all, t.bought.minutes);
     }
     if (every_item) m.all_items_minutes = all;
     std::sort(bought.begin(), bought.end());
-    for (std::size_t i = 1; i < bought.size(); ++i) m.longest_wait_minutes = std::max(m.longest_wait_minutes, bought[i] - bought[i - 1]);
+    for (std::size_t i = 1; i < bought.size(); ++i)
+        m.longest_wait_minutes = std::max(m.longest_wait_minutes, bought[i] - bought[i - 1]);
     if (!every_item && !r.flights.empty()) {
         const double last = bought.empty() ? 0 : bought.back();
         m.longest_wait_minutes = std::max(m.longest_wait_minutes, r.flights.back().minutes - last);
@@ -79,30 +81,36 @@ CareerMeasures measure(const CareerResult& r) {
     const auto rates = coins_per_minute_by_starter(r);
     for (std::size_t i = 1; i < rates.size(); ++i)
         if (!(rates[i].second > rates[i - 1].second)) m.coins_rise_with_starters = 0;
-    if (r.spawns > 0) m.spawns_removed_first_frame_percent = 100.0 * static_cast<double>(r.spawns_removed_first_frame) / static_cast<double>(r.spawns);
+    if (r.spawns > 0)
+        m.spawns_removed_first_frame_percent =
+            100.0 * static_cast<double>(r.spawns_removed_first_frame) / static_cast<double>(r.spawns);
     return m;
 }
 
 const std::vector<Target>& targets() {
     static const std::vector<Target> list{
-        {"median flight, starters 0-3 (seconds)", "<= 45", [](const CareerMeasures& m) { return m.median_flight_small_seconds; },
+        {"median flight, starters 0-3 (seconds)", "<= 45",
+         [](const CareerMeasures& m) { return m.median_flight_small_seconds; },
          [](double v) { return none(v) || v <= 45; }},
-        {"median flight, starters 4-5 (seconds)", "<= 100", [](const CareerMeasures& m) { return m.median_flight_big_seconds; },
+        {"median flight, starters 4-5 (seconds)", "<= 100",
+         [](const CareerMeasures& m) { return m.median_flight_big_seconds; },
          [](double v) { return none(v) || v <= 100; }},
         {"95th percentile flight (seconds)", "<= 150", [](const CareerMeasures& m) { return m.p95_flight_seconds; },
          [](double v) { return none(v) || v <= 150; }},
-        {"flights at the frame cap", "0", [](const CareerMeasures& m) { return m.capped_flights; }, [](double v) { return v == 0; }},
+        {"flights at the frame cap", "0", [](const CareerMeasures& m) { return m.capped_flights; },
+         [](double v) { return v == 0; }},
         {"first purchase (flight)", "2 to 5", [](const CareerMeasures& m) { return m.first_purchase_flight; },
          [](double v) { return v >= 2 && v <= 5; }},
-        {"most items bought after one flight", "<= 2", [](const CareerMeasures& m) { return m.most_items_after_one_flight; },
-         [](double v) { return v <= 2; }},
-        {"longest wait between purchases (minutes)", "<= 30", [](const CareerMeasures& m) { return m.longest_wait_minutes; },
-         [](double v) { return v <= 30; }},
+        {"most items bought after one flight", "<= 2",
+         [](const CareerMeasures& m) { return m.most_items_after_one_flight; }, [](double v) { return v <= 2; }},
+        {"longest wait between purchases (minutes)", "<= 30",
+         [](const CareerMeasures& m) { return m.longest_wait_minutes; }, [](double v) { return v <= 30; }},
         {"every item (minutes)", "<= 480", [](const CareerMeasures& m) { return m.all_items_minutes; },
          [](double v) { return v <= 480; }},
-        {"coins per minute rise with each starter", "yes", [](const CareerMeasures& m) { return m.coins_rise_with_starters; },
-         [](double v) { return v == 1; }, true},
-        {"spawns removed in their first frame (%)", "<= 10", [](const CareerMeasures& m) { return m.spawns_removed_first_frame_percent; },
+        {"coins per minute rise with each starter", "yes",
+         [](const CareerMeasures& m) { return m.coins_rise_with_starters; }, [](double v) { return v == 1; }, true},
+        {"spawns removed in their first frame (%)", "<= 10",
+         [](const CareerMeasures& m) { return m.spawns_removed_first_frame_percent; },
          [](double v) { return none(v) || v <= 10; }},
     };
     return list;

@@ -24,7 +24,7 @@ struct CareerMeasures {
     // Longest stretch without a purchase, in minutes; still open at the career's end when
     // something was never bought.
     double longest_wait_minutes = 0;
-    double all_items_minutes = kNever;  // until every item was bought
+    double all_items_minutes = kNever;    // until every item was bought
     double coins_rise_with_starters = 1;  // 1: every starter equipped earns more a minute than the one before
     double spawns_removed_first_frame_percent = kNone;
 };

@@ -14,7 +14,9 @@ namespace {
 
 std::string how_it_ended(int status) {
     if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
-    if (WIFSIGNALED(status)) return std::string("killed by signal ") + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
+    if (WIFSIGNALED(status))
+        return std::string("killed by signal ") + std::to_string(WTERMSIG(status)) + " (" +
+               strsignal(WTERMSIG(status)) + ")";
     return "stopped";
 }
 
@@ -47,8 +49,7 @@ bool run_jobs(const WorkerPool& pool, int count) {
                 const int out = fds[1];
                 auto tick = [out] {
                     const char b = 1;
-                    while (::write(out, &b, 1) < 0 && errno == EINTR) {
-                    }
+                    while (::write(out, &b, 1) < 0 && errno == EINTR) {}
                 };
                 int status = 1;
                 try {

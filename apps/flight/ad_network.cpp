@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kScript = "script:";
 // No network's events for a session run to megabytes; this bounds a device such as /dev/zero.
 constexpr std::size_t kLongestAdScript = 32u << 20;
-}
+}  // namespace
 
 bool is_ad_network_choice(const std::string& choice) {
     return choice == "desktop" || choice == "none" || (choice.starts_with(kScript) && choice.size() > kScript.size());
@@ -17,7 +17,8 @@ bool is_ad_network_choice(const std::string& choice) {
 
 std::shared_ptr<engine::ads::Provider> make_ad_network(const std::string& choice, std::uint64_t seed,
                                                        engine::Sprite card, std::string& error) {
-    if (choice == "desktop") return std::make_shared<engine::ads::DesktopProvider>(seed, engine::ads::DesktopNetwork{}, card);
+    if (choice == "desktop")
+        return std::make_shared<engine::ads::DesktopProvider>(seed, engine::ads::DesktopNetwork{}, card);
     if (choice == "none") return std::make_shared<engine::ads::OfflineProvider>();
     if (!is_ad_network_choice(choice)) {
         error = "unknown advertising network \"" + choice + "\" (desktop, none or script:FILE)";

@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
     // After the mixer: starting SDL's audio puts in handlers that only a window's events report.
     if (options.headless) catch_stop_signals();
     engine::Scene scene;
-    scene.random().reseed(options.seed.value_or(
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    scene.random().reseed(
+        options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     scene.set_screen_size({static_cast<float>(options.width), static_cast<float>(options.height)});
 
     // Headless runs too: the state's layout reports the text as the window would draw it.

@@ -35,7 +35,8 @@ bool screen_size(std::string_view s, int& w, int& h) {
 
 bool row_range(std::string_view s, std::pair<std::int32_t, std::int32_t>& out) {
     const auto colon = s.find(':');
-    return colon != std::string_view::npos && whole(s.substr(0, colon), out.first) && whole(s.substr(colon + 1), out.second);
+    return colon != std::string_view::npos && whole(s.substr(0, colon), out.first) &&
+           whole(s.substr(colon + 1), out.second);
 }
 
 }  // namespace
@@ -63,7 +64,8 @@ const char* usage_text() {
            "  --ad-unit-interstitial ID, --ad-unit-rewarded ID\n"
            "                      the network's unit ids (default: from settings.json)\n"
            "  --assets DIR        the game's assets (sprites, tuning.json, obstacles.json, ...)\n"
-           "                      to play with (default " FLIGHT_ASSET_DIR ")\n"
+           "                      to play with (default " FLIGHT_ASSET_DIR
+           ")\n"
            "  --catalogue FILE    read the obstacle catalogue from FILE instead of the\n"
            "                      assets' obstacles.json (catalogue_save writes it)\n"
            "  --obstacle-rows MIN:MAX  spawn only catalogue rows MIN (included) to MAX\n"
@@ -102,12 +104,14 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
         } else if (arg == "--frames") {
             std::uint64_t n;
             if (!value(v)) return std::nullopt;
-            if (!whole(v, n)) return error = "--frames takes a whole number, not \"" + std::string(v) + "\"", std::nullopt;
+            if (!whole(v, n))
+                return error = "--frames takes a whole number, not \"" + std::string(v) + "\"", std::nullopt;
             o.frames = n;
         } else if (arg == "--seed") {
             std::uint64_t n;
             if (!value(v)) return std::nullopt;
-            if (!whole(v, n)) return error = "--seed takes a whole number, not \"" + std::string(v) + "\"", std::nullopt;
+            if (!whole(v, n))
+                return error = "--seed takes a whole number, not \"" + std::string(v) + "\"", std::nullopt;
             o.seed = n;
         } else if (arg == "--screen") {
             if (!value(v)) return std::nullopt;
@@ -116,23 +120,25 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
         } else if (arg == "--trace-keys") {
             if (!value(v)) return std::nullopt;
             if (!key_list(v, o.trace_keys))
-                return error = "--trace-keys takes names separated by commas, not \"" + std::string(v) + "\"", std::nullopt;
+                return error = "--trace-keys takes names separated by commas, not \"" + std::string(v) + "\"",
+                       std::nullopt;
         } else if (arg == "--obstacle-rows") {
             std::pair<std::int32_t, std::int32_t> rows;
             if (!value(v)) return std::nullopt;
             if (!row_range(v, rows))
-                return error = "--obstacle-rows takes MIN:MAX, two whole numbers, not \"" + std::string(v) + "\"", std::nullopt;
+                return error = "--obstacle-rows takes MIN:MAX, two whole numbers, not \"" + std::string(v) + "\"",
+                       std::nullopt;
             o.obstacle_rows = rows;
         } else if (arg == "--data-dir" || arg == "--input" || arg == "--record" || arg == "--state-out" ||
                    arg == "--trace" || arg == "--screenshot" || arg == "--catalogue" || arg == "--frame-times" ||
                    arg == "--assets") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) return error = std::string(arg) + " needs a non-empty value", std::nullopt;
-            std::string& field = arg == "--data-dir"    ? o.data_dir
-                                 : arg == "--input"     ? o.input_file
-                                 : arg == "--record"    ? o.record_file
-                                 : arg == "--state-out" ? o.state_out_file
-                                 : arg == "--trace"     ? o.trace_file
+            std::string& field = arg == "--data-dir"     ? o.data_dir
+                                 : arg == "--input"      ? o.input_file
+                                 : arg == "--record"     ? o.record_file
+                                 : arg == "--state-out"  ? o.state_out_file
+                                 : arg == "--trace"      ? o.trace_file
                                  : arg == "--catalogue"  ? o.catalogue_file
                                  : arg == "--assets"     ? o.assets
                                  : arg == "--screenshot" ? o.screenshot_file
@@ -142,7 +148,9 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
             if (!value(v)) return std::nullopt;
             if (arg == "--ads" && !is_ad_network_choice(std::string(v)))
                 return error = "--ads takes desktop, none or script:FILE, not \"" + std::string(v) + "\"", std::nullopt;
-            auto& field = arg == "--ads" ? o.ads : arg == "--ad-unit-interstitial" ? o.ad_unit_interstitial : o.ad_unit_rewarded;
+            auto& field = arg == "--ads"                    ? o.ads
+                          : arg == "--ad-unit-interstitial" ? o.ad_unit_interstitial
+                                                            : o.ad_unit_rewarded;
             field = std::string(v);
         } else {
             error = "unknown option \"" + std::string(arg) + "\" (see --help)";

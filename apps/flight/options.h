@@ -8,7 +8,7 @@
 
 struct RunOptions {
     bool headless = false;
-    bool mute = false;  // the window's sound goes to no device (headless runs never have one)
+    bool mute = false;                    // the window's sound goes to no device (headless runs never have one)
     std::optional<std::uint64_t> frames;  // stop after this many frames
     std::optional<std::uint64_t> seed;    // default: from the clock
     std::string data_dir;                 // default: SDL's pref path
@@ -18,7 +18,7 @@ struct RunOptions {
     // For this run only, over the settings file's values.
     std::optional<std::string> ads, ad_unit_interstitial, ad_unit_rewarded;
     std::string assets = FLIGHT_ASSET_DIR;  // sprites, tuning, catalogue: a copy lets a designer try numbers
-    std::string catalogue_file;  // default: the assets' obstacle catalogue
+    std::string catalogue_file;             // default: the assets' obstacle catalogue
     std::optional<std::pair<std::int32_t, std::int32_t>> obstacle_rows;  // default: the tuning's
     bool editor = false;  // the designers' obstacle editor instead of the game
     bool help = false;

@@ -29,8 +29,7 @@ int open_for_reading(const std::string& path, const std::string& what, bool devi
     if (::fstat(fd, &st) != 0) error = "cannot read " + what + " " + path + ": " + reason();
     else if ((kind = not_a_file(st.st_mode)) || (!devices_too && !S_ISREG(st.st_mode)))
         error = what + " " + path + " is " + (kind ? kind : "a device") + ", not a file";
-    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0)
-        return fd;
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0) return fd;
     else error = "cannot read " + what + " " + path + ": " + reason();
     ::close(fd);
     return -1;

@@ -29,7 +29,8 @@ bool open_run_files(const RunOptions& options, RunFiles& files, std::string& err
         engine::ScriptError script_error;
         auto actions = engine::parse_input_script(text, script_error);
         if (!actions)
-            return error = options.input_file + " line " + std::to_string(script_error.line) + ": " + script_error.message,
+            return error =
+                       options.input_file + " line " + std::to_string(script_error.line) + ": " + script_error.message,
                    false;
         files.script = std::move(*actions);
     }

@@ -25,8 +25,8 @@ std::string json_text(const nlohmann::ordered_json& state, int indent = -1) {
 
 std::shared_ptr<engine::ads::Provider> Runner::ad_network(const settings& prefs, engine::SpriteLibrary& sprites,
                                                           std::string& error) const {
-    const std::uint64_t seed = options_.seed.value_or(
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const std::uint64_t seed =
+        options_.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     const engine::Sprite card = sprites.has("ad_card") ? sprites.get("ad_card") : nullptr;
     auto network = make_ad_network(prefs.ads, seed, card, error);
     // A bad choice in the settings file must not stop the game: it runs without adverts.
@@ -161,7 +161,8 @@ int Runner::run(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
 std::optional<int> Runner::start(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
                                  engine::audio::SoundPlayer* player) {
     window_ = window;
-    content::GameOptions game_options{options_.catalogue_file, options_.obstacle_rows, player, load_settings(options_.data_dir), {}};
+    content::GameOptions game_options{
+        options_.catalogue_file, options_.obstacle_rows, player, load_settings(options_.data_dir), {}};
     settings& prefs = game_options.prefs;
     if (options_.ads) prefs.ads = *options_.ads;
     if (options_.ad_unit_interstitial) prefs.ad_unit_interstitial = *options_.ad_unit_interstitial;

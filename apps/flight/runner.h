@@ -60,6 +60,6 @@ private:
     FrameTimes frame_times_;
     engine::sdl::SdlBackend* window_ = nullptr;
     engine::SceneDriver driver_;  // its pointer is the player's, or the script's
-    std::optional<int> failed_;  // the exit status once a frame could not write its trace
+    std::optional<int> failed_;   // the exit status once a frame could not write its trace
     std::function<void(nlohmann::ordered_json&)> describe_editor_;  // with --editor
 };

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kMargin = 0.12f;  // of the size, around each fitted picture
+constexpr float kMargin = 0.12f;              // of the size, around each fitted picture
 constexpr Uint8 kSky[] = {0x9f, 0xd8, 0xf0};  // behind the background's open sky
 
 SDL_Surface* load(const char* path, int width, int height) {

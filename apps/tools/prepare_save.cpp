@@ -15,7 +15,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N] [--diamonds N] [--units N] [--rekl N] [--power N]\n"
+    "usage: prepare_save DATA_DIR [--starter ID] [--gun ID] [--character ID] [--coins N] [--diamonds N] [--units N] "
+    "[--rekl N] [--power N]\n"
     "Writes DATA_DIR/jop.jop (making the folder if need be): the default account with these items equipped\n"
     "(ids from 0), these coins and diamonds, N units of each used-up power-up (0 to 1000) and the advert\n"
     "counter (0 to 2); --power N (0 to 100000) sets the launch power of the starter equipped when it is\n"
@@ -24,7 +25,8 @@ constexpr const char* kUsage =
 bool equip(std::vector<ff_records::all_so>& list, std::string_view value) {
     int id = -1;
     auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), id);
-    if (ec != std::errc() || p != value.data() + value.size() || id < 0 || id >= static_cast<int>(list.size())) return false;
+    if (ec != std::errc() || p != value.data() + value.size() || id < 0 || id >= static_cast<int>(list.size()))
+        return false;
     for (auto& e : list) e.eqp = e.id == id ? ff_records::equiping::eqip : ff_records::equiping::not_eqip;
     return true;
 }
@@ -62,19 +64,16 @@ int main(int argc, char** argv) {
             ok = number(value, units) && units >= 0 && units <= 1000;
             for (std::size_t i = 2; ok && i < account.all_stuf.size(); ++i)
                 account.all_stuf[i].max_pul = static_cast<std::int32_t>(units);
-        }
-        else if (option == "--rekl") {
+        } else if (option == "--rekl") {
             std::int64_t rekl = 0;
             ok = number(value, rekl) && rekl >= 0 && rekl < 3;
             account.rekl = static_cast<std::int32_t>(rekl);
-        }
-        else if (option == "--power") {
+        } else if (option == "--power") {
             std::int64_t power = 0;
             ok = number(value, power) && power >= 0 && power <= 100000;
             for (auto& e : account.all_canon)
                 if (ok && e.eqp == ff_records::equiping::eqip) e.power = static_cast<float>(power);
-        }
-        else {
+        } else {
             std::fprintf(stderr, "prepare_save: unknown option %s\n", argv[i]);
             return 2;
         }
@@ -87,7 +86,8 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        std::fprintf(stderr, "prepare_save: cannot make the data folder %s: %s\n", folder.c_str(), error.message().c_str());
+        std::fprintf(stderr, "prepare_save: cannot make the data folder %s: %s\n", folder.c_str(),
+                     error.message().c_str());
         return 1;
     }
     engine::set_log_quiet(true);  // the one line below says what went wrong

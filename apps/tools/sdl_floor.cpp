@@ -53,26 +53,27 @@ int main(int argc, char** argv) {
     if (!times.open(times_file)) return usage(("cannot write " + times_file).c_str());
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::fprintf(stderr, "sdl_floor: %s\n", SDL_GetError()), 1;
-    SDL_Window* window = SDL_CreateWindow("Flight floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_SHOWN);
+    SDL_Window* window = SDL_CreateWindow("Flight floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_SHOWN);
     SDL_Renderer* renderer =
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return std::fprintf(stderr, "sdl_floor: %s\n", SDL_GetError()), 1;
     // A picture with something in it, so no driver can take a shortcut for a flat colour.
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-                0xff000000u | static_cast<Uint32>((x * 255) / width) << 16 | static_cast<Uint32>((y * 255) / height) << 8 | 0x80u;
+                0xff000000u | static_cast<Uint32>((x * 255) / width) << 16 |
+                static_cast<Uint32>((y * 255) / height) << 8 | 0x80u;
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
 
     times.first_frame_began();
     for (int f = 0; f < frames; ++f) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
+        while (SDL_PollEvent(&e)) {}
         SDL_SetRenderDrawColor(renderer, 125, 200, 255, 255);
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);

@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
         if (chance(0.02)) {
             const std::string& op = operations[pick(random)];
             // Quitting ends the run; let most runs play on.
-            if (op != "quite" || chance(0.05)) std::printf("%llu call %s %d\n", static_cast<unsigned long long>(frame), op.c_str(), argument(random));
+            if (op != "quite" || chance(0.05))
+                std::printf("%llu call %s %d\n", static_cast<unsigned long long>(frame), op.c_str(), argument(random));
         }
         if (!held && chance(0.03)) {
             std::printf("%llu down %.1f %.1f\n", static_cast<unsigned long long>(frame), x(random), y(random));

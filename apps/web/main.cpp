@@ -47,7 +47,11 @@ void end_run() {
     game->over = true;
     emscripten_cancel_main_loop();
     const int status = game->runner->finish();
-    EM_ASM({ if (Module.flightEnded) Module.flightEnded($0); }, status);
+    EM_ASM(
+        {
+            if (Module.flightEnded) Module.flightEnded($0);
+        },
+        status);
 }
 
 void step_once() {
@@ -112,8 +116,8 @@ int main(int argc, char** argv) {
     if (!open_run_files(options, game->files, error)) return fail(error);
 
     game->player = std::make_unique<engine::sdl::MixerPlayer>(!options.headless && !options.mute);
-    game->scene.random().reseed(options.seed.value_or(
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    game->scene.random().reseed(
+        options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     game->scene.set_screen_size({static_cast<float>(options.width), static_cast<float>(options.height)});
     // As on the desktop: the state's layout reports the text as the window draws it.
     game->scene.set_text_measure(engine::sdl::TtfMeasure::open());
@@ -127,7 +131,9 @@ int main(int argc, char** argv) {
     game->runner = std::make_unique<Runner>(options, game->scene, game->files);
     if (options.headless) return game->runner->run(game->sprites, nullptr, game->player.get());
     if (const auto status = game->runner->start(game->sprites, game->window.get(), game->player.get())) return *status;
-    EM_ASM({ if (Module.flightStarted) Module.flightStarted(); });
+    EM_ASM({
+        if (Module.flightStarted) Module.flightStarted();
+    });
     // 0: at the display's rate, through requestAnimationFrame.
     emscripten_set_main_loop(browser_frame, 0, false);
     return 0;

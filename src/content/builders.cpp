@@ -2,8 +2,8 @@
 
 namespace content {
 
-engine::Object& sprite_object(engine::Scene& scene, engine::Object* parent, const std::string& name, engine::Sprite sprite,
-                              engine::Vec3 local) {
+engine::Object& sprite_object(engine::Scene& scene, engine::Object* parent, const std::string& name,
+                              engine::Sprite sprite, engine::Vec3 local) {
     engine::Object& o = scene.create(name, parent);
     o.set_local_position(local);
     o.add<engine::SpriteRenderer>().sprite = sprite;
@@ -61,12 +61,14 @@ engine::Object& camera_press_area(engine::Scene& scene, engine::Object& camera, 
     return target;
 }
 
-engine::AnimClip frames_clip(engine::SpriteLibrary& sprites, const std::string& prefix, int count, float length, bool loop) {
+engine::AnimClip frames_clip(engine::SpriteLibrary& sprites, const std::string& prefix, int count, float length,
+                             bool loop) {
     engine::AnimClip clip;
     clip.length = length;
     clip.loop = loop;
     for (int i = 0; i < count; ++i)
-        clip.sprites.push_back({length * static_cast<float>(i) / static_cast<float>(count), sprites.get(prefix + std::to_string(i))});
+        clip.sprites.push_back(
+            {length * static_cast<float>(i) / static_cast<float>(count), sprites.get(prefix + std::to_string(i))});
     return clip;
 }
 

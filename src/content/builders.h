@@ -12,8 +12,8 @@
 namespace content {
 
 // An object at a local position with a sprite drawer.
-engine::Object& sprite_object(engine::Scene& scene, engine::Object* parent, const std::string& name, engine::Sprite sprite,
-                              engine::Vec3 local);
+engine::Object& sprite_object(engine::Scene& scene, engine::Object* parent, const std::string& name,
+                              engine::Sprite sprite, engine::Vec3 local);
 
 // UI pieces, in reference pixels (see engine::UiRect).
 engine::UiRect& ui_object(engine::Scene& scene, engine::Object* parent, const std::string& name, engine::Vec2 anchor,
@@ -32,6 +32,7 @@ engine::Button& ui_button(engine::Scene& scene, engine::Object* parent, const st
 engine::Object& camera_press_area(engine::Scene& scene, engine::Object& camera, const std::string& name, float z);
 
 // A clip showing the named sprites one after another over `length` seconds.
-engine::AnimClip frames_clip(engine::SpriteLibrary& sprites, const std::string& prefix, int count, float length, bool loop);
+engine::AnimClip frames_clip(engine::SpriteLibrary& sprites, const std::string& prefix, int count, float length,
+                             bool loop);
 
 }  // namespace content

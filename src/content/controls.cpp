@@ -28,8 +28,10 @@ std::vector<control_binding> bindings() {
         {Device::pad, "righttrigger", control::power_up, slot::blue_fire},
         {Device::pad, "y", control::power_up, slot::magnet},
     };
-    const std::int32_t keyed_slots[] = {slot::small_boost, slot::shield, slot::magnet, slot::blue_fire, slot::big_boost};
-    for (int i = 0; i < 5; ++i) out.push_back({Device::keyboard, std::to_string(i + 1), control::power_up, keyed_slots[i]});
+    const std::int32_t keyed_slots[] = {slot::small_boost, slot::shield, slot::magnet, slot::blue_fire,
+                                        slot::big_boost};
+    for (int i = 0; i < 5; ++i)
+        out.push_back({Device::keyboard, std::to_string(i + 1), control::power_up, keyed_slots[i]});
     const char* arrows[] = {"up", "down", "left", "right"};
     const char* pad_arrows[] = {"dpup", "dpdown", "dpleft", "dpright"};
     for (int i = 0; i < 4; ++i) {
@@ -53,7 +55,8 @@ void build_controls(engine::Scene& scene, engine::SpriteLibrary& sprites, ff& c,
     engine::Object& object = scene.create("controls");
     auto& controls = object.add<player_controls>();
     controls.bindings = bindings();
-    controls.panels = {{c.settings_canv, true}, {&shop, true}, {c.paus_menu, true}, {c.game_over_canv, true}, {c.menu, false}};
+    controls.panels = {
+        {c.settings_canv, true}, {&shop, true}, {c.paus_menu, true}, {c.game_over_canv, true}, {c.menu, false}};
     controls.one_button_area = &one_button_target(scene, camera);
     // Last of the UI's roots, so it is drawn over every panel.
     auto& ring = ui_image(scene, nullptr, "focus_ring", sprites.get("focus_ring"), {0, 0}, {0, 0}, {0, 0}, {100, 100});

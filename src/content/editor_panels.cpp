@@ -43,8 +43,8 @@ void stepper(engine::Scene& s, engine::Object* row, obstacle_editor& e, std::siz
                                           {value_width - 2, kFieldHeight - 3}, e, "editor_edit_value",
                                           static_cast<int>(field) * 4 + component, kFieldFont)
                             : flat_button(s, row, "value" + id, "", kTopLeft, {x + kStepWidth + 1, 1},
-                                          {value_width - 2, kFieldHeight - 3}, e, "editor_pick_open", static_cast<int>(field),
-                                          kFieldFont);
+                                          {value_width - 2, kFieldHeight - 3}, e, "editor_pick_open",
+                                          static_cast<int>(field), kFieldFont);
         press.object().get<engine::Image>()->color = kValueBack;
         value = press.object().find_child("caption")->get<engine::Text>();
     } else {
@@ -67,8 +67,9 @@ void value_button(engine::Scene& s, engine::Object* row, obstacle_editor& e, std
 
 }  // namespace
 
-obstacle_editor::row_entry entry_button(engine::Scene& s, engine::Object* parent, const std::string& name, engine::Vec2 offset,
-                                        engine::Vec2 size, obstacle_editor& e, const std::string& operation, int argument) {
+obstacle_editor::row_entry entry_button(engine::Scene& s, engine::Object* parent, const std::string& name,
+                                        engine::Vec2 offset, engine::Vec2 size, obstacle_editor& e,
+                                        const std::string& operation, int argument) {
     auto& b = flat_button(s, parent, name, "", kTopLeft, offset, size, e, operation, argument);
     engine::Object* entry = &b.object();
     // The caption stands right of the picture.
@@ -85,7 +86,8 @@ obstacle_editor::row_entry entry_button(engine::Scene& s, engine::Object* parent
 }
 
 void build_rows_panel(engine::Scene& s, engine::Object& canvas, obstacle_editor& e) {
-    auto& panel = flat_panel(s, &canvas, "editor_rows", kTopLeft, kTopLeft, {0, 0}, {kRowsWidth, engine::kUiReferenceHeight});
+    auto& panel =
+        flat_panel(s, &canvas, "editor_rows", kTopLeft, kTopLeft, {0, 0}, {kRowsWidth, engine::kUiReferenceHeight});
     engine::Object* p = &panel.object();
     e.left_panel = p->get<engine::UiRect>();
     left_label(s, p, "title", "Catalogue rows", 20, {12, 8}, {200, 26}, kInk);
@@ -94,14 +96,15 @@ void build_rows_panel(engine::Scene& s, engine::Object& canvas, obstacle_editor&
     flat_button(s, p, "page_down", "▼", kTopLeft, {kRowsWidth - 40, 10}, {30, 40}, e, "editor_page", 1);
     for (int slot = 0; slot < kRowSlots; ++slot) {
         const float y = kRowsTop + static_cast<float>(slot) * kRowHeight;
-        e.row_list.push_back(
-            entry_button(s, p, "row" + std::to_string(slot), {8, y}, {kRowsWidth - 16, kRowHeight - 3}, e, "editor_select", slot));
+        e.row_list.push_back(entry_button(s, p, "row" + std::to_string(slot), {8, y}, {kRowsWidth - 16, kRowHeight - 3},
+                                          e, "editor_select", slot));
     }
     e.blockers.push_back(e.left_panel);
 }
 
 void build_field_panel(engine::Scene& s, engine::Object& canvas, obstacle_editor& e) {
-    auto& panel = flat_panel(s, &canvas, "editor_fields", {1, 0}, {1, 0}, {0, 0}, {kFieldsWidth, engine::kUiReferenceHeight});
+    auto& panel =
+        flat_panel(s, &canvas, "editor_fields", {1, 0}, {1, 0}, {0, 0}, {kFieldsWidth, engine::kUiReferenceHeight});
     engine::Object* p = &panel.object();
     e.right_panel = p->get<engine::UiRect>();
     left_label(s, p, "title", "Fields of the stage obstacle", 18, {12, 10}, {280, 26}, kInk);
@@ -112,8 +115,9 @@ void build_field_panel(engine::Scene& s, engine::Object& canvas, obstacle_editor
     const auto& fields = editor_fields::all();
     for (std::size_t f = 0; f < fields.size(); ++f) {
         const editor_fields::field& field = fields[f];
-        auto& row = ui_object(s, p, field.name, kTopLeft, kTopLeft, {10, kFieldsTop + static_cast<float>(f) * kFieldHeight},
-                              {kFieldsWidth - 20, kFieldHeight});
+        auto& row =
+            ui_object(s, p, field.name, kTopLeft, kTopLeft, {10, kFieldsTop + static_cast<float>(f) * kFieldHeight},
+                      {kFieldsWidth - 20, kFieldHeight});
         engine::Object* r = &row.object();
         e.field_rows.push_back(&row);
         left_label(s, r, "name", field.name, kFieldFont, {0, 0}, {kNameWidth, kFieldHeight}, kDim);
@@ -125,7 +129,9 @@ void build_field_panel(engine::Scene& s, engine::Object& canvas, obstacle_editor
                 break;
             case kind::whole:
             case kind::real:
-            case kind::angle: stepper(s, r, e, f, 0, kNameWidth, kValueWidth * 2, "−", "+"); break;  // room for big payouts
+            case kind::angle:
+                stepper(s, r, e, f, 0, kNameWidth, kValueWidth * 2, "−", "+");
+                break;  // room for big payouts
             case kind::choice:
             case kind::picture:
             case kind::controller: stepper(s, r, e, f, 0, kNameWidth, one * 3 - kStepWidth * 2, "◀", "▶"); break;

@@ -18,10 +18,11 @@ engine::Image& flat_panel(engine::Scene& s, engine::Object* parent, const std::s
     return image;
 }
 
-engine::Button& flat_button(engine::Scene& s, engine::Object* parent, const std::string& name, const std::string& caption,
-                            engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size, obstacle_editor& editor,
-                            const std::string& operation, int argument, float font_size) {
-    engine::Button& b = ui_button(s, parent, name, nullptr, anchor, anchor, offset, size, editor.object(), operation, argument);
+engine::Button& flat_button(engine::Scene& s, engine::Object* parent, const std::string& name,
+                            const std::string& caption, engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size,
+                            obstacle_editor& editor, const std::string& operation, int argument, float font_size) {
+    engine::Button& b =
+        ui_button(s, parent, name, nullptr, anchor, anchor, offset, size, editor.object(), operation, argument);
     b.object().get<engine::Image>()->color = kButton;
     ui_label(s, &b.object(), "caption", caption, font_size, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size).color = kInk;
     return b;
@@ -40,7 +41,8 @@ constexpr float kToolHeight = 34;
 
 // The buttons over the stage: the obstacle's four operations, the file, undo, the trial and leaving.
 void build_toolbar(engine::Scene& s, engine::Object& left_panel, obstacle_editor& e) {
-    auto& bar = ui_object(s, &left_panel, "editor_tools", {1, 0}, {0, 0}, {6, 6}, {4 * (kToolWidth + 4), 2 * (kToolHeight + 4)});
+    auto& bar = ui_object(s, &left_panel, "editor_tools", {1, 0}, {0, 0}, {6, 6},
+                          {4 * (kToolWidth + 4), 2 * (kToolHeight + 4)});
     engine::Object* b = &bar.object();
     struct tool {
         const char* name;
@@ -48,22 +50,26 @@ void build_toolbar(engine::Scene& s, engine::Object& left_panel, obstacle_editor
         const char* operation;
     };
     static constexpr tool kTools[] = {
-        {"show", "Load row", "editor_show"},       {"creat", "Save as new row", "editor_creat"},
-        {"rewrite", "Save over row", "editor_rewrite"}, {"zero", "Clear", "editor_zero"},
-        {"undo", "Undo", "editor_undo"},           {"save", "Save file", "editor_save"},
-        {"try", "Try in flight", "editor_try"},    {"leave", "Quit", "editor_leave"},
+        {"show", "Load row", "editor_show"},
+        {"creat", "Save as new row", "editor_creat"},
+        {"rewrite", "Save over row", "editor_rewrite"},
+        {"zero", "Clear", "editor_zero"},
+        {"undo", "Undo", "editor_undo"},
+        {"save", "Save file", "editor_save"},
+        {"try", "Try in flight", "editor_try"},
+        {"leave", "Quit", "editor_leave"},
     };
     for (std::size_t i = 0; i < std::size(kTools); ++i) {
         const float x = static_cast<float>(i % 4) * (kToolWidth + 4), y = static_cast<float>(i / 4) * (kToolHeight + 4);
-        flat_button(s, b, kTools[i].name, kTools[i].caption, {0, 0}, {x, y}, {kToolWidth, kToolHeight}, e, kTools[i].operation, 0,
-                    15);
+        flat_button(s, b, kTools[i].name, kTools[i].caption, {0, 0}, {x, y}, {kToolWidth, kToolHeight}, e,
+                    kTools[i].operation, 0, 15);
     }
     e.blockers.push_back(&bar);
 
     auto& strip = flat_panel(s, &left_panel, "editor_status", {1, 1}, {0, 1}, {6, -6}, {4 * (kToolWidth + 4) - 4, 34},
                              {32, 36, 50, 200});
-    e.status = &ui_label(s, &strip.object(), "text", "", 15, {0, 0.5f}, {0, 0.5f}, {10, 0}, {4 * (kToolWidth + 4) - 24, 30},
-                         engine::TextAlign::left);
+    e.status = &ui_label(s, &strip.object(), "text", "", 15, {0, 0.5f}, {0, 0.5f}, {10, 0},
+                         {4 * (kToolWidth + 4) - 24, 30}, engine::TextAlign::left);
     e.status->color = kInk;
     e.blockers.push_back(strip.object().get<engine::UiRect>());
 
@@ -76,8 +82,8 @@ void build_toolbar(engine::Scene& s, engine::Object& left_panel, obstacle_editor
     flat_button(s, &hint.object(), "zoom_in", "+", {1, 0.5f}, {-2, 0}, {28, 20}, e, "editor_zoom", 1, 15);
     e.blockers.push_back(hint.object().get<engine::UiRect>());
 
-    auto& trouble = flat_panel(s, &left_panel, "editor_problems", {1, 0.5f}, {0, 0.5f}, {6, 0}, {4 * (kToolWidth + 4) - 4, 400},
-                               {60, 20, 24, 225});
+    auto& trouble = flat_panel(s, &left_panel, "editor_problems", {1, 0.5f}, {0, 0.5f}, {6, 0},
+                               {4 * (kToolWidth + 4) - 4, 400}, {60, 20, 24, 225});
     e.problems_panel = trouble.object().ref();
     // Centred in the panel, which the editor fits to the lines.
     e.problems = &ui_label(s, &trouble.object(), "text", "", 15, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
@@ -101,7 +107,8 @@ void build_handles(engine::Scene& s, engine::SpriteLibrary& sprites, obstacle_ed
     };
     const char* parts[] = {"w1", "w2", "w3", "e1", "e2"};
     for (std::size_t i = 0; i < 5; ++i)
-        e.part_marks[i] = mark(std::string("mark_") + parts[i], i < 3 ? engine::Color{255, 140, 0, 255} : engine::Color{0, 200, 230, 255});
+        e.part_marks[i] = mark(std::string("mark_") + parts[i],
+                               i < 3 ? engine::Color{255, 140, 0, 255} : engine::Color{0, 200, 230, 255});
     for (std::size_t i = 0; i < 2; ++i) {
         e.knob_marks[i] = mark("knob_e" + std::to_string(i + 1), {230, 40, 200, 255});
         e.knob_lines[i] = line("knob_line_e" + std::to_string(i + 1), {230, 40, 200, 200});
@@ -127,7 +134,7 @@ void offer_names(engine::SpriteLibrary& sprites, obstacle_editor& e) {
 }  // namespace
 
 std::function<void(nlohmann::ordered_json&)> build_editor(engine::Scene& s, engine::SpriteLibrary& sprites,
-                                                         const std::vector<std::string>& catalogue_problems) {
+                                                          const std::vector<std::string>& catalogue_problems) {
     engine::Object& root = s.create("editor");
     auto& e = root.add<obstacle_editor>();
     e.load_errors = catalogue_problems;

@@ -14,6 +14,7 @@ namespace content {
 
 // `catalogue_problems`: what build_game could not read; the editor shows it and writes nothing
 // over that file. Returns what adds the editor to the runner's state object.
-std::function<void(nlohmann::ordered_json&)> build_editor(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::vector<std::string>& catalogue_problems);
+std::function<void(nlohmann::ordered_json&)> build_editor(engine::Scene& scene, engine::SpriteLibrary& sprites,
+                                                          const std::vector<std::string>& catalogue_problems);
 
 }  // namespace content

@@ -19,8 +19,8 @@ engine::Object& effect_root(engine::Scene& scene, const std::string& name, engin
     return root;
 }
 
-engine::Prefab looping(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& name, const std::string& prefix,
-                       int count, float length, float picture_scale) {
+engine::Prefab looping(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& name,
+                       const std::string& prefix, int count, float length, float picture_scale) {
     engine::Object* picture = nullptr;
     engine::Object& root = effect_root(scene, name, sprites.get(prefix + "0"), picture_scale, picture);
     picture->add<engine::Animator>().idle = frames_clip(sprites, prefix, count, length, true);
@@ -30,8 +30,8 @@ engine::Prefab looping(engine::Scene& scene, engine::SpriteLibrary& sprites, con
 // Frames that play once and then remove the copy: ef_boom's dest at the clip's end. With `on_act`
 // the frames wait for the flag "act", as the explosion's callers set it. The game scales these
 // copies, so the sprites are sized for the scales it sets.
-engine::Prefab once(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& name, const std::string& prefix,
-                    int count, float length, bool on_act) {
+engine::Prefab once(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& name,
+                    const std::string& prefix, int count, float length, bool on_act) {
     engine::Object& root = scene.create_template(name);
     root.add<engine::SpriteRenderer>().sprite = sprites.get(prefix + "0");
     auto& anim = root.add<engine::Animator>();

@@ -13,7 +13,8 @@ constexpr float kGroundTileWidth = 82;
 // Ground far back to the left, where no ground step ever adds a tile, so that a flight thrown
 // backwards (the fuse barrel can) still lands and comes to rest.
 constexpr float kBackFloorLength = 20000;
-constexpr float kFirstSteppedGround = kFirstGroundStep + kGroundStep + kGroundLead;  // where the first stepped tile lands
+constexpr float kFirstSteppedGround =
+    kFirstGroundStep + kGroundStep + kGroundLead;  // where the first stepped tile lands
 // Space tiles stand a third of a grid shift apart in their parent, so a shift there moves
 // the far row or column over to the other side; the parent's scale makes that 163.84 world units,
 // twice the distance at which the grid follows the camera.
@@ -23,8 +24,8 @@ constexpr float kSpaceScale = 2 * kSpaceFollow / kSpaceSpacing;
 // A ground tile: a solid box whose top is the ground line, drawn by the tile itself (one object
 // per tile: a long flight leaves thousands of them behind).
 // Deep earth under it fills the screen down to its bottom edge.
-engine::Object& dress_ground_tile(engine::Scene& scene, engine::Object& tile, engine::Sprite sprite, engine::Sprite earth,
-                                  float friction) {
+engine::Object& dress_ground_tile(engine::Scene& scene, engine::Object& tile, engine::Sprite sprite,
+                                  engine::Sprite earth, float friction) {
     auto& box = tile.add<engine::BoxCollider>();
     box.size = {kGroundTileWidth, 6};
     box.offset = {0, kGroundTop - kGroundTileY - 3};
@@ -48,8 +49,9 @@ void dress_space_tile(engine::Scene& scene, engine::SpriteLibrary& sprites, engi
     for (int row = 0; row < kPatches; ++row)
         for (int col = 0; col < kPatches; ++col) {
             const int k = (row * 7 + col * 3 + index) % 3;
-            engine::Object& p = sprite_object(scene, &tile, "stars", sprites.get("space_patch_" + std::to_string(k)),
-                                              {patch * (static_cast<float>(col) - 1.5f), patch * (static_cast<float>(row) - 1.5f), 0.2f});
+            engine::Object& p = sprite_object(
+                scene, &tile, "stars", sprites.get("space_patch_" + std::to_string(k)),
+                {patch * (static_cast<float>(col) - 1.5f), patch * (static_cast<float>(row) - 1.5f), 0.2f});
             p.set_local_rotation(90.0f * static_cast<float>((row + col + index) % 4));
         }
     switch (index) {
@@ -57,7 +59,8 @@ void dress_space_tile(engine::Scene& scene, engine::SpriteLibrary& sprites, engi
         case 1:
         case 3:
         case 8: {
-            engine::Object& n = sprite_object(scene, &tile, "nebula", sprites.get("space_nebula"), {20.0f * static_cast<float>(index % 3) - 20, -25, -0.5f});
+            engine::Object& n = sprite_object(scene, &tile, "nebula", sprites.get("space_nebula"),
+                                              {20.0f * static_cast<float>(index % 3) - 20, -25, -0.5f});
             n.set_local_rotation(static_cast<float>(index) * 40);
             break;
         }
@@ -77,8 +80,8 @@ FieldTemplates make_field_templates(engine::Scene& scene, engine::SpriteLibrary&
     for (int i = 0; i < 4; ++i) locs.loc_spr_list.push_back(sprites.get("fon_" + std::to_string(i)));
     t.locs_list.push_back(locs);
 
-    t.ground_tile = scene.make_prefab(
-        dress_ground_tile(scene, scene.create_template("gr"), earth.earth_spr_list[0], earth_fill, tuning.ground_friction));
+    t.ground_tile = scene.make_prefab(dress_ground_tile(scene, scene.create_template("gr"), earth.earth_spr_list[0],
+                                                        earth_fill, tuning.ground_friction));
     t.backdrop_tile = scene.make_prefab(dress_backdrop_tile(scene, scene.create_template("fon"), locs.loc_spr_list[0]));
 
     engine::Object& root = scene.create_template("play_field");
@@ -86,13 +89,13 @@ FieldTemplates make_field_templates(engine::Scene& scene, engine::SpriteLibrary&
     // Three ground tiles, oldest first, spaced so the first stepped tile joins the last one.
     for (int k = 3; k >= 1; --k) {
         engine::Object& tile = dress_ground_tile(scene, scene.create("gr", &root), earth.earth_spr_list[0], earth_fill,
-                                                  tuning.ground_friction);
+                                                 tuning.ground_friction);
         tile.set_local_position({kFirstSteppedGround - kGroundStep * static_cast<float>(k), kGroundTileY, 0});
         field.ground.push_back(&tile);
     }
     // Not one of the listed tiles: it never moves on. It ends where the oldest one begins.
     engine::Object& back = dress_ground_tile(scene, scene.create("gr", &root), earth.earth_spr_list[0], earth_fill,
-                                                  tuning.ground_friction);
+                                             tuning.ground_friction);
     const float oldest_left = field.ground.front()->local_position().x - kGroundTileWidth / 2;
     back.set_local_position({oldest_left - kBackFloorLength / 2, kGroundTileY, 0});
     back.set_local_scale({kBackFloorLength / kGroundTileWidth, 1, 1});
@@ -100,8 +103,8 @@ FieldTemplates make_field_templates(engine::Scene& scene, engine::SpriteLibrary&
     allfons.add<BackdropParallax>();
     field.allfons = &allfons;
     for (int k = -1; k <= 1; ++k) {
-        engine::Object& tile =
-            dress_backdrop_tile(scene, scene.create("fon", &allfons), locs.loc_spr_list[static_cast<std::size_t>(k + 1)]);
+        engine::Object& tile = dress_backdrop_tile(scene, scene.create("fon", &allfons),
+                                                   locs.loc_spr_list[static_cast<std::size_t>(k + 1)]);
         tile.set_local_position({kBackdropSpacing * static_cast<float>(k), kBackdropTileY, kBackdropTileZ});
         field.fons.push_back(&tile);
     }
@@ -114,10 +117,9 @@ FieldTemplates make_field_templates(engine::Scene& scene, engine::SpriteLibrary&
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const int index = row * 3 + col;
-            engine::Object& tile = sprite_object(scene, &cosmos, "cosm" + std::to_string(index),
-                                                 nullptr,
-                                                 {kSpaceSpacing * static_cast<float>(col - 1),
-                                                  kSpaceSpacing * static_cast<float>(1 - row), 0});
+            engine::Object& tile = sprite_object(
+                scene, &cosmos, "cosm" + std::to_string(index), nullptr,
+                {kSpaceSpacing * static_cast<float>(col - 1), kSpaceSpacing * static_cast<float>(1 - row), 0});
             tile.set_local_scale({1 / kSpaceScale, 1 / kSpaceScale, 1});
             dress_space_tile(scene, sprites, tile, index);
             field.allcosm.push_back(&tile);

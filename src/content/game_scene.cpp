@@ -47,7 +47,8 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
                      const GameOptions& options) {
     scene.set_data_dir(data_dir);
     GameScene out;
-    const Tuning tuning = load_tuning(options.tuning_file.empty() ? sprites.asset_dir() + "/tuning.json" : options.tuning_file, out.errors);
+    const Tuning tuning = load_tuning(
+        options.tuning_file.empty() ? sprites.asset_dir() + "/tuning.json" : options.tuning_file, out.errors);
     if (!out.errors.empty()) {
         out.built = false;
         return out;
@@ -103,10 +104,12 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     build_menus(scene, sprites, canvas, c, wiring, shop);
     engine::Object& title_panel = build_main_menu(scene, sprites, canvas, c, shop);
     // The title's card lies over the flight readout.
-    if (auto* title = c.menu ? c.menu->get<title_screen>() : nullptr) title->hides.push_back(canvas.find_child("readout"));
+    if (auto* title = c.menu ? c.menu->get<title_screen>() : nullptr)
+        title->hides.push_back(canvas.find_child("readout"));
     build_settings_menu(scene, sprites, canvas, c, title_panel);
     build_save_notice(scene, sprites, canvas, c);
-    if (auto* screen = shop.get<shop_screen>(); screen && screen->shop) build_controls(scene, sprites, c, *screen->shop, camera.object());
+    if (auto* screen = shop.get<shop_screen>(); screen && screen->shop)
+        build_controls(scene, sprites, c, *screen->shop, camera.object());
 
     engine::Ref<ff> controller = &c;
     out.describe = [controller](nlohmann::ordered_json& state) {

@@ -29,7 +29,7 @@ struct GameScene {
 
 // What the runner or a test gives the game at start-up besides the shipped files.
 struct GameOptions {
-    std::string catalogue_file;  // empty: the shipped obstacle catalogue
+    std::string catalogue_file;                                          // empty: the shipped obstacle catalogue
     std::optional<std::pair<std::int32_t, std::int32_t>> obstacle_rows;  // in place of the tuning's override
     engine::audio::SoundPlayer* player = nullptr;  // plays the sounds; none: silent (sounds are still recorded)
     settings prefs;                                // this run's settings: the advert unit ids

@@ -41,7 +41,8 @@ void flight_readout(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object&
     readout.object().get<engine::UiRect>()->hud = true;
     engine::Object* p = &readout.object();
     ui_label(s, p, "alt_caption", "HEIGHT", 18, topleft, topleft, {12, 8}, {212, 24}).color = {200, 210, 255, 255};
-    ui_label(s, p, "dist_caption", "DISTANCE", 18, topright, topright, {-12, 8}, {212, 24}).color = {200, 210, 255, 255};
+    ui_label(s, p, "dist_caption", "DISTANCE", 18, topright, topright, {-12, 8}, {212, 24}).color = {200, 210, 255,
+                                                                                                     255};
     c.visota = &ui_label(s, p, "visota", "0м", 40, topleft, topleft, {12, 34}, {212, 54});
     c.dlina = &ui_label(s, p, "dlina", "0м", 40, topright, topright, {-12, 34}, {212, 54});
 }
@@ -73,13 +74,15 @@ void power_ups(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canv
     }
 }
 
-void launch_controls(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c, engine::Object& wiring) {
+void launch_controls(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c,
+                     engine::Object& wiring) {
     auto& controls_rect = ui_object(s, &canvas, "panel_pricel", bottomright, bottomright, {-16, -16}, {340, 170});
     controls_rect.hud = true;
     engine::Object& controls = controls_rect.object();
     c.panel_pricel = &controls;
     ui_button(s, &controls, "aim", sp.get("btn_aim"), {0, 1}, {0, 1}, {0, -8}, {140, 140}, wiring, "aim");
-    ui_button(s, &controls, "fire", sp.get("btn_fire"), bottomright, bottomright, {0, 0}, {170, 170}, c.object(), "boom");
+    ui_button(s, &controls, "fire", sp.get("btn_fire"), bottomright, bottomright, {0, 0}, {170, 170}, c.object(),
+              "boom");
 
     auto& bar = ui_object(s, &canvas, "paw", bottomright, bottomright, {-24, -200}, {400, 48});
     bar.hud = true;
@@ -89,7 +92,9 @@ void launch_controls(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object
     c.paw_ind = &fill;
     // The frame lies over the fill it rims.
     ui_image(s, &fill.object(), "frame", sp.get("bar_frame"), centre, centre, {0, 0}, {400, 48})
-        .object().get<engine::UiRect>()->stretch = true;
+        .object()
+        .get<engine::UiRect>()
+        ->stretch = true;
 }
 
 }  // namespace
@@ -110,8 +115,8 @@ void build_hud(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Obj
 
 void build_save_notice(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller) {
     auto& notice = ui_image(scene, &canvas, "save_notice", sprites.get("panel_dark"), top, top, {0, 124}, {420, 44});
-    ui_label(scene, &notice.object(), "text", "Progress could not be saved", 22, centre, centre, {0, 0}, {400, 40}).color =
-        {255, 150, 130, 255};
+    ui_label(scene, &notice.object(), "text", "Progress could not be saved", 22, centre, centre, {0, 0}, {400, 40})
+        .color = {255, 150, 130, 255};
     notice.object().set_active(false);
     controller.save_notice = &notice.object();
 }

@@ -86,7 +86,8 @@ engine::Prefab sighted_cannon(Build& b, const char* name, int id) {
     p.set_local_position({3.6f, 0, -0.5f});
     p.set_local_scale({1 / kScale, 1 / kScale, 1});  // the hero keeps its own size
     launcher.p = &p;
-    sprite_object(b.scene, &root, "stand", b.sprites.get("cannon_base" + n), {0, stand_y, 1.3f}).set_local_scale({kScale, kScale, 1});
+    sprite_object(b.scene, &root, "stand", b.sprites.get("cannon_base" + n), {0, stand_y, 1.3f})
+        .set_local_scale({kScale, kScale, 1});
     return b.scene.make_prefab(root);
 }
 
@@ -158,7 +159,8 @@ engine::Prefab fuse_barrel(Build& b) {
 
     engine::Object& hole = b.scene.create("fuse_hole", &root);
     hole.set_local_position({0.85f, kGroundTop + 2.25f + 2.09f, -0.5f});  // where the picture's fuse ends
-    engine::Object& spark = sprite_object(b.scene, &root, "spark", b.sprites.get("spark_0"), {3.6f, kGroundTop + 0.5f, -1});
+    engine::Object& spark =
+        sprite_object(b.scene, &root, "spark", b.sprites.get("spark_0"), {3.6f, kGroundTop + 0.5f, -1});
     auto& burn = spark.add<engine::Animator>();
     burn.idle = frames_clip(b.sprites, "spark_", 3, 0.24f, true);
     burn.enabled = false;  // lit by the press
@@ -170,7 +172,8 @@ engine::Prefab fuse_barrel(Build& b) {
     launcher.a2_ob = &spark;
 
     // Behind the hero, in front of the keg: the blast never hides who is thrown.
-    engine::Object& blast = sprite_object(b.scene, &root, "explosion", b.sprites.get("explosion_0"), {0, kGroundTop + 3, 0.3f});
+    engine::Object& blast =
+        sprite_object(b.scene, &root, "explosion", b.sprites.get("explosion_0"), {0, kGroundTop + 3, 0.3f});
     blast.get<engine::SpriteRenderer>()->color = engine::Color::white(0);
     auto& boom = blast.add<engine::Animator>();
     boom.active = frames_clip(b.sprites, "explosion_", 5, 0.8f, false);
@@ -181,7 +184,8 @@ engine::Prefab fuse_barrel(Build& b) {
 
 }  // namespace
 
-std::vector<engine::Prefab> make_launcher_templates(engine::Scene& scene, engine::SpriteLibrary& sprites, const Tuning& tuning) {
+std::vector<engine::Prefab> make_launcher_templates(engine::Scene& scene, engine::SpriteLibrary& sprites,
+                                                    const Tuning& tuning) {
     std::vector<engine::Prefab> out;
     for (int id = 0; id < 6; ++id) {
         Build b{scene, sprites, tuning.launchers[static_cast<std::size_t>(id)]};

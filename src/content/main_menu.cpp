@@ -6,8 +6,8 @@
 
 namespace content {
 
-engine::Object& build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller,
-                                engine::Object& shop) {
+engine::Object& build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas,
+                                ff& controller, engine::Object& shop) {
     engine::Object& menu = scene.create("main_menu", &canvas);
     controller.menu = &menu;
     menu.add<title_screen>();

@@ -7,7 +7,7 @@
 namespace content {
 
 // Returns the title's panel, where other screens may add their buttons.
-engine::Object& build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller,
-                                engine::Object& shop);
+engine::Object& build_main_menu(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas,
+                                ff& controller, engine::Object& shop);
 
 }  // namespace content

@@ -36,8 +36,8 @@ void pause_menu(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& can
     shade.object().set_active(false);
 }
 
-void game_over_panel(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c, engine::Object& actions,
-                     engine::Object& shop) {
+void game_over_panel(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c,
+                     engine::Object& actions, engine::Object& shop) {
     auto& panel = ui_image(s, &canvas, "game_over_canv", sp.get("panel"), kCentre, kCentre, {0, 0}, {980, 480});
     panel.opaque = true;
     engine::Object& p = panel.object();
@@ -48,14 +48,17 @@ void game_over_panel(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object
     ui_label(s, &p, "title", "Flight over!", 48, {0.5f, 0}, {0.5f, 0}, {0, 22}, {700, 60}).color = kInk;
     c.n_dist = &ui_label(s, &p, "n_dist", "0m", 64, {0.5f, 0}, {0.5f, 0}, {0, 86}, {500, 76});
     c.n_dist->color = {230, 90, 40, 255};
-    c.n_rub_pls = &ui_label(s, &p, "n_rub_pls", "0rub", 32, {0.5f, 0}, {1, 0}, {-24, 166}, {300, 44}, engine::TextAlign::right);
+    c.n_rub_pls =
+        &ui_label(s, &p, "n_rub_pls", "0rub", 32, {0.5f, 0}, {1, 0}, {-24, 166}, {300, 44}, engine::TextAlign::right);
     c.n_rub_pls->color = {190, 140, 0, 255};
-    c.n_dol_pls = &ui_label(s, &p, "n_dol_pls", "0dol", 32, {0.5f, 0}, {0, 0}, {24, 166}, {300, 44}, engine::TextAlign::left);
+    c.n_dol_pls =
+        &ui_label(s, &p, "n_dol_pls", "0dol", 32, {0.5f, 0}, {0, 0}, {24, 166}, {300, 44}, engine::TextAlign::left);
     c.n_dol_pls->color = {0, 140, 200, 255};
     c.record_text = &ui_label(s, &p, "record_text", "", 22, {0.5f, 0}, {0.5f, 0}, {0, 222}, {900, 40});
     c.record_text->color = kInk;
     menu_button(s, sp, p, "again", "btn_restart", "Play again", {0.2f, 0.78f}, actions, "play_again");
-    auto& ad = ui_button(s, &p, "AD_but", sp.get("btn_ad"), {0.4f, 0.78f}, kCentre, {0, -16}, {110, 110}, c.object(), "r_watch_prize");
+    auto& ad = ui_button(s, &p, "AD_but", sp.get("btn_ad"), {0.4f, 0.78f}, kCentre, {0, -16}, {110, 110}, c.object(),
+                         "r_watch_prize");
     ad.interactable = false;
     ui_label(s, &ad.object(), "caption", "+1 dol", 24, {0.5f, 1}, {0.5f, 0}, {0, 4}, {220, 34}).color = kInk;
     c.AD_but = &ad;

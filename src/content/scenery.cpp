@@ -72,8 +72,10 @@ void SkyClouds::update() {
             for (int j = j0; j <= j1 && next < end; ++j) {
                 const std::uint32_t h = cell_hash(l, i, j);
                 if (unit(h, 0) < 0.45f) continue;  // an empty cell
-                const float x = (static_cast<float>(i) + 0.15f + 0.7f * unit(h, 8)) * layer.cell.x + c.x * (1 - layer.parallax);
-                const float y = (static_cast<float>(j) + 0.2f + 0.6f * unit(h, 16)) * layer.cell.y + c.y * (1 - layer.parallax);
+                const float x =
+                    (static_cast<float>(i) + 0.15f + 0.7f * unit(h, 8)) * layer.cell.x + c.x * (1 - layer.parallax);
+                const float y =
+                    (static_cast<float>(j) + 0.2f + 0.6f * unit(h, 16)) * layer.cell.y + c.y * (1 - layer.parallax);
                 if (y < lowest || y > highest) continue;
                 const float thin = std::min(std::clamp((y - lowest) / (fade_in - lowest), 0.0f, 1.0f),
                                             1 - std::clamp((y - fade_from) / (highest - fade_from), 0.0f, 1.0f));

@@ -34,9 +34,9 @@ private:
 // random numbers are left alone.
 class SkyClouds : public engine::ComponentOf<SkyClouds> {
 public:
-    std::vector<engine::Sprite> pictures;    // scene: the cloud shapes
-    float lowest = 18, fade_in = 40;         // world altitudes: no clouds below, all above fade_in
-    float fade_from = 380, highest = 640;    // thinning out into space
+    std::vector<engine::Sprite> pictures;  // scene: the cloud shapes
+    float lowest = 18, fade_in = 40;       // world altitudes: no clouds below, all above fade_in
+    float fade_from = 380, highest = 640;  // thinning out into space
     void start() override;
     void update() override;
 

@@ -35,20 +35,31 @@ struct tab_content {
 
 const std::vector<tab_content>& tabs() {
     static const std::vector<tab_content> all{
-        {tab::power_ups, "Power-ups for your flights, paid in coins", "power_ups", "stuff_", "power_up_",
+        {tab::power_ups,
+         "Power-ups for your flights, paid in coins",
+         "power_ups",
+         "stuff_",
+         "power_up_",
          {{"Boost", "+1 charge every flight"},
           {"Shield", "+1 charge every flight"},
           {"Magnet", "one use, pulls coins in"},
           {"Spare shot", "one use, one more shot"},
           {"Blue fire", "one use, burns on"},
           {"Big boost", "one use, a huge push"}}},
-        {tab::guns, "Guns fire during the flight, paid in coins", "guns", "gun_", "gun_",
+        {tab::guns,
+         "Guns fire during the flight, paid in coins",
+         "guns",
+         "gun_",
+         "gun_",
          {{"Pea shooter", "6 shots"},
           {"Blaster", "6 shots, stronger"},
           {"Rifle", "10 shots"},
           {"Heavy gun", "16 shots"},
           {"Thunder", "6 mighty shots"}}},
-        {tab::starters, "The launcher every flight starts from, paid in coins", "starters", "shop_starter_",
+        {tab::starters,
+         "The launcher every flight starts from, paid in coins",
+         "starters",
+         "shop_starter_",
          "starter_",
          {{"Cannon", "fire at the right power"},
           {"Slingshot", "pull back and let go"},
@@ -56,7 +67,11 @@ const std::vector<tab_content>& tabs() {
           {"Big aim cannon", "aim, then blast off"},
           {"Powder keg", "press and it blows"},
           {"Big cannon", "the mightiest blast"}}},
-        {tab::characters, "Who flies, paid in diamonds", "characters", "shop_pers_", "character_",
+        {tab::characters,
+         "Who flies, paid in diamonds",
+         "characters",
+         "shop_pers_",
+         "character_",
          {{"Bobby", "the first to fly"}, {"Whiskers", "lands on its feet"}, {"Zib", "came from the stars"}}},
     };
     return all;
@@ -67,8 +82,9 @@ const std::vector<tab_content>& tabs() {
 child_find& item_row(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& list, const tab_content& t,
                      std::size_t j, ff& c) {
     const int col = static_cast<int>(j % 2), line = static_cast<int>(j / 2);
-    auto& card = ui_image(s, &list, "row_" + std::to_string(j), sp.get("shop_row"), kTopLeft, kTopLeft,
-                          {10.0f + 600.0f * static_cast<float>(col), 64.0f + 160.0f * static_cast<float>(line)}, {580, 124});
+    auto& card =
+        ui_image(s, &list, "row_" + std::to_string(j), sp.get("shop_row"), kTopLeft, kTopLeft,
+                 {10.0f + 600.0f * static_cast<float>(col), 64.0f + 160.0f * static_cast<float>(line)}, {580, 124});
     engine::Object* row = &card.object();
     const int list_id = 10 * t.tab + static_cast<int>(j);
     const std::string id = std::to_string(j);
@@ -86,7 +102,8 @@ child_find& item_row(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object
         .set_active(false);
     ui_label(s, row, "price", "", 24, kRight, kRight, {-16, 0}, {200, 72}).color = kInk;
     const item_text& text = t.items.at(j);
-    ui_label(s, row, "name", text.name, 26, kTopLeft, kTopLeft, {132, 18}, {220, 40}, engine::TextAlign::left).color = kInk;
+    ui_label(s, row, "name", text.name, 26, kTopLeft, kTopLeft, {132, 18}, {220, 40}, engine::TextAlign::left).color =
+        kInk;
     ui_label(s, row, "detail", text.detail, 18, kTopLeft, kTopLeft, {132, 64}, {220, 40}, engine::TextAlign::left)
         .color = {90, 84, 120, 255};
     auto& rows = row->add<child_find>();
@@ -95,9 +112,11 @@ child_find& item_row(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object
 }
 
 void tab_panel(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& frame, const tab_content& t, ff& c) {
-    engine::Object& panel = ui_object(s, &frame, "panel_" + std::to_string(t.tab), kTopLeft, kTopLeft, {20, 108}, {1200, 572}).object();
+    engine::Object& panel =
+        ui_object(s, &frame, "panel_" + std::to_string(t.tab), kTopLeft, kTopLeft, {20, 108}, {1200, 572}).object();
     *c.tab_panel(t.tab) = &panel;
-    ui_label(s, &panel, "heading", t.heading, 26, kTopLeft, kTopLeft, {14, 10}, {1100, 40}, engine::TextAlign::left).color = kInk;
+    ui_label(s, &panel, "heading", t.heading, 26, kTopLeft, kTopLeft, {14, 10}, {1100, 40}, engine::TextAlign::left)
+        .color = kInk;
     engine::Object& list = ui_object(s, &panel, t.list_name, kTopLeft, kTopLeft, {0, 0}, {1200, 572}).object();
     for (std::size_t j = 0; j < t.items.size(); ++j) item_row(s, sp, list, t, j, c);
     auto& rows = list.add<child_find>();
@@ -108,24 +127,29 @@ void tab_panel(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& fram
 
 void header(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& frame, shop_screen& screen, ff& c) {
     for (const tab_content& t : tabs()) {
-        auto& b = ui_button(s, &frame, "tab_" + std::to_string(t.tab), sp.get("shop_tab_" + std::to_string(t.tab)), kTopLeft,
-                            kTopLeft, {24.0f + 172.0f * static_cast<float>(t.tab), 22}, {160, 72}, c.object(), "shop_buy", t.tab);
+        auto& b = ui_button(s, &frame, "tab_" + std::to_string(t.tab), sp.get("shop_tab_" + std::to_string(t.tab)),
+                            kTopLeft, kTopLeft, {24.0f + 172.0f * static_cast<float>(t.tab), 22}, {160, 72}, c.object(),
+                            "shop_buy", t.tab);
         screen.tab_buttons.emplace_back(b.object().get<engine::Image>());
     }
     // Two rows, each wide enough for the largest coin count.
     engine::Object& wallet = ui_object(s, &frame, "wallet", kTopRight, kTopRight, {-116, 22}, {380, 72}).object();
     ui_image(s, &wallet, "rub_icon", sp.get("icon_rub"), kTopLeft, kTopLeft, {0, 2}, {32, 32});
-    screen.coins = &ui_label(s, &wallet, "coins", "0", 26, kTopLeft, kTopLeft, {40, 0}, {340, 36}, engine::TextAlign::left);
+    screen.coins =
+        &ui_label(s, &wallet, "coins", "0", 26, kTopLeft, kTopLeft, {40, 0}, {340, 36}, engine::TextAlign::left);
     screen.coins->color = kGold;
     ui_image(s, &wallet, "dol_icon", sp.get("icon_dol"), kTopLeft, kTopLeft, {0, 38}, {32, 32});
-    screen.diamonds = &ui_label(s, &wallet, "diamonds", "0", 26, kTopLeft, kTopLeft, {40, 36}, {340, 36}, engine::TextAlign::left);
+    screen.diamonds =
+        &ui_label(s, &wallet, "diamonds", "0", 26, kTopLeft, kTopLeft, {40, 36}, {340, 36}, engine::TextAlign::left);
     screen.diamonds->color = kCyan;
-    ui_button(s, &frame, "close", sp.get("btn_close"), kTopRight, kTopRight, {-20, 18}, {80, 80}, c.object(), "exit_shop_canv");
+    ui_button(s, &frame, "close", sp.get("btn_close"), kTopRight, kTopRight, {-20, 18}, {80, 80}, c.object(),
+              "exit_shop_canv");
 }
 
 }  // namespace
 
-engine::Object& build_shop(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller) {
+engine::Object& build_shop(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas,
+                           ff& controller) {
     engine::Object& actions = scene.create("shop_actions", &canvas);
     auto& screen = actions.add<shop_screen>();
     // Big enough for any screen shape; it keeps presses from the launcher and the HUD under the shop.
@@ -136,7 +160,8 @@ engine::Object& build_shop(engine::Scene& scene, engine::SpriteLibrary& sprites,
     backdrop.object().set_active(false);
     controller.fon = &backdrop.object();
 
-    engine::Image& frame_image = ui_image(scene, &canvas, "shop", sprites.get("panel"), kCentre, kCentre, {0, 0}, {1240, 700});
+    engine::Image& frame_image =
+        ui_image(scene, &canvas, "shop", sprites.get("panel"), kCentre, kCentre, {0, 0}, {1240, 700});
     frame_image.opaque = true;
     engine::Object& frame = frame_image.object();
     screen.shop = &frame;

@@ -15,7 +15,8 @@ constexpr float kGroundTop = -4.6f;  // the ground colliders' top edge
 engine::Prefab make_hero_template(engine::Scene& scene, engine::SpriteLibrary& sprites, const Tuning& tuning);
 std::vector<ff::list_huev> make_face_lists(engine::SpriteLibrary& sprites);
 // Indexed by starter id.
-std::vector<engine::Prefab> make_launcher_templates(engine::Scene& scene, engine::SpriteLibrary& sprites, const Tuning& tuning);
+std::vector<engine::Prefab> make_launcher_templates(engine::Scene& scene, engine::SpriteLibrary& sprites,
+                                                    const Tuning& tuning);
 
 struct FieldTemplates {
     engine::Prefab field, ground_tile, backdrop_tile;

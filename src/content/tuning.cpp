@@ -106,7 +106,8 @@ Tuning load_tuning(const std::string& path, std::vector<std::string>& problems) 
     const std::optional<json> file = engine::read_json_file(path, problem, "the tuning file");
     if (!file) return problems.push_back(problem), t;
     const json& doc = *file;
-    if (!doc.is_object()) return problems.push_back(path + ": must be an object of named numbers, not " + spelled(doc)), t;
+    if (!doc.is_object())
+        return problems.push_back(path + ": must be an object of named numbers, not " + spelled(doc)), t;
 
     const std::size_t before = problems.size();
     reader r(path + ": ", doc, problems);
@@ -122,7 +123,8 @@ Tuning load_tuning(const std::string& path, std::vector<std::string>& problems) 
     r.read("max_test_pref", row, t.max_test_pref);
     r.expect("launchers");
     r.nothing_else();
-    if (problems.size() == before && t.min_test_pref > t.max_test_pref) r.say("\"min_test_pref\" is above \"max_test_pref\"");
+    if (problems.size() == before && t.min_test_pref > t.max_test_pref)
+        r.say("\"min_test_pref\" is above \"max_test_pref\"");
     if (!doc.contains("launchers")) r.say("\"launchers\" is missing");
     else read_launchers(path, doc.at("launchers"), t, problems);
     return t;

@@ -13,7 +13,7 @@ struct LauncherTuning {
 };
 
 struct Tuning {
-    float gravity = 7;         // world units per second squared, downward
+    float gravity = 7;  // world units per second squared, downward
     float hero_mass = 1;
     float hero_bounce = 0.45f;  // restitution of the hero's collider
     float hero_friction = 0.05f;

@@ -17,7 +17,8 @@ void build_hud(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Obj
 // The first-flight hints' banner and the guide that shows it.
 void build_hints(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas);
 // The shop, hidden until a menu opens it; returns the object whose shop_screen opens it.
-engine::Object& build_shop(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller);
+engine::Object& build_shop(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas,
+                           ff& controller);
 // The pause menu and the game-over panel; both reach the shop.
 void build_menus(engine::Scene& scene, engine::SpriteLibrary& sprites, engine::Object& canvas, ff& controller,
                  engine::Object& wiring, engine::Object& shop);

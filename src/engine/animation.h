@@ -27,12 +27,14 @@ struct AnimEvent {
 struct AnimClip {
     float length = 0;  // seconds; 0 = a still pose
     bool loop = false;
-    std::vector<Key<Sprite>> sprites;     // shown on the object's sprite drawer
-    std::vector<Key<Vec3>> scales;        // local scale, interpolated
-    std::vector<Key<Vec3>> positions;     // local position, interpolated
-    std::vector<Key<float>> alphas;       // sprite drawer alpha 0..1, interpolated
-    std::vector<AnimEvent> events;        // each fires once per pass of the clip
-    bool empty() const { return sprites.empty() && scales.empty() && positions.empty() && alphas.empty() && events.empty(); }
+    std::vector<Key<Sprite>> sprites;  // shown on the object's sprite drawer
+    std::vector<Key<Vec3>> scales;     // local scale, interpolated
+    std::vector<Key<Vec3>> positions;  // local position, interpolated
+    std::vector<Key<float>> alphas;    // sprite drawer alpha 0..1, interpolated
+    std::vector<AnimEvent> events;     // each fires once per pass of the clip
+    bool empty() const {
+        return sprites.empty() && scales.empty() && positions.empty() && alphas.empty() && events.empty();
+    }
 };
 
 // A named set of clips that many animators play: a value a component field can hold, copied
@@ -58,8 +60,8 @@ private:
 
 class Animator final : public ComponentOf<Animator> {
 public:
-    AnimClip idle;        // plays while the flag is false
-    AnimClip active;      // plays from its start when the flag turns true
+    AnimClip idle;    // plays while the flag is false
+    AnimClip active;  // plays from its start when the flag turns true
     std::string flag_name = "act";
     bool enabled = true;  // a switched-off controller holds its pose
 

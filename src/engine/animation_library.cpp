@@ -25,7 +25,9 @@ public:
         for (const auto& [key, value] : j.items()) {
             if (key == "length") clip.length = number(key, value);
             else if (key == "loop") clip.loop = flag(key, value);
-            else if (key == "sprites") keys(key, value, clip.sprites, [&](const json& v, Sprite& out, std::string& why) { return sprite(v, out, why); });
+            else if (key == "sprites")
+                keys(key, value, clip.sprites,
+                     [&](const json& v, Sprite& out, std::string& why) { return sprite(v, out, why); });
             else if (key == "scales") keys(key, value, clip.scales, vector);
             else if (key == "positions") keys(key, value, clip.positions, vector);
             else if (key == "alphas") keys(key, value, clip.alphas, alpha);
@@ -94,7 +96,8 @@ private:
             const bool ok = e.is_array() && (e.size() == 2 || e.size() == 3) && e[0].is_number() && e[1].is_string() &&
                             (e.size() == 2 || e[2].is_number_integer());
             if (!ok) {
-                fail("events[" + std::to_string(i) + "]", "must be [time, \"operation\"] or [time, \"operation\", whole number]");
+                fail("events[" + std::to_string(i) + "]",
+                     "must be [time, \"operation\"] or [time, \"operation\", whole number]");
                 continue;
             }
             out.push_back({e[0].get<float>(), e[1].get<std::string>(), e.size() == 3 ? e[2].get<int>() : 0});

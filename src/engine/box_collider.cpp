@@ -19,13 +19,8 @@ constexpr float kBounceThreshold = 2.0f;
 }  // namespace
 
 BoxCollider::BoxCollider(const BoxCollider& other)
-    : ComponentOf<BoxCollider>(other),
-      size(other.size),
-      offset(other.offset),
-      trigger(other.trigger),
-      friction(other.friction),
-      restitution(other.restitution),
-      enabled_(other.enabled_) {}
+    : ComponentOf<BoxCollider>(other), size(other.size), offset(other.offset), trigger(other.trigger),
+      friction(other.friction), restitution(other.restitution), enabled_(other.enabled_) {}
 
 BoxCollider::~BoxCollider() = default;
 
@@ -61,7 +56,11 @@ bool BoxCollider::contains(Vec2 world_point) const {
 
 BoxCollider::Shape BoxCollider::world_shape() const {
     const Vec3 s = object().lossy_scale();
-    return {{std::fabs(size.x * s.x), std::fabs(size.y * s.y)}, {offset.x * s.x, offset.y * s.y}, trigger, friction, restitution};
+    return {{std::fabs(size.x * s.x), std::fabs(size.y * s.y)},
+            {offset.x * s.x, offset.y * s.y},
+            trigger,
+            friction,
+            restitution};
 }
 
 void PhysicsWorld::Impl::attach(BoxCollider& c) {

@@ -32,16 +32,16 @@ public:
     ObjRef object_ref() const;
 
     // Lifecycle hooks, in the order the runtime calls them.
-    virtual void created() {}  // when attached to a live object or when its copy is made
-    virtual void start() {}    // once, before the object's first update
-    virtual void update() {}   // every frame
-    virtual void contact_begin(Object& /*other*/) {}  // solid contact, first physics step
-    virtual void contact_stay(Object& /*other*/) {}   // solid contact, each later physics step
-    virtual void trigger_enter(Object& /*other*/) {}  // a trigger zone starts overlapping
+    virtual void created() {}                          // when attached to a live object or when its copy is made
+    virtual void start() {}                            // once, before the object's first update
+    virtual void update() {}                           // every frame
+    virtual void contact_begin(Object& /*other*/) {}   // solid contact, first physics step
+    virtual void contact_stay(Object& /*other*/) {}    // solid contact, each later physics step
+    virtual void trigger_enter(Object& /*other*/) {}   // a trigger zone starts overlapping
     virtual void pointer_down(const PointerEvent&) {}  // press on this object's collider
     virtual void pointer_drag(const PointerEvent&) {}  // each frame a press that began here is held
     virtual void pointer_up(const PointerEvent&) {}    // release of a press that began here
-    virtual void destroyed() {}  // before the object goes; children go first
+    virtual void destroyed() {}                        // before the object goes; children go first
 
     // Calls a named operation; false when this component has none of that name.
     virtual bool call(std::string_view /*operation*/, int /*argument*/) { return false; }
@@ -75,9 +75,7 @@ std::uint32_t next_component_type_id();
 template <class T>
 class ComponentOf : public Component {
 public:
-    std::unique_ptr<Component> clone() const override {
-        return std::make_unique<T>(static_cast<const T&>(*this));
-    }
+    std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
     static std::uint32_t static_type_id() {
         static const std::uint32_t id = next_component_type_id();
         return id;

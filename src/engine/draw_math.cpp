@@ -24,8 +24,7 @@ Quad band_corners(Vec2 a, Vec2 b, float width) {
 }
 
 Quad to_screen(const View& view, const Quad& world) {
-    return {view.to_screen(world[0]), view.to_screen(world[1]), view.to_screen(world[2]),
-            view.to_screen(world[3])};
+    return {view.to_screen(world[0]), view.to_screen(world[1]), view.to_screen(world[2]), view.to_screen(world[3])};
 }
 
 Quad rect_corners(const Rect& r) {
@@ -49,8 +48,7 @@ FillCut fill_cut(const Rect& dst, FillMode mode, float fill) {
     const float f = std::clamp(fill, 0.0f, 1.0f);
     FillCut cut{dst};
     switch (mode) {
-        case FillMode::none:
-            break;
+        case FillMode::none: break;
         case FillMode::horizontal:
             cut.dst.w = dst.w * f;
             cut.u1 = f;

@@ -10,9 +10,9 @@ namespace engine {
 
 // The main camera's view: world units to screen pixels (origin top left, y down).
 struct View {
-    Vec2 centre;                 // the world point in the middle of the screen
+    Vec2 centre;  // the world point in the middle of the screen
     float pixels_per_unit = 1;
-    Vec2 screen;                 // pixels
+    Vec2 screen;  // pixels
     Vec2 to_screen(Vec2 world) const {
         return {screen.x * 0.5f + (world.x - centre.x) * pixels_per_unit,
                 screen.y * 0.5f - (world.y - centre.y) * pixels_per_unit};

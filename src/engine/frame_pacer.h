@@ -21,8 +21,8 @@ private:
     double period_;
     bool trust_vsync_;
     bool started_ = false;
-    double deadline_ = 0;   // when the next frame is due (without vsync)
-    double last_ = 0;       // when the last frame was shown
+    double deadline_ = 0;  // when the next frame is due (without vsync)
+    double last_ = 0;      // when the last frame was shown
     int judged_ = 0;
     int early_ = 0;
 };

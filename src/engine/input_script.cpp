@@ -47,7 +47,9 @@ std::optional<std::vector<InputAction>> parse_input_script(const std::string& te
             a.operation = w[2];
             if (w.size() == 4 && !parse_number(w[3], a.argument)) return fail("call's argument is not a whole number");
         } else if (w[1] == "down" || w[1] == "move" || w[1] == "up") {
-            a.kind = w[1] == "down" ? InputAction::Kind::down : w[1] == "move" ? InputAction::Kind::move : InputAction::Kind::up;
+            a.kind = w[1] == "down"   ? InputAction::Kind::down
+                     : w[1] == "move" ? InputAction::Kind::move
+                                      : InputAction::Kind::up;
             if (w.size() != 4) return fail(w[1] + " takes x and y");
             if (!parse_number(w[2], a.position.x) || !parse_number(w[3], a.position.y))
                 return fail(w[1] + "'s x and y must be numbers");
@@ -62,9 +64,11 @@ std::optional<std::vector<InputAction>> parse_input_script(const std::string& te
             a.name = w[2];
             a.pressed = w[3] == "down";
             if (key && !engine::is_key_name(a.name))
-                return fail("unknown key \"" + a.name + "\" (SDL's key names in lower case: space, return, escape, up, 1, p, ...)");
+                return fail("unknown key \"" + a.name +
+                            "\" (SDL's key names in lower case: space, return, escape, up, 1, p, ...)");
             if (!key && !engine::is_pad_button(a.name))
-                return fail("unknown controller button \"" + a.name + "\" (SDL's names: a, b, start, leftshoulder, dpup, ...)");
+                return fail("unknown controller button \"" + a.name +
+                            "\" (SDL's names: a, b, start, leftshoulder, dpup, ...)");
         } else {
             return fail("unknown action \"" + w[1] + "\"");
         }

@@ -66,9 +66,7 @@ struct Quat {
         const float half = degrees * 0.5f * 0.017453292519943295f;
         return {0, 0, std::sin(half), std::cos(half)};
     }
-    float z_degrees() const {
-        return std::atan2(2 * (w * z + x * y), 1 - 2 * (y * y + z * z)) * 57.29577951308232f;
-    }
+    float z_degrees() const { return std::atan2(2 * (w * z + x * y), 1 - 2 * (y * y + z * z)) * 57.29577951308232f; }
 };
 
 struct Color {

@@ -53,11 +53,20 @@ public:
 
     // Local transform (relative to the parent). Rotation is degrees about z, counter-clockwise.
     Vec3 local_position() const { return local_position_; }
-    void set_local_position(Vec3 p) { local_position_ = p; touch(); }
+    void set_local_position(Vec3 p) {
+        local_position_ = p;
+        touch();
+    }
     float local_rotation() const { return local_rotation_; }
-    void set_local_rotation(float degrees) { local_rotation_ = degrees; touch(); }
+    void set_local_rotation(float degrees) {
+        local_rotation_ = degrees;
+        touch();
+    }
     Vec3 local_scale() const { return local_scale_; }
-    void set_local_scale(Vec3 s) { local_scale_ = s; touch(); }
+    void set_local_scale(Vec3 s) {
+        local_scale_ = s;
+        touch();
+    }
 
     // World transform, derived from the parents.
     Affine world_transform() const;
@@ -142,7 +151,7 @@ private:
     float local_rotation_ = 0;
     Vec3 local_scale_{1, 1, 1};
     std::uint64_t transform_version_ = 0;
-    mutable Affine world_;                 // the world transform as last worked out ...
+    mutable Affine world_;                     // the world transform as last worked out ...
     mutable std::uint64_t world_version_ = 0;  // ... at this hierarchy version
     mutable bool world_cached_ = false;
     std::uint32_t physics_here_ = 0;   // bodies and colliders on this object

@@ -56,11 +56,11 @@ private:
     Vec2 pending_force_;
     b2Body* body_ = nullptr;
     PhysicsWorld* world_ = nullptr;
-    std::size_t slot_ = 0;             // place in the world's list of bodies
+    std::size_t slot_ = 0;              // place in the world's list of bodies
     std::uint64_t synced_version_ = 0;  // the object's transform version Box2D last agreed with
-    float applied_mass_ = 0;           // the mass last handed to Box2D
-    bool changed_ = true;              // its object moved or was switched on or off since the last step
-    bool was_awake_ = true;            // awake after the previous step, so its last move is written
+    float applied_mass_ = 0;            // the mass last handed to Box2D
+    bool changed_ = true;               // its object moved or was switched on or off since the last step
+    bool was_awake_ = true;             // awake after the previous step, so its last move is written
 };
 
 class BoxCollider final : public ComponentOf<BoxCollider> {
@@ -72,8 +72,8 @@ public:
 
     // Read when the collider is made and whenever its object changes; once the collider is in
     // play, change the size with set_size() so that the next step sees it.
-    Vec2 size{1, 1};   // local units, scaled by the object's world scale
-    Vec2 offset;       // local units
+    Vec2 size{1, 1};       // local units, scaled by the object's world scale
+    Vec2 offset;           // local units
     bool trigger = false;  // a trigger zone: reports trigger_enter, never pushes
     float friction = 0.4f;
     float restitution = 0;

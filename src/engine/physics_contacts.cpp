@@ -63,8 +63,8 @@ void PhysicsWorld::Impl::BeginContact(b2Contact* contact) {
     b2Fixture& fa = *contact->GetFixtureA();
     b2Fixture& fb = *contact->GetFixtureB();
     touch_index[contact] = static_cast<std::uint32_t>(touching.size());
-    touching.push_back({contact, collider_of(fa).object().id(), collider_of(fb).object().id(),
-                        fa.IsSensor() || fb.IsSensor(), true});
+    touching.push_back(
+        {contact, collider_of(fa).object().id(), collider_of(fb).object().id(), fa.IsSensor() || fb.IsSensor(), true});
 }
 
 // Also called when a fixture or body goes, outside Step; the contact's memory may be reused.

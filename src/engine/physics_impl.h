@@ -12,12 +12,8 @@
 
 namespace engine {
 
-inline b2Vec2 to_box2d(Vec2 v) {
-    return {v.x / PhysicsWorld::kWorldPerMeter, v.y / PhysicsWorld::kWorldPerMeter};
-}
-inline Vec2 from_box2d(b2Vec2 v) {
-    return {v.x * PhysicsWorld::kWorldPerMeter, v.y * PhysicsWorld::kWorldPerMeter};
-}
+inline b2Vec2 to_box2d(Vec2 v) { return {v.x / PhysicsWorld::kWorldPerMeter, v.y / PhysicsWorld::kWorldPerMeter}; }
+inline Vec2 from_box2d(b2Vec2 v) { return {v.x * PhysicsWorld::kWorldPerMeter, v.y * PhysicsWorld::kWorldPerMeter}; }
 
 enum class ContactKind { begin, stay, trigger };
 
@@ -103,12 +99,12 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     b2World world;
     std::vector<RigidBody*> bodies;
     std::vector<BoxCollider*> colliders;
-    std::vector<ObjRef> changed;   // queued since the last step; some may be gone
-    std::vector<Object*> pending;  // the live ones of them, for this step's sync
-    std::vector<Object*> walk;     // scratch for walking a changed subtree
+    std::vector<ObjRef> changed;         // queued since the last step; some may be gone
+    std::vector<Object*> pending;        // the live ones of them, for this step's sync
+    std::vector<Object*> walk;           // scratch for walking a changed subtree
     std::vector<BoxCollider*> standing;  // static colliders on bodies of their own: may be parked
     std::size_t park_cursor = 0;
-    bool sleepers = false;  // some body that moves is asleep: a parked collider may drift up to it
+    bool sleepers = false;       // some body that moves is asleep: a parked collider may drift up to it
     std::vector<b2AABB> movers;  // this step's boxes of the bodies that move (see gather_movers)
     // Parked colliders by grid cell (a pair of cell coordinates packed in one number).
     std::unordered_map<std::uint64_t, std::vector<BoxCollider*>> parked_cells;

@@ -55,7 +55,6 @@ void each_cell(const b2AABB& box, F&& f) {
 
 bool moves(const b2Body& body) { return body.GetType() != b2_staticBody && body.IsEnabled(); }
 
-
 }  // namespace
 
 void PhysicsWorld::Impl::gather_movers() {

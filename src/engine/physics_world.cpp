@@ -106,7 +106,8 @@ void PhysicsWorld::Impl::take_changes() {
         o->physics_queued_ = false;
         pending.push_back(o);
         for (const auto& component : o->components())
-            if (component->type_id() == RigidBody::static_type_id()) static_cast<RigidBody&>(*component).changed_ = true;
+            if (component->type_id() == RigidBody::static_type_id())
+                static_cast<RigidBody&>(*component).changed_ = true;
     }
     changed.clear();
 }

@@ -34,13 +34,8 @@ void move_object(Object& o, b2Body& body, bool rotate) {
 }  // namespace
 
 RigidBody::RigidBody(const RigidBody& other)
-    : ComponentOf<RigidBody>(other),
-      type(other.type),
-      mass(other.mass),
-      gravity_scale(other.gravity_scale),
-      linear_damping(other.linear_damping),
-      angular_damping(other.angular_damping),
-      constraints_(other.constraints_),
+    : ComponentOf<RigidBody>(other), type(other.type), mass(other.mass), gravity_scale(other.gravity_scale),
+      linear_damping(other.linear_damping), angular_damping(other.angular_damping), constraints_(other.constraints_),
       velocity_(other.velocity_) {}
 
 RigidBody::~RigidBody() = default;
@@ -123,7 +118,8 @@ void PhysicsWorld::Impl::detach(RigidBody& rb) {
     if (!rb.body_) return;
     // Box2D takes the fixtures with the body; the colliders must not keep them.
     for (const auto& component : rb.object().components())
-        if (auto* c = dynamic_cast<BoxCollider*>(component.get()); c && c->fixture_ && c->fixture_->GetBody() == rb.body_) {
+        if (auto* c = dynamic_cast<BoxCollider*>(component.get());
+            c && c->fixture_ && c->fixture_->GetBody() == rb.body_) {
             c->fixture_ = nullptr;
             c->dirty_ = true;
         }
@@ -145,7 +141,8 @@ void PhysicsWorld::Impl::apply_mass(RigidBody& rb) {
     data.center = b2Vec2_zero;
     b2Vec2 extent = to_box2d({1, 1});
     for (const auto& component : rb.object().components())
-        if (auto* c = dynamic_cast<BoxCollider*>(component.get()); c && c->fixture_ && c->fixture_->GetBody() == rb.body_) {
+        if (auto* c = dynamic_cast<BoxCollider*>(component.get());
+            c && c->fixture_ && c->fixture_->GetBody() == rb.body_) {
             data.center = to_box2d(c->built_.offset);
             extent = to_box2d(c->built_.size);
             break;
@@ -228,7 +225,8 @@ void PhysicsWorld::Impl::write_back() {
         rb->was_awake_ = awake;
         const b2BodyType t = body.GetType();
         if (t == b2_staticBody || rb->constraints_ == Constraints::all_frozen) continue;
-        if (t == b2_kinematicBody && body.GetLinearVelocity() == b2Vec2_zero && body.GetAngularVelocity() == 0) continue;
+        if (t == b2_kinematicBody && body.GetLinearVelocity() == b2Vec2_zero && body.GetAngularVelocity() == 0)
+            continue;
         Object& o = rb->object();
         move_object(o, body, !body.IsFixedRotation());
         rb->synced_version_ = o.transform_version();

@@ -197,11 +197,11 @@ private:
     std::vector<std::uint32_t> free_slots_;
     ChildList roots_;
     std::vector<ObjRef> template_roots_;
-    std::vector<Component*> updating_;  // components with an update(), in order of attachment
-    std::vector<Component*> unstarted_;  // nulled when removed; started ones are skipped until compacted
-    std::size_t first_unchecked_ = 0;    // unstarted_ before it were inactive at the last pass
-    std::size_t unstarted_gone_ = 0;     // entries of unstarted_ started or nulled since compacted
-    std::vector<ObjRef> activated_;      // objects switched on or moved since that pass
+    std::vector<Component*> updating_;        // components with an update(), in order of attachment
+    std::vector<Component*> unstarted_;       // nulled when removed; started ones are skipped until compacted
+    std::size_t first_unchecked_ = 0;         // unstarted_ before it were inactive at the last pass
+    std::size_t unstarted_gone_ = 0;          // entries of unstarted_ started or nulled since compacted
+    std::vector<ObjRef> activated_;           // objects switched on or moved since that pass
     std::vector<std::uint32_t> start_queue_;  // scratch of start_components
     std::vector<Object*> start_walk_;         // scratch of gather_waiting
     std::unordered_map<std::uint32_t, std::vector<Component*>> by_type_;

@@ -24,7 +24,7 @@ void Scene::gather_waiting(Object& root, std::int64_t after, std::vector<std::ui
         stack.pop_back();
         for (const auto& c : o->components_) {
             const std::uint32_t slot = c->unstarted_slot_;
-            if (!c->started_ && slot < first_unchecked_ && static_cast<std::int64_t>(slot) > after) out.push_back(slot);
+            if (!c->started_ && slot<first_unchecked_&& static_cast<std::int64_t>(slot)> after) out.push_back(slot);
         }
         for (const ObjRef& child : o->children_.items())
             if (Object* k = child.get(); k && k->active_self()) stack.push_back(k);
@@ -57,7 +57,8 @@ void Scene::start_components() {
         for (std::size_t k = before; k < activated_.size(); ++k) {
             const std::size_t mark = queue.size();
             if (Object* o = activated_[k].get()) gather_waiting(*o, last, queue);
-            for (std::size_t q = mark; q < queue.size(); ++q) std::push_heap(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(q) + 1, later);
+            for (std::size_t q = mark; q < queue.size(); ++q)
+                std::push_heap(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(q) + 1, later);
         }
     }
     // Then those made since the last pass, by index: components made by start() join this pass,

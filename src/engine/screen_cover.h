@@ -12,9 +12,9 @@ namespace engine {
 struct PointerInput;
 
 struct CoverFrame {
-    std::uint64_t frame = 0;    // the scene's frame counter
-    float real_seconds = 0;     // real seconds of this frame
-    Vec2 screen_size;           // pixels
+    std::uint64_t frame = 0;  // the scene's frame counter
+    float real_seconds = 0;   // real seconds of this frame
+    Vec2 screen_size;         // pixels
     const PointerInput* pointer = nullptr;
 };
 

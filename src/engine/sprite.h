@@ -12,8 +12,8 @@ namespace engine {
 
 struct SpriteAsset {
     std::string name;
-    std::string file;  // relative to the asset folder
-    Vec2 size;         // natural size: world units for world sprites, reference pixels for UI
+    std::string file;        // relative to the asset folder
+    Vec2 size;               // natural size: world units for world sprites, reference pixels for UI
     Vec2 pivot{0.5f, 0.5f};  // the image point at the object's origin, from the left/bottom
     // Rasterize at this fraction of the drawn size: soft, huge pictures (far backdrops, star
     // fields) stay cheap to rasterize and small in texture memory.

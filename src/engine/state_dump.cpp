@@ -26,8 +26,10 @@ nlohmann::ordered_json scene_state(const Scene& scene, const std::function<bool(
     if (want("objects")) {
         auto objects = nlohmann::ordered_json::array();
         for (const Object* o : scene.all_objects()) {
-            objects.push_back(
-                {{"name", o->name()}, {"path", o->path()}, {"position", to_json(o->position())}, {"active", o->active()}});
+            objects.push_back({{"name", o->name()},
+                               {"path", o->path()},
+                               {"position", to_json(o->position())},
+                               {"active", o->active()}});
         }
         s["objects"] = std::move(objects);
     }

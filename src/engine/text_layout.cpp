@@ -23,12 +23,9 @@ std::vector<TextLine> split_lines(const std::vector<TextRun>& runs) {
 
 float aligned_left(float left, float box_width, float width, TextAlign align) {
     switch (align) {
-        case TextAlign::left:
-            return left;
-        case TextAlign::centre:
-            return left + (box_width - width) * 0.5f;
-        case TextAlign::right:
-            return left + box_width - width;
+        case TextAlign::left: return left;
+        case TextAlign::centre: return left + (box_width - width) * 0.5f;
+        case TextAlign::right: return left + box_width - width;
     }
     return left;
 }

@@ -41,10 +41,10 @@ void Text::set_text(std::string text) {
 
 bool colour_by_name(std::string_view name, Color& out) {
     static const std::pair<std::string_view, Color> named[] = {
-        {"red", {255, 0, 0, 255}},       {"green", {0, 128, 0, 255}},   {"blue", {0, 0, 255, 255}},
-        {"yellow", {255, 255, 0, 255}},  {"white", {255, 255, 255, 255}}, {"black", {0, 0, 0, 255}},
-        {"orange", {255, 165, 0, 255}},  {"cyan", {0, 255, 255, 255}},  {"magenta", {255, 0, 255, 255}},
-        {"grey", {128, 128, 128, 255}},  {"gray", {128, 128, 128, 255}}, {"lime", {0, 255, 0, 255}},
+        {"red", {255, 0, 0, 255}},      {"green", {0, 128, 0, 255}},     {"blue", {0, 0, 255, 255}},
+        {"yellow", {255, 255, 0, 255}}, {"white", {255, 255, 255, 255}}, {"black", {0, 0, 0, 255}},
+        {"orange", {255, 165, 0, 255}}, {"cyan", {0, 255, 255, 255}},    {"magenta", {255, 0, 255, 255}},
+        {"grey", {128, 128, 128, 255}}, {"gray", {128, 128, 128, 255}},  {"lime", {0, 255, 0, 255}},
     };
     for (const auto& [n, c] : named)
         if (n == name) {
@@ -56,7 +56,8 @@ bool colour_by_name(std::string_view name, Color& out) {
         const std::string hex(name.substr(1));
         const unsigned long v = std::strtoul(hex.c_str(), &end, 16);
         if (end && *end == '\0') {
-            out = {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v), 255};
+            out = {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v),
+                   255};
             return true;
         }
     }
@@ -103,8 +104,9 @@ void Button::press() {
     const Scene& scene = object().scene();
     Object* t = target.get();
     if (t && t->call(operation, argument)) return scene.button_pressed();
-    log_error_once("button \"" + object().path() + "\": " +
-                   (t ? "\"" + t->path() + "\" has no operation \"" : "its target is gone, operation \"") + operation + "\"");
+    log_error_once("button \"" + object().path() +
+                   "\": " + (t ? "\"" + t->path() + "\" has no operation \"" : "its target is gone, operation \"") +
+                   operation + "\"");
 }
 
 }  // namespace engine

@@ -63,10 +63,11 @@ nlohmann::ordered_json to_json(const std::vector<UiElement>& layout) {
     auto rect = [](const Rect& r) { return nlohmann::ordered_json::array({r.x, r.y, r.w, r.h}); };
     auto out = nlohmann::ordered_json::array();
     for (const UiElement& e : layout) {
-        nlohmann::ordered_json item{{"name", e.name},
-                                    {"rect", rect(e.rect)},
-                                    {"parent", e.parent.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(e.parent)},
-                                    {"hud", e.hud}};
+        nlohmann::ordered_json item{
+            {"name", e.name},
+            {"rect", rect(e.rect)},
+            {"parent", e.parent.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(e.parent)},
+            {"hud", e.hud}};
         if (e.text_rect) item["text_rect"] = rect(*e.text_rect);
         out.push_back(std::move(item));
     }

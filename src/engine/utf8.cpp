@@ -16,7 +16,7 @@ std::size_t sequence_length(std::string_view s, std::size_t at, std::size_t& bro
     if (lead >= 0xC2 && lead <= 0xDF) length = 2;
     else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
-        if (lead == 0xE0) low = 0xA0;       // no overlong forms
+        if (lead == 0xE0) low = 0xA0;        // no overlong forms
         else if (lead == 0xED) high = 0x9F;  // no surrogates
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4;

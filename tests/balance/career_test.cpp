@@ -137,8 +137,12 @@ TEST_F(Career, ObstaclesAreCountedByRowAndNoRowAppearsOutOfItsBand) {
     for (std::size_t i = 0; i < bands.size(); ++i) {
         SCOPED_TRACE(r.row_names[i]);
         using band = obstacle_records::tip_places;
-        if (bands[i] == band::cosm) { EXPECT_EQ(r.rows[i][0], 0); }
-        if (bands[i] == band::nebo) { EXPECT_EQ(r.rows[i][1], 0); }
+        if (bands[i] == band::cosm) {
+            EXPECT_EQ(r.rows[i][0], 0);
+        }
+        if (bands[i] == band::nebo) {
+            EXPECT_EQ(r.rows[i][1], 0);
+        }
         total += r.rows[i][0] + r.rows[i][1];
     }
     EXPECT_GT(total, 0);

@@ -57,10 +57,10 @@ TEST_F(Tool, TheSameSeedWritesTheSameReportWithAnyNumberOfWorkers) {
     ASSERT_EQ(run_balance(common + " --seed 21 --jobs 3 --out " + (dir / "b").string(), dir / "err").status, 0);
     ASSERT_EQ(run_balance(common + " --seed 22 --jobs 3 --out " + (dir / "c").string(), dir / "err").status, 0);
     const auto a = files_of(dir / "a"), b = files_of(dir / "b"), c = files_of(dir / "c");
-    for (const char* f : {"summary.md", "summary.csv", "careers/career_1.csv", "careers/career_3.csv", "charts/distance.svg",
-                          "charts/coins_per_minute.svg", "charts/item_minutes.svg", "charts/item_flights.svg",
-                          "charts/flight_seconds.svg", "charts/obstacle_rows.svg", "charts/coins_by_starter.svg",
-                          "charts/coin_sources.svg"})
+    for (const char* f : {"summary.md", "summary.csv", "careers/career_1.csv", "careers/career_3.csv",
+                          "charts/distance.svg", "charts/coins_per_minute.svg", "charts/item_minutes.svg",
+                          "charts/item_flights.svg", "charts/flight_seconds.svg", "charts/obstacle_rows.svg",
+                          "charts/coins_by_starter.svg", "charts/coin_sources.svg"})
         EXPECT_TRUE(a.count(f)) << f;
     EXPECT_EQ(a, b);
     // Another seed plays other careers.

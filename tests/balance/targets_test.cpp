@@ -46,7 +46,7 @@ double value_of(const std::string& name, const CareerMeasures& m) {
 
 TEST(Targets, EveryItemBoughtGivesTheLongestGapAndTheLastPurchase) {
     auto bought = everything_by(2);
-    bought.back().second += 10;  // one gap of 12 minutes
+    bought.back().second += 10;           // one gap of 12 minutes
     bought[4].second = bought[3].second;  // two items after one flight
     const CareerMeasures m = measure(career(100, bought));
     EXPECT_EQ(m.first_purchase_flight, 3);
@@ -69,10 +69,11 @@ TEST(Targets, SomethingNeverBoughtLeavesItsWaitOpenToTheEnd) {
     EXPECT_EQ(none.first_purchase_flight, kNever);
     EXPECT_EQ(none.longest_wait_minutes, 50);
     // What a career that buys nothing still meets: short flights, and nothing to compare or count.
-    const std::set<std::string> still_met{"median flight, starters 0-3 (seconds)", "median flight, starters 4-5 (seconds)",
-                                          "95th percentile flight (seconds)",      "flights at the frame cap",
-                                          "most items bought after one flight",    "coins per minute rise with each starter",
-                                          "spawns removed in their first frame (%)"};
+    const std::set<std::string> still_met{
+        "median flight, starters 0-3 (seconds)",  "median flight, starters 4-5 (seconds)",
+        "95th percentile flight (seconds)",       "flights at the frame cap",
+        "most items bought after one flight",     "coins per minute rise with each starter",
+        "spawns removed in their first frame (%)"};
     for (const Target& t : targets()) EXPECT_EQ(t.met(t.value(none)), still_met.count(t.name) == 1) << t.name;
 }
 
@@ -111,7 +112,8 @@ TEST(Targets, CoinsPerMinuteMustRiseFromEachStarterToTheNext) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CareerResult r = career(static_cast<int>(c.starter_paid.size()), {});
-        for (std::size_t i = 0; i < c.starter_paid.size(); ++i) r.flights[i].starter = c.starter_paid[i].first, r.flights[i].paid = c.starter_paid[i].second;
+        for (std::size_t i = 0; i < c.starter_paid.size(); ++i)
+            r.flights[i].starter = c.starter_paid[i].first, r.flights[i].paid = c.starter_paid[i].second;
         EXPECT_EQ(measure(r).coins_rise_with_starters, c.rises);
     }
 }

@@ -21,8 +21,8 @@ namespace {
 class Recorder {
 public:
     void listen(engine::ads::Advert& a) {
-        for (Event e : {Event::loaded, Event::failed_to_load, Event::opening, Event::failed_to_show, Event::earned_reward,
-                        Event::closed, Event::leaving_application})
+        for (Event e : {Event::loaded, Event::failed_to_load, Event::opening, Event::failed_to_show,
+                        Event::earned_reward, Event::closed, Event::leaving_application})
             a.subscribe(e, [this, e](engine::ads::Advert&, const engine::ads::EventArgs& args) {
                 std::lock_guard lock(mutex_);
                 events_.push_back(e);
@@ -64,9 +64,7 @@ engine::ads::DesktopNetwork quick(float fail_chance) {
 struct ScreenDriver {
     engine::ScreenCover& cover;
     std::uint64_t frame = 0;
-    bool run(float seconds, engine::PointerInput p = {}) {
-        return cover.frame({frame++, seconds, {1280, 720}, &p});
-    }
+    bool run(float seconds, engine::PointerInput p = {}) { return cover.frame({frame++, seconds, {1280, 720}, &p}); }
     // Frames of 0.1 s until `got` has `n` events (at most 100).
     std::vector<Event> until(Recorder& got, std::size_t n) {
         for (int i = 0; i < 100 && got.now().size() < n; ++i) run(0.1f);
@@ -126,7 +124,9 @@ TEST(DesktopNetwork, LoadsAnswerOnTheNetworksThreadAndSometimesFailWithAMessage)
         ASSERT_EQ(drive.until(got, 1).size(), 1u);
         EXPECT_EQ(got.now()[0], fail > 0 ? Event::failed_to_load : Event::loaded);
         EXPECT_EQ(advert->is_loaded(), fail == 0);
-        if (fail > 0) { EXPECT_FALSE(got.message(0).empty()); }
+        if (fail > 0) {
+            EXPECT_FALSE(got.message(0).empty());
+        }
         EXPECT_FALSE(got.any_on_main());
     }
 }
@@ -150,7 +150,8 @@ TEST(DesktopNetwork, AnInterstitialClosesOnlyOnceItsCountdownIsOver) {
     EXPECT_TRUE(screen.look().closable);
     EXPECT_FALSE(drive.tap(centre(look.close)));
     EXPECT_FALSE(screen.showing());
-    EXPECT_EQ(drive.until(got, 4), (std::vector<Event>{Event::loaded, Event::opening, Event::leaving_application, Event::closed}));
+    EXPECT_EQ(drive.until(got, 4),
+              (std::vector<Event>{Event::loaded, Event::opening, Event::leaving_application, Event::closed}));
     EXPECT_FALSE(advert->is_loaded());  // one show per load
 }
 
@@ -220,7 +221,8 @@ TEST(ScriptedNetwork, LinesComeInTheFrameTheyNameToTheObjectTheyPick) {
     engine::clear_log();
     std::string error;
     auto line = [&](std::uint64_t frame, const char* rest) { return *engine::ads::parse_ad_line(frame, rest, error); };
-    engine::ads::ScriptedProvider network({line(2, "rewarded loaded"), line(3, "rewarded#1 closed"), line(3, "rewarded#5 reward")});
+    engine::ads::ScriptedProvider network(
+        {line(2, "rewarded loaded"), line(3, "rewarded#1 closed"), line(3, "rewarded#5 reward")});
     auto first = network.create(Format::rewarded, "unit");
     auto second = network.create(Format::rewarded, "unit");
     Recorder got_first, got_second;
@@ -243,32 +245,33 @@ TEST(ScriptedNetwork, LinesComeInTheFrameTheyNameToTheObjectTheyPick) {
     EXPECT_EQ(got_second.now(), (std::vector<Event>{Event::loaded, Event::closed}));
     EXPECT_FALSE(got_second.any_on_main());
     ASSERT_EQ(engine::log_lines().size(), 1u);
-    EXPECT_NE(engine::log_lines()[0].text.find("ads script: no rewarded advert #5"), std::string::npos) << engine::log_lines()[0].text;
+    EXPECT_NE(engine::log_lines()[0].text.find("ads script: no rewarded advert #5"), std::string::npos)
+        << engine::log_lines()[0].text;
 }
 
 // On a thread of its own, and inline where there are no threads (the tasks then run at the
 // next call after they fall due).
 TEST(EventThread, TasksRunInTimeOrderAndTiesInTheOrderGiven) {
-  for (const bool threaded : {true, false}) {
-    SCOPED_TRACE(threaded);
-    engine::ads::EventThread thread(threaded);
-    std::mutex m;
-    std::vector<int> order;
-    auto note = [&](int i) {
-        return [&, i] {
-            std::lock_guard lock(m);
-            order.push_back(i);
+    for (const bool threaded : {true, false}) {
+        SCOPED_TRACE(threaded);
+        engine::ads::EventThread thread(threaded);
+        std::mutex m;
+        std::vector<int> order;
+        auto note = [&](int i) {
+            return [&, i] {
+                std::lock_guard lock(m);
+                order.push_back(i);
+            };
         };
-    };
-    const auto now = engine::ads::EventThread::Clock::now();
-    thread.at(now + std::chrono::milliseconds(30), note(3));
-    thread.at(now + std::chrono::milliseconds(10), note(1));
-    thread.at(now + std::chrono::milliseconds(10), note(2));
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    thread.run_and_wait(note(4));
-    std::lock_guard lock(m);
-    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
-  }
+        const auto now = engine::ads::EventThread::Clock::now();
+        thread.at(now + std::chrono::milliseconds(30), note(3));
+        thread.at(now + std::chrono::milliseconds(10), note(1));
+        thread.at(now + std::chrono::milliseconds(10), note(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        thread.run_and_wait(note(4));
+        std::lock_guard lock(m);
+        EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
+    }
 }
 
 namespace {

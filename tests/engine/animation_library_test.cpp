@@ -16,7 +16,8 @@ protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("flight-anim-" + std::to_string(::getpid()));
         fs::create_directories(dir);
-        std::ofstream(dir / "sprites.json") << R"({"a": {"file": "a.svg", "size": [1, 1]}, "b": {"file": "b.svg", "size": [1, 1]}})";
+        std::ofstream(dir / "sprites.json")
+            << R"({"a": {"file": "a.svg", "size": [1, 1]}, "b": {"file": "b.svg", "size": [1, 1]}})";
         ASSERT_TRUE(sprites.load_manifest(dir.string(), "sprites.json"));
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -66,7 +67,8 @@ TEST_F(AnimationLibraryTest, ProblemsNameTheFileTheControllerAndTheMemberAndTheR
 }
 
 TEST_F(AnimationLibraryTest, AnAnimatorGivenAControllerShowsItsFirstFrameAtOnceAndNoneHoldsThePose) {
-    ASSERT_TRUE(load(R"({"blink": {"idle": {"length": 0.5, "loop": true, "sprites": [[0, "a"], [0.25, "b"]]}}})").empty());
+    ASSERT_TRUE(
+        load(R"({"blink": {"idle": {"length": 0.5, "loop": true, "sprites": [[0, "a"], [0.25, "b"]]}}})").empty());
     engine::Scene scene;
     engine::Object& o = scene.create("part");
     auto& drawer = o.add<engine::SpriteRenderer>();

@@ -9,9 +9,9 @@ struct Counter : engine::ComponentOf<Counter> {
     int fired = 0, last_arg = 0;
     static const engine::OperationTable<Counter>& operations() {
         static const engine::OperationTable<Counter> ops{{"ping", [](Counter& c, int a) {
-                                                               ++c.fired;
-                                                               c.last_arg = a;
-                                                           }}};
+                                                              ++c.fired;
+                                                              c.last_arg = a;
+                                                          }}};
         return ops;
     }
 };

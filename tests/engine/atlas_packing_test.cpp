@@ -30,8 +30,7 @@ TEST(ShelfPacker, PlacesWithoutOverlapUntilFull) {
     EXPECT_GE(placed.size(), 5u);
     EXPECT_FALSE(packer.place(101, 1)) << "wider than the page";
     EXPECT_FALSE(packer.place(0, 5)) << "empty";
-    while (packer.place(10, 10)) {
-    }
+    while (packer.place(10, 10)) {}
     EXPECT_FALSE(packer.place(1, 1)) << "full";
     packer.clear();
     const auto again = packer.place(100, 100);

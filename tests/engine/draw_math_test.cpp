@@ -48,17 +48,47 @@ TEST(DrawSprite, PivotFlipsAndTurnsPlaceTheCorners) {
         Quad want;  // top left, top right, bottom right, bottom left of the picture
     } cases[] = {
         {"pivot at the bottom centre", Affine{}, {2, 1}, {0.5f, 0}, false, false, {{{-1, 1}, {1, 1}, {1, 0}, {-1, 0}}}},
-        {"off-centre pivot", Affine{}, {2, 1}, {0.25f, 0}, false, false,
+        {"off-centre pivot",
+         Affine{},
+         {2, 1},
+         {0.25f, 0},
+         false,
+         false,
          {{{-0.5f, 1}, {1.5f, 1}, {1.5f, 0}, {-0.5f, 0}}}},
-        {"flip x mirrors about the pivot", Affine{}, {2, 1}, {0.25f, 0}, true, false,
+        {"flip x mirrors about the pivot",
+         Affine{},
+         {2, 1},
+         {0.25f, 0},
+         true,
+         false,
          {{{0.5f, 1}, {-1.5f, 1}, {-1.5f, 0}, {0.5f, 0}}}},
-        {"flip y mirrors about the pivot", Affine{}, {2, 1}, {0.25f, 0}, false, true,
+        {"flip y mirrors about the pivot",
+         Affine{},
+         {2, 1},
+         {0.25f, 0},
+         false,
+         true,
          {{{-0.5f, -1}, {1.5f, -1}, {1.5f, 0}, {-0.5f, 0}}}},
-        {"a negative scale mirrors like a flip", mirrored, {2, 1}, {0.25f, 0}, false, false,
+        {"a negative scale mirrors like a flip",
+         mirrored,
+         {2, 1},
+         {0.25f, 0},
+         false,
+         false,
          {{{0.5f, 1}, {-1.5f, 1}, {-1.5f, 0}, {0.5f, 0}}}},
-        {"a flip and a negative scale cancel", mirrored, {2, 1}, {0.25f, 0}, true, false,
+        {"a flip and a negative scale cancel",
+         mirrored,
+         {2, 1},
+         {0.25f, 0},
+         true,
+         false,
          {{{-0.5f, 1}, {1.5f, 1}, {1.5f, 0}, {-0.5f, 0}}}},
-        {"turned a quarter about the pivot", turned(90, {3, 4}), {2, 2}, {0.5f, 0.5f}, false, false,
+        {"turned a quarter about the pivot",
+         turned(90, {3, 4}),
+         {2, 2},
+         {0.5f, 0.5f},
+         false,
+         false,
          {{{2, 3}, {2, 5}, {4, 5}, {4, 3}}}},
     };
     for (const Case& c : cases)
@@ -89,8 +119,7 @@ TEST(DrawCulling, QuadsTouchingTheScreenAreKept) {
         {"below", {10, 51, 20, 20}, false},
         {"larger than the screen", {-100, -100, 400, 400}, true},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(engine::on_screen(engine::rect_corners(c.rect), screen), c.kept) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(engine::on_screen(engine::rect_corners(c.rect), screen), c.kept) << c.what;
     // A turned quad whose corners are all off screen but whose box is not is kept (cheap test, drawn clipped).
     EXPECT_TRUE(engine::on_screen({{{-5, 25}, {50, -5}, {105, 25}, {50, 55}}}, screen));
     // Within a margin around the screen, and just past it.

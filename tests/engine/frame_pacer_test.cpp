@@ -8,8 +8,7 @@ constexpr double kPeriod = 1.0 / 60.0;
 
 // Runs `frames` frames that each take `work` seconds before being shown (plus `present`, the
 // time presenting blocks), sleeping as the pacer says; returns when each frame was shown.
-std::vector<double> run(engine::FramePacer& pacer, int frames, double work, double present = 0,
-                        double start = 100.0) {
+std::vector<double> run(engine::FramePacer& pacer, int frames, double work, double present = 0, double start = 100.0) {
     std::vector<double> shown;
     double now = start;
     for (int i = 0; i < frames; ++i) {

@@ -38,7 +38,8 @@ TEST(Music, NoteNamesGiveEqualTemperedFrequencies) {
         const char* name;
         float hz;
     };
-    const Case good[] = {{"A4", 440}, {"C4", 261.626f}, {"F#3", 184.997f}, {"Bb2", 116.541f}, {"A0", 27.5f}, {"C8", 4186.01f}};
+    const Case good[] = {{"A4", 440},       {"C4", 261.626f}, {"F#3", 184.997f},
+                         {"Bb2", 116.541f}, {"A0", 27.5f},    {"C8", 4186.01f}};
     for (const Case& c : good) EXPECT_NEAR(note_frequency(c.name).value_or(0), c.hz, 0.01f) << c.name;
     for (const char* bad : {"H4", "C", "C44", "c4", "A#", "4A", ""}) EXPECT_FALSE(note_frequency(bad)) << bad;
 }

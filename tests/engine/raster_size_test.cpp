@@ -43,7 +43,8 @@ TEST(RasterNeed, SharpAlongBothAxesUnlessOneIsSmearedAnyway) {
         {"stretched far along: sharp down only", {650000, 260}, 10, 0.5f, 1300},
         {"stretched far down: sharp across only", {300, 90000}, 1, 1, 300},
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(engine::raster_need(c.pixels, c.aspect, c.scale, kMax), c.need) << c.what;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(engine::raster_need(c.pixels, c.aspect, c.scale, kMax), c.need) << c.what;
 }
 
 TEST(RasterPick, ReusesACachedWidthThatIsSharpButNotWasteful) {

@@ -11,7 +11,8 @@ namespace {
 using namespace engine::audio;
 
 bool mentions(const std::vector<std::string>& lines, const std::string& part) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
 }  // namespace
@@ -55,15 +56,18 @@ TEST(SoundData, EveryProblemIsOneLineNamingWhereAndTheRestStillLoads) {
         {R"({"sounds": {"a": {"layers": [{"wave": "buzz"}]}}})", "sound \"a\" layer 1 \"wave\" must be one of sine"},
         {R"({"sounds": {"a": {"layers": [{"freq": "high"}]}}})", "sound \"a\" layer 1 \"freq\" must be a number"},
         {R"({"sounds": {"a": {"layers": [{}, {"gain": 9}]}}})", "sound \"a\" layer 2 \"gain\" must be between 0 and 4"},
-        {R"({"sounds": {"a": {"layers": [{"envelope": {"atack": 0.1}}]}}})", "layer 1 envelope has an unknown member \"atack\""},
-        {R"({"sounds": {"a": {"layers": [{"filter": {"type": "notch"}}]}}})", "layer 1 filter \"type\" must be one of lowpass"},
+        {R"({"sounds": {"a": {"layers": [{"envelope": {"atack": 0.1}}]}}})",
+         "layer 1 envelope has an unknown member \"atack\""},
+        {R"({"sounds": {"a": {"layers": [{"filter": {"type": "notch"}}]}}})",
+         "layer 1 filter \"type\" must be one of lowpass"},
         {R"({"sounds": {"a": {"length": 1}}})", "sound \"a\" needs \"layers\""},
         {R"({"sounds": []})", "\"sounds\" must be an object"},
         {R"({"sample_rate": 10.5})", "\"sample_rate\" must be a whole number"},
         {R"({"music": {"m": {"tracks": [{"instrument": "nobody", "pattern": "x"}]}}})",
          "music \"m\" track 1 plays \"nobody\", which is neither"},
         {R"({"music": {"m": {"tracks": [{"instrument": "a", "pattern": "C4 Z"}]}}})", "track 1 pattern: step 2 \"Z\""},
-        {R"({"music": {"m": {"steps_per_beat": 0, "tracks": []}}})", "\"steps_per_beat\" must be a whole number from 1"},
+        {R"({"music": {"m": {"steps_per_beat": 0, "tracks": []}}})",
+         "\"steps_per_beat\" must be a whole number from 1"},
         {R"({"sounds": {)", "sounds.json is not JSON"},
     };
     for (const Case& c : cases) {

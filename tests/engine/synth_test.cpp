@@ -55,7 +55,8 @@ TEST(Synth, EnvelopeShapesTheLayerFromAttackToRelease) {
     struct Case {
         float t, level;
     };
-    const Case cases[] = {{0, 0}, {0.05f, 0.5f}, {0.1f, 1}, {0.2f, 0.75f}, {0.3f, 0.5f}, {0.6f, 0.5f}, {0.875f, 0.25f}, {1, 0}};
+    const Case cases[] = {{0, 0},       {0.05f, 0.5f}, {0.1f, 1},       {0.2f, 0.75f},
+                          {0.3f, 0.5f}, {0.6f, 0.5f},  {0.875f, 0.25f}, {1, 0}};
     for (const Case& c : cases) EXPECT_NEAR(e.level(c.t, 1.0f), c.level, 1e-5f) << c.t;
 }
 
@@ -113,7 +114,8 @@ TEST(Wav, SixteenBitMonoWithTheSamplesInOrder) {
                static_cast<std::uint32_t>(static_cast<unsigned char>(w[at + 3])) << 24;
     };
     auto i16 = [&](std::size_t at) {
-        return static_cast<std::int16_t>(static_cast<unsigned char>(w[at]) | static_cast<unsigned char>(w[at + 1]) << 8);
+        return static_cast<std::int16_t>(static_cast<unsigned char>(w[at]) | static_cast<unsigned char>(w[at + 1])
+                                                                                 << 8);
     };
     EXPECT_EQ(w.substr(0, 4), "RIFF");
     EXPECT_EQ(u32(4), 36u + 10u);

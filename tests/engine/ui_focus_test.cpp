@@ -61,10 +61,18 @@ TEST(UiFocus, AnArrowLeadsToTheNearestButtonThatWay) {
         engine::Vec2 arrow;
         const char* to;  // null: nothing lies that way
     } cases[] = {
-        {"a", {1, 0}, "b"},  {"b", {1, 0}, "c"},  {"c", {1, 0}, nullptr}, {"a", {-1, 0}, nullptr},
-        {"a", {0, 1}, "d"},  {"c", {0, 1}, "e"},  {"d", {0, -1}, "a"},    {"d", {1, 0}, "e"},
+        {"a", {1, 0}, "b"},
+        {"b", {1, 0}, "c"},
+        {"c", {1, 0}, nullptr},
+        {"a", {-1, 0}, nullptr},
+        {"a", {0, 1}, "d"},
+        {"c", {0, 1}, "e"},
+        {"d", {0, -1}, "a"},
+        {"d", {1, 0}, "e"},
         // From the middle of the top row the row below is reached; of two as near, the first.
-        {"b", {0, 1}, "d"},  {"e", {0, -1}, "c"}, {"d", {0, 1}, nullptr},
+        {"b", {0, 1}, "d"},
+        {"e", {0, -1}, "c"},
+        {"d", {0, 1}, nullptr},
     };
     for (const Case& k : cases) {
         engine::Button* got = engine::focus_neighbour(stops, *p.b[k.from], k.arrow);

@@ -10,7 +10,8 @@ using engine::TextRun;
 
 TEST(UiImage, FillIsKeptWithinZeroAndOne) {
     engine::Image image;
-    for (auto [set, read] : std::vector<std::pair<float, float>>{{-0.5f, 0}, {0.25f, 0.25f}, {1.5f, 1}, {1, 1}, {0, 0}}) {
+    for (auto [set, read] :
+         std::vector<std::pair<float, float>>{{-0.5f, 0}, {0.25f, 0.25f}, {1.5f, 1}, {1, 1}, {0, 0}}) {
         image.set_fill(set);
         EXPECT_EQ(image.fill(), read) << "set " << set;
     }

@@ -14,7 +14,10 @@ TEST(Utf8, EachBrokenPartBecomesOneReplacementMarkAndValidTextIsKept) {
     } cases[] = {
         {"plain and Cyrillic", "ok \xD0\xBC", "ok \xD0\xBC"},
         {"the largest code point", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
-        {"a stray byte", "a\xFF" "b", "a" + kMark + "b"},
+        {"a stray byte",
+         "a\xFF"
+         "b",
+         "a" + kMark + "b"},
         {"a lone continuation byte", "\x80", kMark},
         {"an overlong form", "\xC0\xAF", kMark + kMark},
         {"an overlong three-byte form", "\xE0\x80\xAF", kMark + kMark + kMark},

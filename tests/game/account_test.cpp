@@ -65,45 +65,44 @@ TEST(DefaultAccount, MatchesTheCatalogue) {
     {
         SCOPED_TRACE("all_stuf");
         expect_list(a.all_stuf, {
-            {.id = 0, .price = 100000, .eqp = eqip, .max_pul = 2, .tip = стафы},
-            {.id = 1, .price = 200000, .eqp = eqip, .tip = стафы},
-            {.id = 2, .price = 500, .eqp = eqip, .tip = стафы},
-            {.id = 3, .price = 5000000, .eqp = eqip, .tip = стафы},
-            {.id = 4, .price = 200, .eqp = eqip, .tip = стафы},
-            {.id = 5, .price = 500, .eqp = eqip, .tip = стафы},
-        });
+                                    {.id = 0, .price = 100000, .eqp = eqip, .max_pul = 2, .tip = стафы},
+                                    {.id = 1, .price = 200000, .eqp = eqip, .tip = стафы},
+                                    {.id = 2, .price = 500, .eqp = eqip, .tip = стафы},
+                                    {.id = 3, .price = 5000000, .eqp = eqip, .tip = стафы},
+                                    {.id = 4, .price = 200, .eqp = eqip, .tip = стафы},
+                                    {.id = 5, .price = 500, .eqp = eqip, .tip = стафы},
+                                });
     }
     {
         SCOPED_TRACE("all_weap");
         expect_list(a.all_weap, {
-            {.id = 0, .price = 0, .eqp = eqip, .pow = 8, .max_pul = 6, .tip = пушки},
-            {.id = 1, .price = 10000, .eqp = not_, .pow = 14, .max_pul = 6, .tip = пушки},
-            {.id = 2, .price = 50000, .eqp = not_, .pow = 40, .max_pul = 10, .tip = пушки},
-            {.id = 3, .price = 500000, .eqp = not_, .pow = 60, .max_pul = 16, .tip = пушки},
-            {.id = 4, .price = 10000000, .eqp = not_, .pow = 150, .max_pul = 6, .tip = пушки},
-        });
+                                    {.id = 0, .price = 0, .eqp = eqip, .pow = 8, .max_pul = 6, .tip = пушки},
+                                    {.id = 1, .price = 10000, .eqp = not_, .pow = 14, .max_pul = 6, .tip = пушки},
+                                    {.id = 2, .price = 50000, .eqp = not_, .pow = 40, .max_pul = 10, .tip = пушки},
+                                    {.id = 3, .price = 500000, .eqp = not_, .pow = 60, .max_pul = 16, .tip = пушки},
+                                    {.id = 4, .price = 10000000, .eqp = not_, .pow = 150, .max_pul = 6, .tip = пушки},
+                                });
     }
     {
         SCOPED_TRACE("all_canon");
-        expect_list(a.all_canon, {
-            {.id = 0, .power = 12, .in_pers = {1, 1, 1}, .price = 0, .eqp = eqip, .rot = 0,
-             .tip = стартеры},
-            {.id = 1, .power = 30, .price = 100000, .eqp = not_, .rot = -3, .tip = стартеры},
-            {.id = 2, .power = 70, .pricel = true, .price = 5000000, .eqp = not_, .rot = -2,
-             .tip = стартеры},
-            {.id = 3, .power = 150, .pricel = true, .price = 10000000, .eqp = not_, .rot = -3,
-             .tip = стартеры},
-            {.id = 4, .power = 400, .price = 50000000, .eqp = not_, .rot = -3, .tip = стартеры},
-            {.id = 5, .power = 500, .price = 10000000, .eqp = not_, .rot = -3, .tip = стартеры},
-        });
+        expect_list(
+            a.all_canon,
+            {
+                {.id = 0, .power = 12, .in_pers = {1, 1, 1}, .price = 0, .eqp = eqip, .rot = 0, .tip = стартеры},
+                {.id = 1, .power = 30, .price = 100000, .eqp = not_, .rot = -3, .tip = стартеры},
+                {.id = 2, .power = 70, .pricel = true, .price = 5000000, .eqp = not_, .rot = -2, .tip = стартеры},
+                {.id = 3, .power = 150, .pricel = true, .price = 10000000, .eqp = not_, .rot = -3, .tip = стартеры},
+                {.id = 4, .power = 400, .price = 50000000, .eqp = not_, .rot = -3, .tip = стартеры},
+                {.id = 5, .power = 500, .price = 10000000, .eqp = not_, .rot = -3, .tip = стартеры},
+            });
     }
     {
         SCOPED_TRACE("all_pers");
         expect_list(a.all_pers, {
-            {.id = 0, .price = 0, .eqp = eqip, .tip = персонажи},
-            {.id = 1, .price = 100, .eqp = not_, .tip = персонажи},
-            {.id = 2, .price = 100, .eqp = not_, .tip = персонажи},
-        });
+                                    {.id = 0, .price = 0, .eqp = eqip, .tip = персонажи},
+                                    {.id = 1, .price = 100, .eqp = not_, .tip = персонажи},
+                                    {.id = 2, .price = 100, .eqp = not_, .tip = персонажи},
+                                });
     }
 }
 
@@ -111,8 +110,8 @@ TEST(AccountJson, WritesMembersInDeclarationOrderIndentedByFour) {
     const ordered_json j = account_to_json(ff_records::default_account());
     std::vector<std::string> keys;
     for (const auto& item : j.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"coin", "diamond", "all_stuf", "all_weap",
-                                              "all_canon", "all_pers", "record", "rekl"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"coin", "diamond", "all_stuf", "all_weap", "all_canon", "all_pers",
+                                              "record", "rekl"}));
 
     const std::string text = j.dump(4);
     const std::string start = R"({
@@ -181,9 +180,7 @@ TEST(AccountJson, RejectsMembersOfTheWrongType) {
             account_from_json(ordered_json::parse(c.json), defaults);
             ADD_FAILURE() << "accepted";
         } catch (const account_format_error& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string(" ") + c.member + " "),
-                      std::string::npos)
-                << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::string(" ") + c.member + " "), std::string::npos) << e.what();
         }
     }
 }
@@ -216,8 +213,7 @@ TEST(AccountJson, RepairsWhatTheGameReliesOn) {
              j["all_pers"].push_back(extra);
          },
          nothing, 1},
-        {"id not equal to its position", [](ordered_json& j) { j["all_stuf"][4]["id"] = 9; },
-         nothing, 1},
+        {"id not equal to its position", [](ordered_json& j) { j["all_stuf"][4]["id"] = 9; }, nothing, 1},
         {"nothing equipped: first owned entry equipped",
          [](ordered_json& j) {
              auto& weap = j["all_weap"];
@@ -231,8 +227,7 @@ TEST(AccountJson, RepairsWhatTheGameReliesOn) {
              a.all_weap[3].eqp = not_eqip;
          },
          1},
-        {"nothing owned: entry 0 equipped", [](ordered_json& j) { j["all_canon"][0]["eqp"] = 0; },
-         nothing, 1},
+        {"nothing owned: entry 0 equipped", [](ordered_json& j) { j["all_canon"][0]["eqp"] = 0; }, nothing, 1},
         {"two equipped: the first one stays",
          [](ordered_json& j) {
              auto& pers = j["all_pers"];

@@ -20,7 +20,8 @@ using engine::ads::Format;
 // threads of its own.
 class WatchedNetwork final : public engine::ads::Provider {
 public:
-    explicit WatchedNetwork(bool in_step) : script(std::make_shared<engine::ads::ScriptedProvider>(std::vector<engine::ads::ScriptLine>{}, in_step)) {}
+    explicit WatchedNetwork(bool in_step)
+        : script(std::make_shared<engine::ads::ScriptedProvider>(std::vector<engine::ads::ScriptLine>{}, in_step)) {}
     std::shared_ptr<engine::ads::Advert> create(Format f, const std::string& unit) override {
         auto a = script->create(f, unit);
         std::lock_guard lock(mutex);
@@ -250,7 +251,8 @@ TEST_F(Adverts, ThePreviousAdvertsLateRewardStillPaysOnceANewerOneShows) {
     watch(1, {"opening", "closed"});
     watch(2, {"opening"});
     ASSERT_LT(scene->time().frame, 600u);
-    for (const auto& [frame, line] : {std::pair{600, "rewarded#1 reward"}, {610, "rewarded#2 reward"}, {615, "rewarded#2 closed"}}) {
+    for (const auto& [frame, line] :
+         {std::pair{600, "rewarded#1 reward"}, {610, "rewarded#2 reward"}, {615, "rewarded#2 closed"}}) {
         std::string error;
         network->script->add(*engine::ads::parse_ad_line(frame, line, error));
     }
@@ -343,7 +345,8 @@ TEST_F(Adverts, RewardsSentFromManyThreadsWhileFramesRunPayOncePerWatchedAdvert)
         for (int t = 0; t < 4; ++t)
             senders.emplace_back([&] {
                 while (!go) std::this_thread::yield();
-                for (int i = 0; i < 50; ++i) watched->emit(Event::earned_reward, engine::ads::EventArgs::reward("Reward", 1));
+                for (int i = 0; i < 50; ++i)
+                    watched->emit(Event::earned_reward, engine::ads::EventArgs::reward("Reward", 1));
             });
         go = true;
         frames(20);

@@ -363,7 +363,8 @@ TEST_F(AnimationEvents, EveryReceiverOperationIsUsedByAShippedRowsAnimation) {
         if (const engine::ControllerClips* clips = controller.get())
             for (const engine::AnimClip* clip : {&clips->idle, &clips->active})
                 for (const auto& e : clip->events) used.insert(e.operation);
-    for (const char* op : {"slow_mo_wit_gg_exp", "slow_mo", "zasvet", "self_destr", "alien"}) EXPECT_TRUE(used.count(op)) << op;
+    for (const char* op : {"slow_mo_wit_gg_exp", "slow_mo", "zasvet", "self_destr", "alien"})
+        EXPECT_TRUE(used.count(op)) << op;
 }
 
 TEST_F(AnimationEvents, TheShippedSaucerGrabsTheHeroWhenTouched) {
@@ -391,7 +392,12 @@ TEST_F(Contacts, EachKindOfTouchStartsItsSoundInItsFrame) {
         std::vector<std::string_view> sounds;
     };
     const Case cases[] = {
-        {"a push that pays", [](pref& o) { o.force = {2, 2, 0}; o.giv_coin = 5; }, {sfx::hit_push, sfx::coin}},
+        {"a push that pays",
+         [](pref& o) {
+             o.force = {2, 2, 0};
+             o.giv_coin = 5;
+         },
+         {sfx::hit_push, sfx::coin}},
         {"a diamond", [](pref& o) { o.giv_diam = 1; }, {sfx::diamond}},
         {"a catch", [](pref& o) { o.stop = true; }, {sfx::hit_catch}},
         {"a fall", [](pref& o) { o.aft_activate = aft::падает; }, {sfx::hit_fall}},
@@ -404,8 +410,7 @@ TEST_F(Contacts, EachKindOfTouchStartsItsSoundInItsFrame) {
         obstacle(kPlainRow, k.dress);
         frames(1);
         const auto started = c->sound.started_in(scene->time().frame - 1);
-        for (std::string_view s : k.sounds)
-            EXPECT_NE(std::find(started.begin(), started.end(), s), started.end()) << s;
+        for (std::string_view s : k.sounds) EXPECT_NE(std::find(started.begin(), started.end(), s), started.end()) << s;
     }
 }
 

@@ -57,12 +57,17 @@ protected:
     }
     // The game headless, through a shell whose `limits` (ulimit arguments) it inherits.
     result run(const std::string& args, const std::string& limits = "") const {
-        std::string command = std::string(FLIGHT_BIN) + " --headless --data-dir " + (dir / "data").string() + " " + args;
+        std::string command =
+            std::string(FLIGHT_BIN) + " --headless --data-dir " + (dir / "data").string() + " " + args;
         if (!limits.empty()) command = "trap '' XFSZ; ulimit " + limits + "; exec " + command;
         return run_command(command);
     }
-    result prepare_save(const std::string& args) const { return run_command(std::string(PREPARE_SAVE_BIN) + " " + args); }
-    static std::size_t lines(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+    result prepare_save(const std::string& args) const {
+        return run_command(std::string(PREPARE_SAVE_BIN) + " " + args);
+    }
+    static std::size_t lines(const std::string& text) {
+        return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    }
     std::string script(const std::string& text) const {
         const fs::path p = dir / "input.txt";
         std::ofstream(p) << text;
@@ -101,7 +106,8 @@ TEST_F(DataFolderRun, ACatalogueSaveThatCannotBeWrittenEndsTheRunWithStatusOneAn
     const fs::path catalogue = dir / "catalogue/obstacles.json";
     fs::copy_file(fs::path(FLIGHT_ASSET_DIR) / "obstacles.json", catalogue);
     const std::string shipped = read_file(catalogue);
-    const std::string args = "--frames 30 --catalogue " + catalogue.string() + " --input " + script("2 call catalogue_save\n");
+    const std::string args =
+        "--frames 30 --catalogue " + catalogue.string() + " --input " + script("2 call catalogue_save\n");
 
     struct failure_case {
         const char* name;

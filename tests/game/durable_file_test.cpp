@@ -41,7 +41,8 @@ struct writer {
 const writer kWriters[] = {
     {"save", "jop.jop", [](const std::string& f) { return save_account(f, ff_records::default_account()); }},
     {"settings", "settings.json", [](const std::string& f) { return save_settings(f, settings{}); }},
-    {"catalogue", "obstacles.json", [](const std::string& f) { return save_catalogue(f + "/obstacles.json", obstacle_records{}); }},
+    {"catalogue", "obstacles.json",
+     [](const std::string& f) { return save_catalogue(f + "/obstacles.json", obstacle_records{}); }},
 };
 
 class DurableFile : public SaveFolder {

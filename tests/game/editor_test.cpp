@@ -167,7 +167,8 @@ TEST_F(EditorTest, AFieldStepShowsOnTheStageAtOnce) {
          [](const pref& p) { return std::abs(p.object().find_child("e1")->local_rotation() - 1) < 1e-3f; }},
         {"the sprite part's scale", 0, "scale", 0, 1,
          [](const pref& p) { return std::abs(p.pr->object().local_scale().x - 1.1f) < 1e-4f; }},
-        {"the next picture", 0, "sprt_prp", 0, 1, [](const pref& p) { return p.pr->sprite && p.pr->sprite->name != "obst_hay_cart"; }},
+        {"the next picture", 0, "sprt_prp", 0, 1,
+         [](const pref& p) { return p.pr->sprite && p.pr->sprite->name != "obst_hay_cart"; }},
         {"the trigger's size", 0, "bx_size", 1, -1,
          [](const pref& p) { return std::abs(p.object().get<engine::BoxCollider>()->size.y - 2.875f) < 1e-4f; }},
     };
@@ -273,7 +274,8 @@ TEST_F(EditorTest, TrialFlightSpawnsOnlyTheRowAndComesBackAtGameOver) {
     EXPECT_EQ(c->max_test_pref, 6);
     EXPECT_FALSE(scene->find("editor/editor_canvas")->active_self());
     EXPECT_TRUE(scene->find("canvas")->active_self());
-    EXPECT_FALSE(scene->find("canvas/pause_menu/panel/quit")->active_self()) << "it would leave without the unsaved warning";
+    EXPECT_FALSE(scene->find("canvas/pause_menu/panel/quit")->active_self())
+        << "it would leave without the unsaved warning";
 
     for (int i = 0; i < 6; ++i) c->spawn_prep();
     int spawned = 0;
@@ -302,7 +304,8 @@ TEST_F(EditorTest, NameIsTypedCharacterByCharacter) {
     open(shipped_catalogue());
     tap(field_button("name_prp", "value_button"));
     ASSERT_TRUE(editor->typing());
-    for (int cp : std::initializer_list<int>{8, 8, 8, 0x043C, 'x', 8, '!', 13}) editor->type(cp);  // "hay cart" -> "hay cм!"
+    for (int cp : std::initializer_list<int>{8, 8, 8, 0x043C, 'x', 8, '!', 13})
+        editor->type(cp);  // "hay cart" -> "hay cм!"
     EXPECT_FALSE(editor->typing());
     EXPECT_EQ(stage().name_prp, "hay cм!");
     editor->save_over();
@@ -316,12 +319,9 @@ TEST_F(EditorTest, TypedNumbersSetOneValueAndAnythingElseIsRefused) {
         const char* typed;
         float expected;  // the value afterwards
     } cases[] = {
-        {"speed_prep", 0, "-2.5", -2.5f},
-        {"speed_prep", 0, "1-2", 6},  // refused: the row's 6 stays
-        {"speed_prep", 0, "", 6},
-        {"bx_size", 1, "3", 3},
-        {"giv_coin", 0, "12.6", 13},
-        {"effect_rot_1", 0, "45", 45},
+        {"speed_prep", 0, "-2.5", -2.5f}, {"speed_prep", 0, "1-2", 6},  // refused: the row's 6 stays
+        {"speed_prep", 0, "", 6},         {"bx_size", 1, "3", 3},
+        {"giv_coin", 0, "12.6", 13},      {"effect_rot_1", 0, "45", 45},
     };
     open(shipped_catalogue());
     for (const auto& k : cases) {
@@ -346,7 +346,10 @@ TEST_F(EditorTest, ThePickerOffersTheNamesThatExistAndSetsTheOnePicked) {
     open(shipped_catalogue());
     editor->select_row(0);
     auto caption = [&](int slot) {
-        return ui("editor_rows/editor_picker/option" + std::to_string(slot)).find_child("caption")->get<engine::Text>()->text();
+        return ui("editor_rows/editor_picker/option" + std::to_string(slot))
+            .find_child("caption")
+            ->get<engine::Text>()
+            ->text();
     };
     tap(field_button("wheel", "value0"));
     ASSERT_TRUE(editor->picking());
@@ -389,17 +392,12 @@ TEST(EditorFields, StepsWrapThroughNamesAndKeepNumbersTidy) {
         int component, direction, times;
         const char* shown;
     } cases[] = {
-        {"napr", 0, 1, 4, "лево_право"},   // all the way round
-        {"napr", 0, -1, 1, "весит"},
-        {"tip_prep", 0, 1, 2, "bonus"},
-        {"wheel", 0, 1, 1, "spin"},
-        {"wheel", 0, 1, 2, "none"},
-        {"wheel", 0, -1, 1, "spin"},
-        {"sprt_prp", 0, 1, 1, "obst_a"},  // from a picture outside the list
-        {"sprt_prp", 0, -1, 2, "obst_a"},
-        {"scale", 1, 1, 3, "0.3"},
-        {"giv_coin", 0, -1, 2, "-2"},
-        {"stop", 0, 1, 3, "true"},
+        {"napr", 0, 1, 4, "лево_право"},  // all the way round
+        {"napr", 0, -1, 1, "весит"},      {"tip_prep", 0, 1, 2, "bonus"},
+        {"wheel", 0, 1, 1, "spin"},       {"wheel", 0, 1, 2, "none"},
+        {"wheel", 0, -1, 1, "spin"},      {"sprt_prp", 0, 1, 1, "obst_a"},  // from a picture outside the list
+        {"sprt_prp", 0, -1, 2, "obst_a"}, {"scale", 1, 1, 3, "0.3"},
+        {"giv_coin", 0, -1, 2, "-2"},     {"stop", 0, 1, 3, "true"},
         {"effect_rot_1", 0, 1, 9, "9"},  // degrees: ten per unit of step
     };
     for (const auto& k : cases) {

@@ -95,7 +95,8 @@ protected:
             case 1: {  // slingshot: pull the pouch down and back, let go
                 const engine::Vec2 pouch = launcher()->object().find_in_children<w1_2>()->object().position().xy();
                 press(pouch);
-                for (int k = 1; k <= 10; ++k) drag(pouch + (engine::Vec2{-7.5f, -3.0f} - pouch) * (0.1f * static_cast<float>(k)));
+                for (int k = 1; k <= 10; ++k)
+                    drag(pouch + (engine::Vec2{-7.5f, -3.0f} - pouch) * (0.1f * static_cast<float>(k)));
                 release();
                 break;
             }
@@ -157,8 +158,10 @@ TEST_P(WholeFlight, FromLaunchToRest) {
     EXPECT_NEAR(log.launch_velocity.x, log.expected_launch.x, 1e-3f * std::fabs(log.expected_launch.x) + 1e-4f);
     // The slingshot lets go before the frame's physics step, so gravity may have had one step.
     const float one_step_of_gravity = std::fabs(scene->physics().settings().gravity.y) * kFrame * 1.01f;
-    EXPECT_NEAR(log.launch_velocity.y, log.expected_launch.y, 1e-3f * std::fabs(log.expected_launch.y) + one_step_of_gravity);
-    EXPECT_NEAR(log.first_step_x, log.launch_velocity.x * kFrame, 0.01f + 0.01f * std::fabs(log.launch_velocity.x * kFrame));
+    EXPECT_NEAR(log.launch_velocity.y, log.expected_launch.y,
+                1e-3f * std::fabs(log.expected_launch.y) + one_step_of_gravity);
+    EXPECT_NEAR(log.first_step_x, log.launch_velocity.x * kFrame,
+                0.01f + 0.01f * std::fabs(log.launch_velocity.x * kFrame));
     if (id == 5) {
         EXPECT_EQ(log.launch_velocity, (engine::Vec2{500, 500}));
     }
@@ -191,7 +194,8 @@ TEST(FlightTrace, EveryLineCarriesTheFlightHudTilesAndHeroCounters) {
     for (std::string line; std::getline(in, line); ++lines) {
         SCOPED_TRACE(lines);
         auto s = nlohmann::json::parse(line);  // not const: a missing key reads as null
-        for (const char* label : {"visota", "dlina", "rybl", "doll"}) EXPECT_TRUE(s["labels"][label].is_string()) << label;
+        for (const char* label : {"visota", "dlina", "rybl", "doll"})
+            EXPECT_TRUE(s["labels"][label].is_string()) << label;
         for (const char* row : {"ground", "fons"}) {
             EXPECT_EQ(s["tiles"][row]["count"], 3) << row;
             EXPECT_TRUE(s["tiles"][row]["newest_x"].is_number()) << row;

@@ -29,9 +29,8 @@ protected:
         engine::set_log_quiet(true);
         engine::clear_log();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        data_dir = std::filesystem::temp_directory_path() /
-                   ("flight-test-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-                    std::to_string(::getpid()));
+        data_dir = std::filesystem::temp_directory_path() / ("flight-test-" + std::string(info->test_suite_name()) +
+                                                             "-" + info->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(data_dir);
         std::filesystem::create_directories(data_dir);
     }
@@ -122,10 +121,10 @@ protected:
     engine::SpriteLibrary sprites;
     content::GameOptions options;  // what start_game hands to the game (another catalogue, ...)
     content::GameScene game_scene;
-    settings prefs;                                // what the game is built with
-    std::shared_ptr<engine::ads::Provider> ads;    // the advertising network; none by default
+    settings prefs;                              // what the game is built with
+    std::shared_ptr<engine::ads::Provider> ads;  // the advertising network; none by default
     ff* c = nullptr;
     engine::SceneDriver driver;
     engine::PointerInput& pointer = driver.pointer;  // what the next frame sees
-    engine::audio::SoundPlayer* player = nullptr;  // set before start_game to hear what plays
+    engine::audio::SoundPlayer* player = nullptr;    // set before start_game to hear what plays
 };

@@ -87,10 +87,12 @@ TEST_F(GameOver, TheRewardAndTheRecordFollowTheDistance) {
          "Record:250m, +250rub for Distance. <color=green> ,for record +170 rub </color>. Watch AD, +1 dol"},
         {"a record of 1 earns no bonus", 0, 2, 1, 1, "1m",
          "Record:1m, +1rub for Distance. <color=green> ,for record +0 rub </color>. Watch AD, +1 dol"},
-        {"equal to the record is no record", 50, 100, 50, 50, "50m", "Record:50m, +50rub for Distance.  Watch AD, +1 dol"},
+        {"equal to the record is no record", 50, 100, 50, 50, "50m",
+         "Record:50m, +50rub for Distance.  Watch AD, +1 dol"},
         {"rounded to tenths before truncation", 1000, 99.95f, 1000, 50, "50m",
          "Record:1000m, +50rub for Distance.  Watch AD, +1 dol"},
-        {"just short of a whole metre", 1000, 99.8f, 1000, 49, "49m", "Record:1000m, +49rub for Distance.  Watch AD, +1 dol"},
+        {"just short of a whole metre", 1000, 99.8f, 1000, 49, "49m",
+         "Record:1000m, +49rub for Distance.  Watch AD, +1 dol"},
         {"one above the record", 49, 100, 50, 50 + 34, "50m",
          "Record:50m, +50rub for Distance. <color=green> ,for record +34 rub </color>. Watch AD, +1 dol"},
         {"left of the start costs coins", 0, -30, 0, -15, "-15m", "Record:0m, +-15rub for Distance.  Watch AD, +1 dol"},
@@ -185,9 +187,9 @@ TEST_F(GameOver, ABrokenDistanceOrAHugeAccountNeverOverflowsTheCoins) {
         wait_for_panel();
         EXPECT_EQ(c->account->coin, k.coins_after);
         const auto lines = engine::log_lines();
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                [](const auto& l) { return l.level == engine::LogLevel::error; }),
-                  static_cast<std::ptrdiff_t>(k.error_lines));
+        EXPECT_EQ(
+            std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l.level == engine::LogLevel::error; }),
+            static_cast<std::ptrdiff_t>(k.error_lines));
         if (k.error_lines) {
             EXPECT_EQ(text(c->n_dist), "0m");
         }
@@ -276,8 +278,9 @@ TEST_F(GameOver, QuittingOrLeavingTheAppKeepsWhatWasEarned) {
         bool quits;
     };
     const Case cases[] = {
-        {"quite", false, true},           {"quite", true, true},           {"app_close", false, false},
-        {"app_close", true, false},       {"app_background", false, false}, {"app_background", true, false},
+        {"quite", false, true},           {"quite", true, true},
+        {"app_close", false, false},      {"app_close", true, false},
+        {"app_background", false, false}, {"app_background", true, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.operation) + (k.after_panel ? " on the panel" : " during the wait"));
@@ -293,10 +296,8 @@ TEST_F(GameOver, QuittingOrLeavingTheAppKeepsWhatWasEarned) {
             wait_for_panel();
             ASSERT_EQ(c->account->coin, 135);
         }
-        if (k.after_panel && k.quits)
-            tap(button(c->game_over_canv, "quit"));
-        else
-            ASSERT_TRUE(c->object().call(k.operation));
+        if (k.after_panel && k.quits) tap(button(c->game_over_canv, "quit"));
+        else ASSERT_TRUE(c->object().call(k.operation));
 
         // These wait for the save file's thread: the file is complete when they return.
         const ff_records::acc file = on_disk();
@@ -473,9 +474,9 @@ protected:
         std::filesystem::create_directories(dir / "data");
         std::ofstream(dir / "script.txt") << script;
         const std::string cmd = std::string(FLIGHT_BIN) + " --headless --data-dir " + (dir / "data").string() +
-                                " --seed " + std::to_string(kSeed) + kNoObstaclesOption + " --frames " + std::to_string(frames_to_run) +
-                                " --input " + (dir / "script.txt").string() + " --state-out " +
-                                (dir / "state.json").string() + " >/dev/null 2>&1";
+                                " --seed " + std::to_string(kSeed) + kNoObstaclesOption + " --frames " +
+                                std::to_string(frames_to_run) + " --input " + (dir / "script.txt").string() +
+                                " --state-out " + (dir / "state.json").string() + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
         return nlohmann::json::parse(read_file(dir / "state.json"));
     }

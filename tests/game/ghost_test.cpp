@@ -18,7 +18,8 @@ namespace {
 ghost_track line_track(std::size_t n, float step, int every = 2) {
     ghost_track t;
     t.every = every;
-    for (std::size_t i = 0; i < n; ++i) t.points.push_back({static_cast<float>(i) * step, 100000.25f + static_cast<float>(i % 7)});
+    for (std::size_t i = 0; i < n; ++i)
+        t.points.push_back({static_cast<float>(i) * step, 100000.25f + static_cast<float>(i % 7)});
     return t;
 }
 
@@ -119,7 +120,8 @@ TEST_F(Ghost, ABadGhostFileIsMovedAsideAndTheGamePlaysOnWithoutOne) {
         EXPECT_EQ(state()["points"], 0);
         EXPECT_EQ(read_file(data_dir / "ghost.json.bad"), k.text) << "kept as it was";
         bool said = false;
-        for (const auto& line : engine::log_lines()) said = said || line.text.find("ghost: " + ghost_file().string()) == 0;
+        for (const auto& line : engine::log_lines())
+            said = said || line.text.find("ghost: " + ghost_file().string()) == 0;
         EXPECT_TRUE(said);
         // The next record writes a good ghost in its place.
         sky_without_obstacles();

@@ -13,11 +13,11 @@ public:
     struct Contact {
         std::string other;
         bool begin = false;
-        float t = 0;             // gg's counter after its handler
+        float t = 0;  // gg's counter after its handler
         float r = 0;
-        engine::Vec2 v;          // velocity after the handler
-        engine::Vec2 v_before;   // velocity after the last frame's updates
-        float dy = 0;            // gg's last vertical velocity below 2
+        engine::Vec2 v;         // velocity after the handler
+        engine::Vec2 v_before;  // velocity after the last frame's updates
+        float dy = 0;           // gg's last vertical velocity below 2
         bool frozen = false;
     };
     std::vector<Contact> contacts;
@@ -85,9 +85,12 @@ TEST_F(Hero, TheFlamePointsAlongTheFlightAndShowsOnlyAbove200) {
         std::uint8_t alpha;
     };
     const Case cases[] = {
-        {{3, 4}, 0},           {{120, 160}, 0},         // 200 exactly: still invisible
-        {{120, 160.02f}, 102}, {{210, 280}, 178},       // 350 × 255 / 500 = 178.5, truncated
-        {{299.9f, 399.9f}, 254}, {{300, 400}, 255},     // 500 exactly: opaque
+        {{3, 4}, 0},
+        {{120, 160}, 0},  // 200 exactly: still invisible
+        {{120, 160.02f}, 102},
+        {{210, 280}, 178},  // 350 × 255 / 500 = 178.5, truncated
+        {{299.9f, 399.9f}, 254},
+        {{300, 400}, 255},  // 500 exactly: opaque
         {{-600, 800}, 255},
     };
     launch_held({20, 50}, {1, 1});
@@ -107,12 +110,12 @@ TEST_F(Hero, StraightUpOrDownTheHeroIsPushedOnByItsLastFastForwardSpeed) {
         float push;
     };
     const Case cases[] = {
-        {{}, {0, 30}, 0},                        // never faster than 5 forward
-        {{{4.9f, 3}, {5, 3}}, {0, -30}, 0},      // 5 is not above 5
+        {{}, {0, 30}, 0},                    // never faster than 5 forward
+        {{{4.9f, 3}, {5, 3}}, {0, -30}, 0},  // 5 is not above 5
         {{{8, 3}}, {0, 30}, 8},
-        {{{8, 3}, {4, 3}}, {0, -30}, 8},         // slower speeds leave it
+        {{{8, 3}, {4, 3}}, {0, -30}, 8},  // slower speeds leave it
         {{{8, 3}, {6, -3}}, {0, 30}, 6},
-        {{{-9, 3}}, {0, 30}, 0},                 // backward speeds do not count
+        {{{-9, 3}}, {0, 30}, 0},  // backward speeds do not count
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << k.push << " from " << k.before.size() << " frames");
@@ -178,12 +181,10 @@ TEST_F(Hero, TheVisualSpinsByRPerFrameNoFasterThanTheSpeed) {
         float r_after, turn;
     };
     const Case cases[] = {
-        {5, {30, 40}, false, false, 5, 5},
-        {-5, {30, 40}, false, false, -5, -5},
-        {5, {1.8f, 2.4f}, false, false, 3, 3},     // speed 3 caps the spin
-        {-5, {1.8f, 2.4f}, false, false, -3, -3},
-        {5, {30, 40}, true, false, 5, 0},          // paused: no turn
-        {-5, {1.8f, 2.4f}, false, true, -3, 0},    // in a freeze: no turn, the cap still holds
+        {5, {30, 40}, false, false, 5, 5},        {-5, {30, 40}, false, false, -5, -5},
+        {5, {1.8f, 2.4f}, false, false, 3, 3},                                       // speed 3 caps the spin
+        {-5, {1.8f, 2.4f}, false, false, -3, -3}, {5, {30, 40}, true, false, 5, 0},  // paused: no turn
+        {-5, {1.8f, 2.4f}, false, true, -3, 0},  // in a freeze: no turn, the cap still holds
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << k.r << " at " << k.v.length());
@@ -249,7 +250,7 @@ TEST_F(Hero, TouchingTheGroundRollsABackwardSpinAndLeavesAPuffForThreeSeconds) {
     ASSERT_EQ(begins.size(), 1u);
     EXPECT_GE(begins[0].r, -hero()->r_random);
     EXPECT_LE(begins[0].r, 0);
-    EXPECT_FALSE(c->alien);                       // the carry ends first, so the face can change
+    EXPECT_FALSE(c->alien);  // the carry ends first, so the face can change
     EXPECT_TRUE(face_is_one_of_the_characters());
     ASSERT_EQ(puffs().size(), 1u);
     engine::Object* puff = puffs()[0];
@@ -280,13 +281,13 @@ TEST_F(Hero, ASoftLandingFreezesTheHeroAtTheThirdCountedStep) {
 TEST_F(Hero, OnlyTheGroundAndOtherObjectsMakeTheHeroReact) {
     struct Case {
         const char* name;
-        bool counts;      // its contact steps add to the counter
+        bool counts;  // its contact steps add to the counter
         bool new_face;
         bool puff;
     };
     const Case cases[] = {
-        {"u", false, false, false},    {"gun", false, false, false}, {"pers", true, false, false},
-        {"st", true, false, false},    {"zagl", true, false, false}, {"crate", true, true, false},
+        {"u", false, false, false}, {"gun", false, false, false}, {"pers", true, false, false},
+        {"st", true, false, false}, {"zagl", true, false, false}, {"crate", true, true, false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -300,7 +301,7 @@ TEST_F(Hero, OnlyTheGroundAndOtherObjectsMakeTheHeroReact) {
         EXPECT_EQ(puffs().empty(), !k.puff);
         EXPECT_GT(hero()->r, 0);  // no backward spin rolled
         EXPECT_EQ(hero()->contact_steps() > 0, k.counts);
-        EXPECT_TRUE(c->game);     // only the ground stops a flight
+        EXPECT_TRUE(c->game);  // only the ground stops a flight
     }
 }
 

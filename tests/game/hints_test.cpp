@@ -63,7 +63,8 @@ TEST_F(Hints, EachHintGoesOnceDoneAndStaysGoneInTheNextRun) {
     sky_without_obstacles();
     EXPECT_EQ(hint(), "aim_fire");
     EXPECT_TRUE(banner().active_self());
-    EXPECT_EQ(scene->find("canvas/hint/hint_text")->get<engine::Text>()->text(), "press the crosshair, then fire at a full bar");
+    EXPECT_EQ(scene->find("canvas/hint/hint_text")->get<engine::Text>()->text(),
+              "press the crosshair, then fire at a full bar");
 
     aim_and_fire();
     ASSERT_TRUE(c->game);
@@ -86,7 +87,8 @@ TEST_F(Hints, EachHintGoesOnceDoneAndStaysGoneInTheNextRun) {
     EXPECT_FALSE(banner().active_self());
 
     const std::string kept = read_file(data_dir / "settings.json");
-    for (const char* name : {"aim_fire", "tap_to_shoot", "power_ups"}) EXPECT_NE(kept.find(name), std::string::npos) << name;
+    for (const char* name : {"aim_fire", "tap_to_shoot", "power_ups"})
+        EXPECT_NE(kept.find(name), std::string::npos) << name;
     c->finish_saves();
     EXPECT_EQ(read_file(data_dir / "jop.jop").find("hint"), std::string::npos);
 

@@ -307,8 +307,8 @@ TEST_F(LaunchSlingshot, ThePouchFollowsTheDragWithinItsBounds) {
         engine::Vec2 pointer, pouch;
     };
     const Case cases[] = {
-        {{-4, 1}, {-4, -0.5f}},      {{-20, 0}, {-7, -1.5f}},    {{20, 0}, {0.2f, -1.5f}},
-        {{-3, -30}, {-3, -3.55f}},   {{-30, -30}, {-7, -3.55f}}, {{-3, 40}, {-3, 38.5f}},  // no upper bound
+        {{-4, 1}, {-4, -0.5f}},    {{-20, 0}, {-7, -1.5f}},    {{20, 0}, {0.2f, -1.5f}},
+        {{-3, -30}, {-3, -3.55f}}, {{-30, -30}, {-7, -3.55f}}, {{-3, 40}, {-3, 38.5f}},  // no upper bound
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.pointer.x << ", " << k.pointer.y);
@@ -347,7 +347,8 @@ TEST_F(LaunchSlingshot, LettingGoLaunchesAlongTheBandsWithAFillFromTheirLength) 
         engine::Vec2 pointer;
         Pull pull;
     };
-    const Case cases[] = {{{0.2f, 3.0f}, Pull::slack}, {{-4, 1}, Pull::part}, {{-7, -20}, Pull::part}, {{-7, 20}, Pull::full}};
+    const Case cases[] = {
+        {{0.2f, 3.0f}, Pull::slack}, {{-4, 1}, Pull::part}, {{-7, -20}, Pull::part}, {{-7, 20}, Pull::full}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.pointer.x << ", " << k.pointer.y);
         c->game_off();
@@ -506,8 +507,8 @@ TEST_F(LaunchFuseBarrel, ABarrelFiresWhereverAndHoweverItStands) {
         float tilt;  // degrees
         float scale;
     };
-    const Case cases[] = {{{0, 0, 0}, 0, 1},   {{0.3f, 0.7f, 0}, 0, 1}, {{-13.37f, 2.11f, 1}, 0, 1},
-                          {{0, 0, 0}, 10, 1},  {{0, 3, 0}, 0, 2},       {{0.3f, 0.7f, 0}, -10, 1}};
+    const Case cases[] = {{{0, 0, 0}, 0, 1},  {{0.3f, 0.7f, 0}, 0, 1}, {{-13.37f, 2.11f, 1}, 0, 1},
+                          {{0, 0, 0}, 10, 1}, {{0, 3, 0}, 0, 2},       {{0.3f, 0.7f, 0}, -10, 1}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.at.x << ", " << k.at.y << " tilted " << k.tilt << " scaled " << k.scale);
         c->game_off();
@@ -654,8 +655,14 @@ TEST_F(LaunchCannon, AnUnsightedIndicatorSwingsByThreeStepsAndBouncesAtTheEnds) 
         std::int32_t to_after;
     };
     const Case cases[] = {
-        {0.5f, 10, 0.53f, 10},   {0.5f, -10, 0.47f, -10}, {0.5f, 0, 0.5f, 0},     {0.985f, 10, 0.99f, -10},
-        {0.995f, 10, 0.99f, -10}, {1, 10, 0.99f, -10},     {0.005f, -10, 0.01f, 10}, {0, -10, 0.01f, 10},
+        {0.5f, 10, 0.53f, 10},
+        {0.5f, -10, 0.47f, -10},
+        {0.5f, 0, 0.5f, 0},
+        {0.985f, 10, 0.99f, -10},
+        {0.995f, 10, 0.99f, -10},
+        {1, 10, 0.99f, -10},
+        {0.005f, -10, 0.01f, 10},
+        {0, -10, 0.01f, 10},
         // Near the bottom the third step only reaches 0; the bounce comes a frame later.
         {0.015f, -10, 0, -10},
     };
@@ -817,8 +824,9 @@ TEST(LaunchState, TheRunnersStateCarriesTheLauncherAndTheEffects) {
     ASSERT_TRUE(save_account((dir / "data").string(), account));
     std::ofstream(dir / "play.txt") << "5 call prc_canv\n40 call boom\n";
     const fs::path out = dir / "state.json";
-    const std::string cmd = std::string(FLIGHT_BIN) + " --headless --frames 60 --seed 3 --data-dir " + (dir / "data").string() +
-                            " --input " + (dir / "play.txt").string() + " --state-out " + out.string() + " >/dev/null 2>&1";
+    const std::string cmd = std::string(FLIGHT_BIN) + " --headless --frames 60 --seed 3 --data-dir " +
+                            (dir / "data").string() + " --input " + (dir / "play.txt").string() + " --state-out " +
+                            out.string() + " >/dev/null 2>&1";
     const int raw = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
     std::ifstream in(out);

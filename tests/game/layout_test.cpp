@@ -29,7 +29,8 @@ bool inside(const Rect& in, const Rect& out) {
 }
 bool shown(const engine::ObjRef& o) { return o && o->active_self(); }
 std::string show(const Rect& r) {
-    return "[" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + ", " + std::to_string(r.h) + "]";
+    return "[" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + ", " +
+           std::to_string(r.h) + "]";
 }
 
 // Every broken rule, one line each.
@@ -85,7 +86,8 @@ protected:
     void expect_fits(const std::string& screen) {
         const std::vector<UiElement> layout = engine::ui_layout(*scene);
         ASSERT_FALSE(layout.empty());
-        for (const std::string& fault : layout_faults(layout, scene->screen_size())) ADD_FAILURE() << screen << ": " << fault;
+        for (const std::string& fault : layout_faults(layout, scene->screen_size()))
+            ADD_FAILURE() << screen << ": " << fault;
     }
 
     std::shared_ptr<engine::TextMeasure> measure = engine::sdl::TtfMeasure::open();
@@ -93,7 +95,7 @@ protected:
 
 TEST_F(Layout, EveryScreenFitsEveryShapeWithTheLargestNumbers) {
     ASSERT_TRUE(measure) << "the font is needed to measure the texts";
-    const engine::Vec2 sizes[] = {{1024, 768}, {1280, 800}, {1280, 720}, {1920, 1080},
+    const engine::Vec2 sizes[] = {{1024, 768},  {1280, 800},  {1280, 720}, {1920, 1080},
                                   {2400, 1080}, {2560, 1080}, {3200, 1440}};
     struct Screen {
         const char* name;
@@ -108,11 +110,13 @@ TEST_F(Layout, EveryScreenFitsEveryShapeWithTheLargestNumbers) {
     const Screen screens[] = {
         {"the title", [] {}},
         {"a flight", [this] { fly(); }},
-        {"the pause menu", [this] {
+        {"the pause menu",
+         [this] {
              fly();
              c->paused_canv();
          }},
-        {"the game over", [this] {
+        {"the game over",
+         [this] {
              fly();
              c->game_over_show();  // as the frame update does when the hero comes to rest
              ASSERT_LT(run_until([&] { return shown(c->game_over_canv); }, 600), 600);
@@ -146,12 +150,22 @@ TEST(LayoutFaults, EachRuleIsBrokenByItsOwnFault) {
         std::size_t faults;
     };
     const Case cases[] = {
-        {"all in place", {{"a", {0, 0, 100, 50}, "", true, Rect{10, 10, 50, 20}}, {"b", {100, 0, 100, 50}, "", true, Rect{110, 10, 50, 20}}}, 0},
+        {"all in place",
+         {{"a", {0, 0, 100, 50}, "", true, Rect{10, 10, 50, 20}},
+          {"b", {100, 0, 100, 50}, "", true, Rect{110, 10, 50, 20}}},
+         0},
         {"off the right edge", {{"a", {950, 0, 100, 50}, "", false, std::nullopt}}, 1},
         {"text out of its box", {{"a", {0, 0, 100, 50}, "", false, Rect{60, 10, 50, 20}}}, 1},
-        {"texts over each other", {{"a", {0, 0, 100, 50}, "", false, Rect{10, 10, 50, 20}}, {"b", {0, 0, 100, 50}, "x", false, Rect{40, 20, 50, 20}}}, 1},
-        {"HUD boxes over each other", {{"a", {0, 0, 100, 50}, "p", true, std::nullopt}, {"b", {90, 0, 100, 50}, "p", true, std::nullopt}}, 1},
-        {"boxes in different parents", {{"a", {0, 0, 100, 50}, "p", true, std::nullopt}, {"b", {90, 0, 100, 50}, "q", true, std::nullopt}}, 0},
+        {"texts over each other",
+         {{"a", {0, 0, 100, 50}, "", false, Rect{10, 10, 50, 20}},
+          {"b", {0, 0, 100, 50}, "x", false, Rect{40, 20, 50, 20}}},
+         1},
+        {"HUD boxes over each other",
+         {{"a", {0, 0, 100, 50}, "p", true, std::nullopt}, {"b", {90, 0, 100, 50}, "p", true, std::nullopt}},
+         1},
+        {"boxes in different parents",
+         {{"a", {0, 0, 100, 50}, "p", true, std::nullopt}, {"b", {90, 0, 100, 50}, "q", true, std::nullopt}},
+         0},
     };
     for (const Case& k : cases) EXPECT_EQ(layout_faults(k.layout, screen).size(), k.faults) << k.name;
 }

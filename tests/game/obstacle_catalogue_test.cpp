@@ -108,9 +108,11 @@ TEST_F(ObstacleCatalogue, ABrokenFileIsRefusedWithALineNamingTheFileTheRowAndThe
         {replaced("\"giv_coin\": 15,\n", ""), "catalogue.json: row 0: field \"giv_coin\" is missing"},
         {replaced("\"giv_coin\": 15,", "\"giv_coin\": \"many\","), "row 0: field \"giv_coin\" must be a whole number"},
         {replaced("\"giv_coin\": 15,", "\"giv_coins\": 15,"), "row 0: field \"giv_coins\" is not a catalogue list"},
-        {replaced("\"obst_balloon\"", "\"obst_baloon\""), "row 1: field \"sprt_prp\" no sprite is named \"obst_baloon\""},
+        {replaced("\"obst_balloon\"", "\"obst_baloon\""),
+         "row 1: field \"sprt_prp\" no sprite is named \"obst_baloon\""},
         {replaced("\"balloon_pop\"", "\"balloon_popp\""), "row 1: field \"anim_pr\" no animation controller is named"},
-        {replaced("\"napr\": \"лево_право\"", "\"napr\": \"left\""), "row 0: field \"napr\" must be one of \"лево_право\""},
+        {replaced("\"napr\": \"лево_право\"", "\"napr\": \"left\""),
+         "row 0: field \"napr\" must be one of \"лево_право\""},
         {replaced("\"scale\": [1, 1, 1]", "\"scale\": [1, 1]"), "row 0: field \"scale\" must be a list of 3 numbers"},
     };
     for (const Case& k : cases) {
@@ -118,7 +120,8 @@ TEST_F(ObstacleCatalogue, ABrokenFileIsRefusedWithALineNamingTheFileTheRowAndThe
         const auto problems = load_text(k.text, into);
         ASSERT_FALSE(problems.empty()) << k.expected;
         bool found = false;
-        for (const auto& p : problems) found = found || (p.find(k.expected) != std::string::npos && p.find(data_dir.string()) == 0);
+        for (const auto& p : problems)
+            found = found || (p.find(k.expected) != std::string::npos && p.find(data_dir.string()) == 0);
         EXPECT_TRUE(found) << k.expected << " in " << ::testing::PrintToString(problems);
         EXPECT_TRUE(into.scale.empty() && into.name_prp.empty()) << "nothing is taken from a broken file";
     }
@@ -130,13 +133,14 @@ TEST_F(ObstacleCatalogue, TheGameDoesNotStartOnABrokenCatalogueAndSaysWhy) {
     fs::create_directories(data_dir / "data");
     const fs::path err = data_dir / "stderr.txt";
     auto run = [&](const std::string& args) {
-        const std::string cmd = std::string(FLIGHT_BIN) + " --headless --frames 3 --data-dir " + (data_dir / "data").string() +
-                                " " + args + " 2>" + err.string() + " >/dev/null";
+        const std::string cmd = std::string(FLIGHT_BIN) + " --headless --frames 3 --data-dir " +
+                                (data_dir / "data").string() + " " + args + " 2>" + err.string() + " >/dev/null";
         const int raw = std::system(cmd.c_str());
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     };
     EXPECT_EQ(run("--catalogue " + broken.string()), 1);
-    EXPECT_NE(read_file(err).find("flight: " + broken.string() + ": row 0: field \"force\" is missing"), std::string::npos)
+    EXPECT_NE(read_file(err).find("flight: " + broken.string() + ": row 0: field \"force\" is missing"),
+              std::string::npos)
         << read_file(err);
     // A path that names no file is a bad argument, found before the game is built.
     EXPECT_EQ(run("--catalogue " + (data_dir / "none.json").string()), 2);
@@ -172,7 +176,8 @@ TEST_F(ObstacleCatalogue, ACatalogueWithoutTheRowsThatHaveRolesSaysSoInOneLineAn
         for (const auto& l : engine::log_lines())
             if (l.level == engine::LogLevel::warning) warnings.push_back(l.text);
         ASSERT_EQ(warnings.size(), k.missing.empty() ? 0u : 1u) << ::testing::PrintToString(warnings);
-        for (const std::string& m : k.missing) EXPECT_NE(warnings[0].find(m), std::string::npos) << m << " in " << warnings[0];
+        for (const std::string& m : k.missing)
+            EXPECT_NE(warnings[0].find(m), std::string::npos) << m << " in " << warnings[0];
         for (const std::string& m : k.kept) EXPECT_EQ(warnings[0].find(": " + m), std::string::npos) << warnings[0];
         for (const std::string& m : k.kept) EXPECT_EQ(warnings[0].find(", " + m), std::string::npos) << warnings[0];
         // It flies, with only the rows there are.
@@ -213,7 +218,8 @@ TEST_F(ObstacleCatalogue, EditsByTheAuthoringOperationsAreSavedAndLoadAgainAsThe
     std::vector<std::string> changed;
     for (std::size_t i = 0; i + 1 < before.size(); ++i)
         if (before[i] != after[i]) changed.push_back(after[i]);
-    EXPECT_EQ(changed, (std::vector<std::string>{"    \"giv_coin\": 999,", "    \"napr\": \"слева_снизу_вправо_вверх\",", "  },"}));
+    EXPECT_EQ(changed, (std::vector<std::string>{"    \"giv_coin\": 999,",
+                                                 "    \"napr\": \"слева_снизу_вправо_вверх\",", "  },"}));
 }
 
 TEST_F(ObstacleCatalogue, AnInputScriptDrivesTheAuthoringOperationsHeadless) {
@@ -223,8 +229,9 @@ TEST_F(ObstacleCatalogue, AnInputScriptDrivesTheAuthoringOperationsHeadless) {
     std::ofstream(script) << "2 call obstacle_place 7\n3 call set_giv_coin 321\n4 call rewrite\n5 call show\n"
                              "6 call zero\n7 call catalogue_save\n";
     fs::create_directories(data_dir / "data");
-    const std::string cmd = std::string(FLIGHT_BIN) + " --headless --frames 10 --data-dir " + (data_dir / "data").string() +
-                            " --catalogue " + file.string() + " --input " + script.string() + " 2>/dev/null >/dev/null";
+    const std::string cmd = std::string(FLIGHT_BIN) + " --headless --frames 10 --data-dir " +
+                            (data_dir / "data").string() + " --catalogue " + file.string() + " --input " +
+                            script.string() + " 2>/dev/null >/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const auto before = lines(read_file(kShipped));
     const auto after = lines(read_file(file));

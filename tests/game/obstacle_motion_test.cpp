@@ -101,7 +101,8 @@ TEST_F(ObstacleMotion, SidewaysMoversTravelAtTheirSpeedAndTurnTheirSecondAndThir
     ASSERT_GE(wheeled, 0);
     ASSERT_GE(single_effect, 0);
     pref& car = obstacle(wheeled, napravlenie::лево_право, tip_places::zeml, {hero_at.x + 20, -4.5f, -10}, -1, 0, 12);
-    pref& plane = obstacle(single_effect, napravlenie::лево_право, tip_places::nebo_cosmos, hero_at + Vec3{0, 8, 0}, 1, 0, 6);
+    pref& plane =
+        obstacle(single_effect, napravlenie::лево_право, tip_places::nebo_cosmos, hero_at + Vec3{0, 8, 0}, 1, 0, 6);
     const Vec3 car_start = car.object().position();
     frames(3);
     EXPECT_NEAR(car.object().position().x, car_start.x - 3 * 12 * kFrame, 1e-4);
@@ -119,7 +120,8 @@ TEST_F(ObstacleMotion, SidewaysMoversTravelAtTheirSpeedAndTurnTheirSecondAndThir
 }
 
 TEST_F(ObstacleMotion, DiagonalMoversTravelAtTheirSpeedAlongTheLine) {
-    pref& p = obstacle(8, napravlenie::слева_снизу_вправо_вверх, tip_places::nebo_cosmos, hero_at + Vec3{5, 5, 0}, 1, -1, 6);
+    pref& p =
+        obstacle(8, napravlenie::слева_снизу_вправо_вверх, tip_places::nebo_cosmos, hero_at + Vec3{5, 5, 0}, 1, -1, 6);
     const Vec3 start = p.object().position();
     frames(10);
     const Vec3 moved = p.object().position() - start;
@@ -134,9 +136,8 @@ TEST_F(ObstacleMotion, AnObstacleExactlyAThousandAwayStaysAndOneFartherGoesAtThe
         bool stays;
     };
     const std::vector<Case> cases{
-        {{-1000, 0, 0}, true},      {{-1000.5f, 0, 0}, false}, {{1000, 0, 0}, true},
-        {{1000.5f, 0, 0}, false},   {{0, 1000, 0}, true},      {{0, 1000.5f, 0}, false},
-        {{0, -1000.5f, 0}, false},
+        {{-1000, 0, 0}, true}, {{-1000.5f, 0, 0}, false}, {{1000, 0, 0}, true},      {{1000.5f, 0, 0}, false},
+        {{0, 1000, 0}, true},  {{0, 1000.5f, 0}, false},  {{0, -1000.5f, 0}, false},
     };
     for (const Case& k : cases) {
         pref& p = obstacle(0, napravlenie::весит, tip_places::nebo_cosmos, hero_at + k.offset, 0, 0, 0);

@@ -128,7 +128,9 @@ TEST_F(PowerUps, TheGunDimsItsIconsFromTheLastThenSpareShotsThenNothing) {
         const engine::Vec2 v0 = velocity();
         c->puff();
         EXPECT_EQ(c->puls_ref[static_cast<std::size_t>(6 - shot)]->color, dimmed) << "shot " << shot;
-        if (shot < 6) { EXPECT_EQ(c->puls_ref[static_cast<std::size_t>(5 - shot)]->color, engine::Color::white()); }
+        if (shot < 6) {
+            EXPECT_EQ(c->puls_ref[static_cast<std::size_t>(5 - shot)]->color, engine::Color::white());
+        }
         EXPECT_NEAR(velocity().x - v0.x, c->eq_weap->pow / field()->ggrg->mass, 1e-3);
     }
     EXPECT_EQ(children_named(*hero_object(), "DDDD"), 6u);
@@ -163,7 +165,8 @@ TEST_F(PowerUps, AShotFliesIntoTheHeroAndAtTimeScaleZeroItWaits) {
     engine::Object* shot = hero_object()->find_child("DDDD");
     ASSERT_NE(shot, nullptr);
     EXPECT_NEAR(shot->rotation(), 144, 1e-3);
-    EXPECT_EQ(shot->find_in_children<engine::SpriteRenderer>()->sprite, c->bulet[static_cast<std::size_t>(c->eq_weap->id)]);
+    EXPECT_EQ(shot->find_in_children<engine::SpriteRenderer>()->sprite,
+              c->bulet[static_cast<std::size_t>(c->eq_weap->id)]);
 
     scene->set_time_scale(0);
     c->slow_time = 1000;
@@ -246,11 +249,13 @@ TEST_F(PowerUps, NothingLeftNothingHappensAndTheCountStaysAtZero) {
     const auto before = *c->account;
     const engine::Vec2 v0 = velocity();
     const std::size_t hero_children = hero_object()->children().size();
-    for (std::int32_t s : {slot::small_boost, slot::shield, slot::magnet, slot::blue_fire, slot::big_boost}) c->stuf_activ(s);
+    for (std::int32_t s : {slot::small_boost, slot::shield, slot::magnet, slot::blue_fire, slot::big_boost})
+        c->stuf_activ(s);
     EXPECT_EQ(*c->account, before);
     EXPECT_EQ(velocity(), v0);
     EXPECT_EQ(hero_object()->children().size(), hero_children);
-    for (std::int32_t s : {slot::shield, slot::magnet, slot::blue_fire}) EXPECT_FALSE(c->stuf_rez[static_cast<std::size_t>(s)]);
+    for (std::int32_t s : {slot::shield, slot::magnet, slot::blue_fire})
+        EXPECT_FALSE(c->stuf_rez[static_cast<std::size_t>(s)]);
     c->save();
     c->finish_saves();
     auto def = std::make_shared<ff_records::acc>(ff_records::default_account());

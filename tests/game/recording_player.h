@@ -14,11 +14,11 @@ public:
         int voice;
     };
     std::vector<Played> played;
-    std::vector<int> stopped;          // voices stopped one by one
-    int stop_all = 0;                  // times every sound was stopped
+    std::vector<int> stopped;  // voices stopped one by one
+    int stop_all = 0;          // times every sound was stopped
     bool sounds_paused = false;
     bool music_paused = false;
-    std::string music;                 // the loop playing, empty for none
+    std::string music;  // the loop playing, empty for none
     std::size_t sounds_loaded = 0, music_loaded = 0;
 
     void load(const engine::audio::RenderedSounds& r) override {

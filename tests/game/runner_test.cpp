@@ -66,9 +66,9 @@ protected:
 }  // namespace
 
 TEST_F(RunnerTest, BadOptionsAndValuesStopWithStatusTwoAndOneLine) {
-    const char* cases[] = {"--nosuch", "--frames", "--frames ten", "--frames -3", "--seed x", "--screen 100",
-                           "--screen 0x10", "--screen 12x", "--data-dir", "--ads banner", "--ads script:",
-                           "--ads", "--ad-unit-rewarded"};
+    const char* cases[] = {"--nosuch",      "--frames",      "--frames ten",      "--frames -3", "--seed x",
+                           "--screen 100",  "--screen 0x10", "--screen 12x",      "--data-dir",  "--ads banner",
+                           "--ads script:", "--ads",         "--ad-unit-rewarded"};
     for (const char* args : cases) {
         const Result r = run(std::string("--headless ") + args);
         EXPECT_EQ(r.status, 2) << args;
@@ -189,8 +189,8 @@ TEST_F(RunnerTest, TheSameSeedAndInputGiveByteIdenticalTraces) {
         fs::remove_all(dir / "data");
         fs::create_directories(dir / "data");
         const std::string out = (dir / name).string();
-        const Result r = run(headless() + " --frames 400 --seed " + std::to_string(seed) + " --input " + script +
-                             " --trace " + out);
+        const Result r =
+            run(headless() + " --frames 400 --seed " + std::to_string(seed) + " --input " + script + " --trace " + out);
         EXPECT_EQ(r.status, 0) << r.err;
         return read(out);
     };
@@ -204,7 +204,9 @@ TEST_F(RunnerTest, ARecordedRunReplaysToTheSameState) {
     const std::string script = write("play.txt", "5 call prc_canv\n30 call boom\n");
     const std::string rec = (dir / "rec.txt").string();
     const std::string s1 = (dir / "s1.json").string(), s2 = (dir / "s2.json").string();
-    ASSERT_EQ(run(headless() + " --frames 200 --seed 3 --input " + script + " --record " + rec + " --state-out " + s1).status, 0);
+    ASSERT_EQ(
+        run(headless() + " --frames 200 --seed 3 --input " + script + " --record " + rec + " --state-out " + s1).status,
+        0);
     fs::remove_all(dir / "data");
     fs::create_directories(dir / "data");
     ASSERT_EQ(run(headless() + " --frames 200 --seed 3 --input " + rec + " --state-out " + s2).status, 0);
@@ -216,9 +218,9 @@ TEST_F(RunnerTest, TheStateObjectDescribesTheScene) {
     const std::string out = (dir / "state.json").string();
     ASSERT_EQ(run(headless() + " --mute --frames 3 --screen 2400x1080 --state-out " + out).status, 0);
     const std::string s = read(out);
-    for (const char* key : {"\"frame\": 3", "\"time_scale\"", "\"screen\"", "\"camera\"", "\"half_height\"", "\"objects\"",
-                            "\"path\"", "\"log\"", "\"flags\"", "\"account\"", "\"labels\"", "\"visible\"",
-                            "\"sound\"", "\"muted\": false", "\"playing\""})
+    for (const char* key : {"\"frame\": 3", "\"time_scale\"", "\"screen\"", "\"camera\"", "\"half_height\"",
+                            "\"objects\"", "\"path\"", "\"log\"", "\"flags\"", "\"account\"", "\"labels\"",
+                            "\"visible\"", "\"sound\"", "\"muted\": false", "\"playing\""})
         EXPECT_NE(s.find(key), std::string::npos) << key;
     EXPECT_NE(s.find("2400.0"), std::string::npos);
 }
@@ -233,7 +235,8 @@ TEST_F(RunnerTest, AnAdvertScriptPlaysTheNetworkAndABadOneStopsTheRun) {
                                       "15 rewarded#1 closed\n");
     const std::string input = write("in.txt", "10 call r_watch_prize\n");
     const std::string out = (dir / "state.json").string();
-    const Result r = run(headless() + " --frames 30 --ads script:" + network + " --input " + input + " --state-out " + out);
+    const Result r =
+        run(headless() + " --frames 30 --ads script:" + network + " --input " + input + " --state-out " + out);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string s = read(out);
     EXPECT_NE(s.find("\"diamond\": 1,"), std::string::npos);
@@ -278,7 +281,8 @@ TEST_F(RunnerTest, TheEditorRunsFromAScriptAndOpensACatalogueTheGameRefuses) {
         SCOPED_TRACE(k.what);
         const std::string file = write("catalogue.json", k.catalogue);
         const std::string state = (dir / "state.json").string();
-        const std::string script = write("edit.txt", "3 call editor_select_row 0\n4 call editor_save\n5 call editor_leave\n");
+        const std::string script =
+            write("edit.txt", "3 call editor_select_row 0\n4 call editor_save\n5 call editor_leave\n");
         const Result r = run("--editor " + headless() + " --catalogue " + file + " --frames 600 --input " + script +
                              " --state-out " + state);
         EXPECT_EQ(r.status, 0) << r.err;
@@ -290,7 +294,8 @@ TEST_F(RunnerTest, TheEditorRunsFromAScriptAndOpensACatalogueTheGameRefuses) {
         if (k.kept) EXPECT_EQ(read(file), k.catalogue);
         else EXPECT_EQ(s["editor"]["stage"]["name_prp"], "hay cart");
     }
-    EXPECT_EQ(run(headless() + " --catalogue " + write("catalogue.json", "[{\"scale\": 3}]") + " --frames 5").status, 1);
+    EXPECT_EQ(run(headless() + " --catalogue " + write("catalogue.json", "[{\"scale\": 3}]") + " --frames 5").status,
+              1);
 }
 
 // Bytes that are not UTF-8, in a save's key or in an advert network's message, reach the log as
@@ -335,7 +340,8 @@ TEST_F(RunnerTest, BytesThatAreNotUtf8ReachTheLogAndTheStateAsReplacementMarks) 
         EXPECT_TRUE(quoted) << s["log"].dump();
         std::ifstream in(trace);
         int lines = 0;
-        for (std::string line; std::getline(in, line); ++lines) EXPECT_NO_THROW(std::ignore = nlohmann::json::parse(line));
+        for (std::string line; std::getline(in, line); ++lines)
+            EXPECT_NO_THROW(std::ignore = nlohmann::json::parse(line));
         EXPECT_EQ(lines, 5);
     }
 }
@@ -350,8 +356,8 @@ TEST_F(RunnerTest, AStopSignalEndsAHeadlessRunAtTheEndOfAFrameWithItsSaveAndFile
         const std::string trace = (dir / "trace.jsonl").string(), state = (dir / "state.json").string();
         const std::string data = (dir / "data").string();
         fs::remove(trace);
-        const char* argv[] = {FLIGHT_BIN, "--headless", "--data-dir", data.c_str(), "--trace", trace.c_str(),
-                              "--trace-keys", "flags", "--state-out", state.c_str(), nullptr};
+        const char* argv[] = {FLIGHT_BIN,     "--headless", "--data-dir",  data.c_str(),  "--trace", trace.c_str(),
+                              "--trace-keys", "flags",      "--state-out", state.c_str(), nullptr};
         // Whatever this test was started with, the run begins with the signals' default handling.
         posix_spawnattr_t attr;
         posix_spawnattr_init(&attr);
@@ -407,7 +413,8 @@ TEST_F(RunnerTest, TheAssetsOptionReadsAnotherFolderAndItsTuningIsCheckedAtStart
     const fs::path assets = dir / "assets";
     fs::create_directories(assets);
     for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "tuning.json") fs::create_symlink(entry.path(), assets / entry.path().filename());
+        if (entry.path().filename() != "tuning.json")
+            fs::create_symlink(entry.path(), assets / entry.path().filename());
     auto with_tuning = [&](const std::string& text) {
         std::ofstream(assets / "tuning.json", std::ios::trunc) << text;
         return " --assets " + assets.string();
@@ -424,17 +431,24 @@ TEST_F(RunnerTest, TheAssetsOptionReadsAnotherFolderAndItsTuningIsCheckedAtStart
         std::vector<const char*> named;  // one line each, in this order
     } cases[] = {
         {"a list", "[1,2,3]", {"must be an object"}},
-        {"nothing set", "{}", {"\"gravity\" is missing", "\"hero_mass\"", "\"hero_bounce\"", "\"hero_friction\"",
-                               "\"ground_friction\"", "\"r_random\"", "\"power_swing_step\"", "\"camera_half_height\"",
-                               "\"min_test_pref\"", "\"max_test_pref\"", "\"launchers\" is missing"}},
+        {"nothing set",
+         "{}",
+         {"\"gravity\" is missing", "\"hero_mass\"", "\"hero_bounce\"", "\"hero_friction\"", "\"ground_friction\"",
+          "\"r_random\"", "\"power_swing_step\"", "\"camera_half_height\"", "\"min_test_pref\"", "\"max_test_pref\"",
+          "\"launchers\" is missing"}},
         {"not JSON", "{\"gravity\": ", {"not valid JSON"}},
-        {"gravity upward", patched(R"({"gravity": -1e30})"), {"\"gravity\" must be a number more than 0 and at most 1000, not -1e+30"}},
+        {"gravity upward",
+         patched(R"({"gravity": -1e30})"),
+         {"\"gravity\" must be a number more than 0 and at most 1000, not -1e+30"}},
         {"a weightless hero", patched(R"({"hero_mass": 0})"), {"\"hero_mass\""}},
         {"a camera turned inside out", patched(R"({"camera_half_height": -3})"), {"\"camera_half_height\""}},
-        {"the swing step at the int's end", patched(R"({"power_swing_step": -2147483648})"),
+        {"the swing step at the int's end",
+         patched(R"({"power_swing_step": -2147483648})"),
          {"\"power_swing_step\" must be a whole number from 1 to 1000, not -2147483648"}},
         {"a swing step in parts", patched(R"({"power_swing_step": 2.5})"), {"\"power_swing_step\""}},
-        {"a number in quotes", patched(R"({"hero_bounce": "0.3", "r_random": true})"), {"\"hero_bounce\"", "\"r_random\""}},
+        {"a number in quotes",
+         patched(R"({"hero_bounce": "0.3", "r_random": true})"),
+         {"\"hero_bounce\"", "\"r_random\""}},
         {"a name spelled wrong", patched(R"({"gravty": 9})"), {"\"gravty\" is not a tuning number"}},
         {"rows reversed", patched(R"({"min_test_pref": 5, "max_test_pref": 2})"), {"\"min_test_pref\" is above"}},
         {"five launchers", patched(R"({"launchers": [{}, {}, {}, {}, {}]})"), {"\"launchers\" must be a list of 6"}},
@@ -455,11 +469,13 @@ TEST_F(RunnerTest, TheAssetsOptionReadsAnotherFolderAndItsTuningIsCheckedAtStart
         }
     }
     const auto launchers = patched(R"({"launchers": null})");
-    EXPECT_NE(run(headless() + " --frames 3" + with_tuning(launchers)).err.find("\"launchers\" is missing"), std::string::npos);
+    EXPECT_NE(run(headless() + " --frames 3" + with_tuning(launchers)).err.find("\"launchers\" is missing"),
+              std::string::npos);
 
     // The folder's own numbers are the ones played.
     const std::string state = (dir / "state.json").string();
-    const Result r = run(headless() + " --frames 3 --state-out " + state + with_tuning(patched(R"({"camera_half_height": 14})")));
+    const Result r =
+        run(headless() + " --frames 3 --state-out " + state + with_tuning(patched(R"({"camera_half_height": 14})")));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(nlohmann::json::parse(read(state))["camera"]["half_height"], 14.0);
     const Result missing = run(headless() + " --frames 3 --assets " + (dir / "nowhere").string());

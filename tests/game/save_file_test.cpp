@@ -72,7 +72,7 @@ acc account_with_every_field_set() {
     acc a = ff_records::default_account();
     a.coin = std::numeric_limits<std::int64_t>::max();
     a.diamond = 9007199254740993;  // not a double
-    a.record = 4'294'967'296;  // past what 32 bits hold
+    a.record = 4'294'967'296;      // past what 32 bits hold
     a.rekl = 2;
     int k = 0;
     for (auto* list : {&a.all_stuf, &a.all_weap, &a.all_canon, &a.all_pers}) {
@@ -106,16 +106,14 @@ std::vector<std::string> names_in(const std::string& folder) {
 // Files of a write still under way, or of one that went wrong and left them.
 std::size_t temporaries_in(const std::string& folder) {
     const auto names = names_in(folder);
-    return static_cast<std::size_t>(std::count_if(names.begin(), names.end(), [](const std::string& n) {
-        return n.find(".tmp") != std::string::npos;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        names.begin(), names.end(), [](const std::string& n) { return n.find(".tmp") != std::string::npos; }));
 }
 
 std::size_t error_lines() {
     const auto& lines = engine::log_lines();
-    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const auto& l) {
-        return l.level == engine::LogLevel::error;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l.level == engine::LogLevel::error; }));
 }
 
 class SaveFile : public SaveFolder {};
@@ -152,9 +150,8 @@ TEST_F(SaveFile, RoundTripKeepsEveryField) {
     ASSERT_TRUE(save_account(folder, written));
 
     const std::string text = read_file(file());
-    EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-    }));
+    EXPECT_TRUE(
+        std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }));
     EXPECT_EQ(unhex(text), account_to_json(written).dump(4));
 
     EXPECT_EQ(*load(), written);
@@ -200,7 +197,9 @@ TEST_F(SaveFile, AFileOfAnyLengthThatDecodesIsLoadedAndOneThatDoesNotIsKeptAside
             EXPECT_EQ(fs::file_size(file()), 0u);
         }
         EXPECT_EQ(fs::exists(file("jop.jop.bad")), c.damaged);
-        if (c.damaged) { EXPECT_EQ(read_file(file("jop.jop.bad")), c.content); }
+        if (c.damaged) {
+            EXPECT_EQ(read_file(file("jop.jop.bad")), c.content);
+        }
         EXPECT_EQ(error_lines(), c.damaged ? 1u : 0u);
     }
 }
@@ -320,7 +319,9 @@ TEST_F(SaveFile, CutOffOrMissingSaveFallsBackToTheBackup) {
 
         EXPECT_EQ(*load(), default_with_coin(1));
         EXPECT_EQ(error_lines(), c.kept_aside ? 1u : 0u);
-        if (c.kept_aside) { EXPECT_EQ(read_file(file("jop.jop.bad")), cut); }
+        if (c.kept_aside) {
+            EXPECT_EQ(read_file(file("jop.jop.bad")), cut);
+        }
         fs::remove(file("jop.jop.bad"));
 
         // The next save starts a new file and leaves the backup alone.
@@ -363,7 +364,8 @@ TEST_F(SaveFile, WhateverAnotherWritersTemporaryNameHoldsTheSaveGoesThroughAndLe
              write_file(t + "/x", "x");
          }},
         {"a half-written file", [](const std::string& t) { write_file(t, "0A0B"); }},
-        {"a link to a file of someone else's", [this](const std::string& t) {
+        {"a link to a file of someone else's",
+         [this](const std::string& t) {
              write_file(file("other"), "keep");
              fs::create_symlink(file("other"), t);
          }},
@@ -378,7 +380,9 @@ TEST_F(SaveFile, WhateverAnotherWritersTemporaryNameHoldsTheSaveGoesThroughAndLe
             EXPECT_TRUE(save_account(folder, default_with_coin(2)));
             EXPECT_EQ(error_lines(), 0u);
             EXPECT_TRUE(fs::exists(fs::symlink_status(file(temp))));
-            if (fs::exists(file("other"))) { EXPECT_EQ(read_file(file("other")), "keep"); }
+            if (fs::exists(file("other"))) {
+                EXPECT_EQ(read_file(file("other")), "keep");
+            }
             EXPECT_EQ(*load(), default_with_coin(2));
             EXPECT_EQ(read_file(file("jop.jop.bak")), save_text_of(default_with_coin(1)));
             fs::remove(file("other"));
@@ -446,7 +450,9 @@ TEST_F(SaveFile, ASaveThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
             EXPECT_EQ(fs::symlink_status(file()).type(), before);
             EXPECT_FALSE(fs::exists(file("jop.jop.bad")));
             EXPECT_EQ(temporaries_in(folder), 0u);
-            if (has_backup) { EXPECT_EQ(read_file(file("jop.jop.bak")), save_text_of(default_with_coin(444))); }
+            if (has_backup) {
+                EXPECT_EQ(read_file(file("jop.jop.bak")), save_text_of(default_with_coin(444)));
+            }
             std::error_code ignored;
             fs::permissions(file(), fs::perms::owner_all, ignored);
         }

@@ -33,7 +33,8 @@ protected:
 
     // `rounds` times: runs `saver(round)`, which saves without end, in a child process and kills
     // it with SIGKILL at a random moment; then `check(round)` looks at what is on the disk.
-    static void kill_while_saving(int rounds, const std::function<void(int)>& saver, const std::function<void(int)>& check) {
+    static void kill_while_saving(int rounds, const std::function<void(int)>& saver,
+                                  const std::function<void(int)>& check) {
         const unsigned seed = std::random_device{}();
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);

@@ -2,7 +2,6 @@
 // and a process killed while it writes still leaves one whole save.
 #include <gtest/gtest.h>
 
-
 #include <filesystem>
 #include <memory>
 #include <string>

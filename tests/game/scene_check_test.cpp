@@ -7,12 +7,14 @@
 namespace {
 
 bool mentions(const std::vector<std::string>& lines, const std::string& part) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
 int errors_mentioning(const std::string& part) {
     int n = 0;
-    for (const auto& l : engine::log_lines()) n += l.level == engine::LogLevel::error && l.text.find(part) != std::string::npos;
+    for (const auto& l : engine::log_lines())
+        n += l.level == engine::LogLevel::error && l.text.find(part) != std::string::npos;
     return n;
 }
 

@@ -61,7 +61,7 @@ TEST_F(SettingsPanel, ThePauseMenusButtonOpensItDuringAFlight) {
     tap_switch("toggle_flashes");
     EXPECT_TRUE(c->prefs.reduced_flashes);
     EXPECT_TRUE(c->paus_bool);  // still paused underneath
-    c->app_back();  // the back button leaves the settings, not the pause
+    c->app_back();              // the back button leaves the settings, not the pause
     EXPECT_FALSE(open());
     EXPECT_TRUE(c->paus_bool);
     EXPECT_TRUE(c->paus_menu->active_self());

@@ -15,7 +15,8 @@
 namespace {
 
 struct Folder {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("settings-test-" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("settings-test-" + std::to_string(::getpid()));
     Folder() {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
@@ -53,9 +54,9 @@ TEST(Settings, ADamagedFileIsReportedKeptAsideAndReplacedByTheDefaults) {
         const char* what;
         const char* text;
     };
-    for (const Case& c : {Case{"not json", "{sound: on"}, Case{"wrong type", R"({"sound": "loud"})"},
-                          Case{"hints not a list of names", R"({"hints_done": [1, 2]})"},
-                          Case{"not an object", "[1, 2]"}}) {
+    for (const Case& c :
+         {Case{"not json", "{sound: on"}, Case{"wrong type", R"({"sound": "loud"})"},
+          Case{"hints not a list of names", R"({"hints_done": [1, 2]})"}, Case{"not an object", "[1, 2]"}}) {
         SCOPED_TRACE(c.what);
         Folder f;
         f.write("settings.json", c.text);

@@ -101,7 +101,8 @@ TEST_F(Shop, TheSceneCheckNamesAMiswiredRow) {
     c->but_magaz[tab::characters]->child_comp.pop_back();
     const auto problems = scene_problems(*c);
     auto mentions = [&](const std::string& part) {
-        return std::any_of(problems.begin(), problems.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
     };
     EXPECT_TRUE(mentions("shop tab 2 row 3 needs as child 2 a button with an image calling weap_buy_eq_canv 23"));
     EXPECT_TRUE(mentions("shop tab 3 needs one row per entry (3)"));
@@ -143,8 +144,9 @@ TEST_F(Shop, ABalanceEqualToThePriceBuysAndLeavesZero) {
         std::int64_t coins, diamonds;
         const char* logged_name;
     };
-    for (const Case& k : {Case{"gun 1 for coins", 11, 10000, 0, "gun_1"}, Case{"starter 5 for coins", 25, 10000000, 0, "starter_5"},
-                          Case{"character 2 for diamonds", 32, 0, 100, "character_2"}}) {
+    for (const Case& k :
+         {Case{"gun 1 for coins", 11, 10000, 0, "gun_1"}, Case{"starter 5 for coins", 25, 10000000, 0, "starter_5"},
+          Case{"character 2 for diamonds", 32, 0, 100, "character_2"}}) {
         SCOPED_TRACE(k.name);
         start_with([&](acc& a) {
             a.coin = k.coins;
@@ -324,8 +326,9 @@ TEST_F(Shop, LeavingReturnsToTheScreenTheShopWasReachedFrom) {
         bool game_over, paused;
         engine::ObjRef ff::*back;
     };
-    for (const Case& k : {Case{"the title", false, false, &ff::menu}, Case{"the pause menu", false, true, &ff::paus_menu},
-                          Case{"the game over", true, false, &ff::rebut}, Case{"a paused game over", true, true, &ff::rebut}}) {
+    for (const Case& k :
+         {Case{"the title", false, false, &ff::menu}, Case{"the pause menu", false, true, &ff::paus_menu},
+          Case{"the game over", true, false, &ff::rebut}, Case{"a paused game over", true, true, &ff::rebut}}) {
         SCOPED_TRACE(k.name);
         start_game();
         if (k.game_over) {
@@ -442,7 +445,9 @@ TEST_F(Shop, ThePurchaseIsWhatTheNextFlightUsesAlsoAfterARestart) {
         for (std::size_t i = 0; i < c->puls_ref.size(); ++i) {
             const bool shot = static_cast<std::int32_t>(i) < c->eq_weap->max_pul;
             EXPECT_EQ(c->puls_ref[i]->object().active_self(), shot) << i;
-            if (shot) { EXPECT_EQ(c->puls_ref[i]->sprite, c->bulet[gun_id]) << i; }
+            if (shot) {
+                EXPECT_EQ(c->puls_ref[i]->sprite, c->bulet[gun_id]) << i;
+            }
         }
         EXPECT_EQ(c->eq_weap->to_pul, c->account->all_weap[gun_id].max_pul);
         EXPECT_EQ(c->eq_pers->id, character_id);

@@ -53,11 +53,13 @@ TEST_F(Sound, EachLauncherLaunchesWithItsOwnSoundInTheFrameOfTheLaunch) {
         std::function<void()> launch;
     };
     const Case cases[] = {
-        {0, sfx::cannon_boom, [this] {
+        {0, sfx::cannon_boom,
+         [this] {
              tap(button(c->panel_pricel, "aim"));
              tap(button(c->panel_pricel, "boom"));
          }},
-        {2, sfx::cannon_boom, [this] {
+        {2, sfx::cannon_boom,
+         [this] {
              tap(button(c->panel_pricel, "aim"));
              pointer.down = pointer.held = true;  // the fire button's own press and release
              pointer.position = screen_centre(button(c->panel_pricel, "boom"));
@@ -65,13 +67,15 @@ TEST_F(Sound, EachLauncherLaunchesWithItsOwnSoundInTheFrameOfTheLaunch) {
              pointer.up = true;
              pointer.held = false;
          }},
-        {1, sfx::slingshot_snap, [this] {
+        {1, sfx::slingshot_snap,
+         [this] {
              press(launcher()->object().find_in_children<w1_2>()->object().position().xy());
              drag({-5, -2});
              pointer.up = true;
              pointer.held = false;
          }},
-        {4, sfx::barrel_blast, [this] {
+        {4, sfx::barrel_blast,
+         [this] {
              press(launcher()->gun_rot->position().xy());
              EXPECT_TRUE(has(playing(), sfx::fuse_hiss));
              release();
@@ -103,7 +107,9 @@ TEST_F(Sound, TheFuseHissesUntilTheBarrelGoesOff) {
     EXPECT_TRUE(hiss.loop);
     press(launcher()->gun_rot->position().xy());  // a second press starts no second hiss
     release();
-    EXPECT_EQ(std::count_if(recorder.played.begin(), recorder.played.end(), [](auto& p) { return p.name == sfx::fuse_hiss; }), 1);
+    EXPECT_EQ(
+        std::count_if(recorder.played.begin(), recorder.played.end(), [](auto& p) { return p.name == sfx::fuse_hiss; }),
+        1);
     EXPECT_TRUE(recorder.stopped.empty());
     until_launch();
     EXPECT_EQ(recorder.stopped, std::vector<int>{hiss.voice});
@@ -120,10 +126,12 @@ TEST_F(Sound, ScreenEffectsRecordAndTheGameOverPanelStartTheirSoundsInTheirFrame
         {"flash", [this] { c->zasvet(30); }, sfx::flash},
         {"freeze", [this] { c->slow_motion(15); }, sfx::freeze},
         {"a button", [this] { button(c->pause, "paused_canv").get<engine::Button>()->press(); }, sfx::button},
-        {"a new record", [this] {
+        {"a new record",
+         [this] {
              place_camera({300, 0, -200});
              c->game_over_show();
-         }, sfx::new_record},
+         },
+         sfx::new_record},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -263,8 +271,8 @@ TEST_F(Sound, ReducedFlashesCapTheWhiteAtThirtyPercentAndKeepItsCountdown) {
     ASSERT_EQ(full.size(), reduced.size());
     EXPECT_EQ(full.front().first, 255);
     for (std::size_t i = 0; i < full.size(); ++i) {
-        EXPECT_EQ(reduced[i].second, full[i].second) << i;                    // the same countdown
-        EXPECT_EQ(reduced[i].first, std::min(full[i].first, 76)) << i;       // at most 30 % of 255
+        EXPECT_EQ(reduced[i].second, full[i].second) << i;              // the same countdown
+        EXPECT_EQ(reduced[i].first, std::min(full[i].first, 76)) << i;  // at most 30 % of 255
     }
     EXPECT_EQ(reduced.back().first, 0);
     EXPECT_TRUE(sound_state()["reduced_flashes"].get<bool>());
@@ -273,13 +281,14 @@ TEST_F(Sound, ReducedFlashesCapTheWhiteAtThirtyPercentAndKeepItsCountdown) {
 TEST_F(Sound, TheStartUpCheckNamesEverySoundTheDataLacks) {
     start_game();
     const auto whole = scene_problems(*c);
-    EXPECT_TRUE(std::none_of(whole.begin(), whole.end(), [](const std::string& p) { return p.find("sound") != std::string::npos; }));
+    EXPECT_TRUE(std::none_of(whole.begin(), whole.end(),
+                             [](const std::string& p) { return p.find("sound") != std::string::npos; }));
     c->sound.attach(scene.get(), nullptr, {"coin"}, {"menu"});
     const auto problems = scene_problems(*c);
     for (const char* missing : {"no sound \"bounce\"", "no sound \"cannon_boom\"", "no music \"flight\""})
-        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
-                                [&](const std::string& p) { return p.find(missing) != std::string::npos; }))
-            << missing;
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+            return p.find(missing) != std::string::npos;
+        })) << missing;
     // A sound the data lacks is reported once and never started.
     engine::clear_log();
     c->sound.play(sfx::bounce);
@@ -287,9 +296,10 @@ TEST_F(Sound, TheStartUpCheckNamesEverySoundTheDataLacks) {
     frames(1);
     EXPECT_TRUE(playing().empty());
     const auto log = engine::log_lines();
-    EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [](const engine::LogLine& l) { return l.text.find("no sound \"bounce\"") != std::string::npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(log.begin(), log.end(),
+                      [](const engine::LogLine& l) { return l.text.find("no sound \"bounce\"") != std::string::npos; }),
+        1);
 }
 
 TEST(SoundAssets, TheGamesSoundDataReadsWithoutProblems) {

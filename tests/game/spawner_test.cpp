@@ -67,9 +67,9 @@ TEST_F(Spawner, TheBandCheckDiscardsSpaceRowsLowAndSkyRowsHighButNotAtTheThresho
         bool spawns;
     };
     const std::vector<Case> cases{
-        {549, tip_places::cosm, false}, {549, tip_places::nebo, true},  {549, tip_places::zeml, true},
+        {549, tip_places::cosm, false},       {549, tip_places::nebo, true}, {549, tip_places::zeml, true},
         {549, tip_places::nebo_cosmos, true}, {550, tip_places::cosm, true}, {550, tip_places::nebo, true},
-        {551, tip_places::nebo, false}, {551, tip_places::cosm, true},  {551, tip_places::zeml, true},
+        {551, tip_places::nebo, false},       {551, tip_places::cosm, true}, {551, tip_places::zeml, true},
         {551, tip_places::nebo_cosmos, true},
     };
     for (const Case& k : cases) {
@@ -79,7 +79,9 @@ TEST_F(Spawner, TheBandCheckDiscardsSpaceRowsLowAndSkyRowsHighButNotAtTheThresho
         hover_hero({0, k.height}, {100, 0});
         c->spawn_prep();
         EXPECT_EQ(live().size(), k.spawns ? 1u : 0u) << "height " << k.height << " band " << static_cast<int>(k.band);
-        if (k.spawns && k.band == tip_places::zeml) { EXPECT_FLOAT_EQ(live().front()->object().position().y, -4.5f); }
+        if (k.spawns && k.band == tip_places::zeml) {
+            EXPECT_FLOAT_EQ(live().front()->object().position().y, -4.5f);
+        }
     }
 }
 
@@ -109,10 +111,14 @@ TEST_F(Spawner, DirectionsAndPlacementFollowTheTable) {
         napravlenie napr;
     };
     const std::vector<Case> cases{
-        {tip_places::zeml, napravlenie::лево_право},       {tip_places::zeml, napravlenie::вверх_вниз},
-        {tip_places::zeml, napravlenie::слева_снизу_вправо_вверх}, {tip_places::nebo_cosmos, napravlenie::лево_право},
-        {tip_places::nebo_cosmos, napravlenie::весит},     {tip_places::nebo_cosmos, napravlenie::слева_снизу_вправо_вверх},
-        {tip_places::nebo_cosmos, napravlenie::вверх_вниз}, {tip_places::cosm, napravlenie::вверх_вниз},
+        {tip_places::zeml, napravlenie::лево_право},
+        {tip_places::zeml, napravlenie::вверх_вниз},
+        {tip_places::zeml, napravlenie::слева_снизу_вправо_вверх},
+        {tip_places::nebo_cosmos, napravlenie::лево_право},
+        {tip_places::nebo_cosmos, napravlenie::весит},
+        {tip_places::nebo_cosmos, napravlenie::слева_снизу_вправо_вверх},
+        {tip_places::nebo_cosmos, napravlenie::вверх_вниз},
+        {tip_places::cosm, napravlenie::вверх_вниз},
     };
     const engine::Vec2 hero{40, 600};
     for (const Case& k : cases) {
@@ -134,11 +140,16 @@ TEST_F(Spawner, DirectionsAndPlacementFollowTheTable) {
             EXPECT_EQ(at.z, -10) << what;
             EXPECT_EQ(p->object().parent(), c->game_go.get()) << what;
             EXPECT_EQ(p->object().name(), "prep");
-            if (k.napr == napravlenie::вверх_вниз) { EXPECT_TRUE(p->up == 1 && p->right == 0) << "the template's, " << what; }
-            if (k.napr == napravlenie::лево_право || k.napr == napravlenie::весит) { EXPECT_EQ(p->up, 0) << what; }
+            if (k.napr == napravlenie::вверх_вниз) {
+                EXPECT_TRUE(p->up == 1 && p->right == 0) << "the template's, " << what;
+            }
+            if (k.napr == napravlenie::лево_право || k.napr == napravlenie::весит) {
+                EXPECT_EQ(p->up, 0) << what;
+            }
             if (k.band == tip_places::zeml) {
                 EXPECT_FLOAT_EQ(at.y, -4.5f) << what;
-                EXPECT_FLOAT_EQ(at.x, hero.x + (p->right == -1 ? 30.0f : 15.0f * (p->right == 1 ? -1.0f : 1.0f))) << what;
+                EXPECT_FLOAT_EQ(at.x, hero.x + (p->right == -1 ? 30.0f : 15.0f * (p->right == 1 ? -1.0f : 1.0f)))
+                    << what;
             } else if (p->right != 0 && p->up != 0) {
                 EXPECT_GE(at.x, hero.x - 12) << what;
                 EXPECT_LE(at.x, hero.x + 25) << what;
@@ -180,7 +191,8 @@ TEST_F(Spawner, ADrawThatNamesNoRowSpawnsNothingAndSaysWhyOncePerFlight) {
         int min, max;
         const char* reason;
     };
-    const std::vector<Case> cases{{5, 3, "is reversed"}, {27, 31, "reaches past"}, {29, 29, "reaches past"}, {-1, 2, "reaches past"}};
+    const std::vector<Case> cases{
+        {5, 3, "is reversed"}, {27, 31, "reaches past"}, {29, 29, "reaches past"}, {-1, 2, "reaches past"}};
     for (const Case& k : cases) {
         start_game();
         engine::clear_log();

@@ -101,7 +101,7 @@ TEST_F(Startup, AmmunitionIconsFollowTheGunsShots) {
 TEST_F(Startup, PowerUpButtonsShowForOwnedOnesAndKeepTheirStateOtherwise) {
     save_with(data_dir, [](ff_records::acc& a) { a.all_stuf[5].max_pul = 3; });
     start_game();
-    EXPECT_TRUE(shown(c->stuf_ref[0]));   // two charges in the default account
+    EXPECT_TRUE(shown(c->stuf_ref[0]));  // two charges in the default account
     EXPECT_TRUE(shown(c->stuf_ref[5]));
     EXPECT_FALSE(shown(c->stuf_ref[2]));  // none owned: left as it was
     EXPECT_EQ(c->account->all_stuf[0].to_pul, 2);

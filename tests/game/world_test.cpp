@@ -148,7 +148,8 @@ TEST_F(World, TilesLeftFarBehindGoAndTheNearOnesStay) {
         frame_at({x, 0, -200});
         // Obstacles spawn round the hero high up: only the tiles are counted.
         const auto& children = c->game_go->children();
-        const auto tiles = std::count_if(children.begin(), children.end(), [](const auto& child) { return child->name() == "gr"; });
+        const auto tiles =
+            std::count_if(children.begin(), children.end(), [](const auto& child) { return child->name() == "gr"; });
         most_children = std::max(most_children, static_cast<std::size_t>(tiles));
         // The backdrop behind the camera is there all along: made again before it comes into view.
         bool covered = false;
@@ -264,7 +265,7 @@ TEST_F(World, OtherGridPositionsShiftNothing) {
 }
 
 struct TriggerCase {
-    engine::Vec2 towards;  // unit step from the centre toward the camera
+    engine::Vec2 towards;   // unit step from the centre toward the camera
     storona allowed_after;  // a last shift that does not block this one
     std::int32_t becomes_centre;
 };
@@ -298,9 +299,9 @@ TEST_F(World, ASpaceShiftNeedsTheCameraStrictlyPastHalfATile) {
 }
 
 struct RefusalCase {
-    std::int32_t last;         // the shift made first
-    engine::Vec2 back;         // where the camera then goes, from the new centre
-    std::int32_t unlock;       // a sideways shift that lifts the block
+    std::int32_t last;    // the shift made first
+    engine::Vec2 back;    // where the camera then goes, from the new centre
+    std::int32_t unlock;  // a sideways shift that lifts the block
 };
 
 TEST_F(World, TheGridNeverShiftsStraightBackUntilASidewaysShift) {

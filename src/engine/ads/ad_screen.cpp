@@ -109,8 +109,9 @@ AdScreen::Look AdScreen::look() const {
         l.closable = true;
         l.close_label = "\u00d7";
         l.watched = timing_.rewarded_length > 0 ? std::clamp(elapsed_ / timing_.rewarded_length, 0.0f, 1.0f) : 1;
-        l.note = rewarded_ ? "Reward earned: close the advert"
-                           : "Reward in " + seconds_text(timing_.rewarded_length - elapsed_) + " (closing now gives none)";
+        l.note = rewarded_
+                     ? "Reward earned: close the advert"
+                     : "Reward in " + seconds_text(timing_.rewarded_length - elapsed_) + " (closing now gives none)";
     }
     return l;
 }

@@ -32,16 +32,16 @@ public:
     // What the backend draws, laid out for the screen of the last frame.
     struct Look {
         Format format = Format::interstitial;
-        Rect card;             // the advertiser's picture
-        Rect close;            // the close button
-        bool closable = false; // whether the close button works yet
-        std::string close_label;  // "×", or the seconds until it works
-        Rect progress;         // the bar under the picture
-        float watched = 0;     // 0..1: the bar's fill
-        std::string headline;  // the advertiser's line, drawn on the picture
-        std::string note;      // the countdown or the reward's state, under the bar
+        Rect card;                     // the advertiser's picture
+        Rect close;                    // the close button
+        bool closable = false;         // whether the close button works yet
+        std::string close_label;       // "×", or the seconds until it works
+        Rect progress;                 // the bar under the picture
+        float watched = 0;             // 0..1: the bar's fill
+        std::string headline;          // the advertiser's line, drawn on the picture
+        std::string note;              // the countdown or the reward's state, under the bar
         Sprite card_sprite = nullptr;  // our advert's picture; null: plain shapes
-        float scale = 1;       // pixels per reference pixel (720 high)
+        float scale = 1;               // pixels per reference pixel (720 high)
     };
     Look look() const;
 

@@ -8,8 +8,12 @@ namespace engine::ads {
 namespace {
 
 const std::pair<const char*, Event> kEvents[] = {
-    {"loaded", Event::loaded},   {"failed", Event::failed_to_load}, {"opening", Event::opening},
-    {"failed_to_show", Event::failed_to_show}, {"reward", Event::earned_reward}, {"closed", Event::closed},
+    {"loaded", Event::loaded},
+    {"failed", Event::failed_to_load},
+    {"opening", Event::opening},
+    {"failed_to_show", Event::failed_to_show},
+    {"reward", Event::earned_reward},
+    {"closed", Event::closed},
     {"leaving", Event::leaving_application},
 };
 
@@ -47,7 +51,8 @@ std::optional<ScriptLine> parse_ad_line(std::uint64_t frame, const std::string& 
         error = "expected interstitial or rewarded, optionally with #N";
         return std::nullopt;
     }
-    const auto* found = std::find_if(std::begin(kEvents), std::end(kEvents), [&](const auto& e) { return what == e.first; });
+    const auto* found =
+        std::find_if(std::begin(kEvents), std::end(kEvents), [&](const auto& e) { return what == e.first; });
     if (found == std::end(kEvents)) {
         error = "unknown advert event \"" + what + "\"";
         return std::nullopt;
@@ -80,7 +85,8 @@ std::optional<std::vector<ScriptLine>> parse_ad_script(const std::string& text, 
         std::optional<ScriptLine> parsed;
         if (space == std::string::npos || !number(std::string_view(line).substr(0, space), frame))
             why = "expected a frame number, an advert and an event";
-        else if (parsed = parse_ad_line(frame, line.substr(space + 1), why); parsed && !lines.empty() && frame < lines.back().frame)
+        else if (parsed = parse_ad_line(frame, line.substr(space + 1), why);
+                 parsed && !lines.empty() && frame < lines.back().frame)
             why = "frames must not go backwards", parsed.reset();
         if (!parsed) {
             error = {line_no, why + ": \"" + line + "\""};

@@ -50,7 +50,9 @@ public:
         else state_ = State::shown;
         // An interstitial has no failed-to-show event in the game's use; it just does not show.
         if (problem && format() == Format::rewarded)
-            core->time->after(0, [self = shared_from_this(), problem] { self->emit(Event::failed_to_show, EventArgs::failure(problem)); });
+            core->time->after(0, [self = shared_from_this(), problem] {
+                self->emit(Event::failed_to_show, EventArgs::failure(problem));
+            });
     }
 
 private:
@@ -61,7 +63,8 @@ private:
 
 }  // namespace
 
-DesktopProvider::DesktopProvider(std::uint64_t seed, DesktopNetwork network, Sprite card) : core_(std::make_shared<Core>()) {
+DesktopProvider::DesktopProvider(std::uint64_t seed, DesktopNetwork network, Sprite card)
+    : core_(std::make_shared<Core>()) {
     core_->network = network;
     core_->random.reseed(seed);
     core_->screen = std::make_shared<AdScreen>(core_->time, network.timing, card);

@@ -20,7 +20,9 @@ public:
     void show() override {
         if (format() != Format::rewarded) return;
         if (auto time = time_.lock())
-            time->after(0, [self = shared_from_this()] { self->emit(Event::failed_to_show, EventArgs::failure("The advert is not loaded")); });
+            time->after(0, [self = shared_from_this()] {
+                self->emit(Event::failed_to_show, EventArgs::failure("The advert is not loaded"));
+            });
     }
 
 private:

@@ -17,7 +17,7 @@ struct ScriptedProvider::State {
     explicit State(bool step) : in_step(step) {}
     const bool in_step;
     EventThread events;
-    std::mutex mutex;  // guards what follows
+    std::mutex mutex;               // guards what follows
     std::vector<ScriptLine> lines;  // not yet due, by frame
     std::map<std::pair<Format, std::uint64_t>, std::weak_ptr<ScriptedAdvert>> made;
     std::uint64_t newest[2]{};
@@ -32,7 +32,8 @@ struct ScriptedProvider::State {
 
 class ScriptedAdvert final : public Advert {
 public:
-    ScriptedAdvert(Format f, const std::string& unit, std::uint64_t serial, std::weak_ptr<ScriptedProvider::State> state)
+    ScriptedAdvert(Format f, const std::string& unit, std::uint64_t serial,
+                   std::weak_ptr<ScriptedProvider::State> state)
         : Advert(f, unit, serial), state_(std::move(state)) {}
 
     void load(const Request&) override {}
@@ -53,7 +54,8 @@ public:
                 std::lock_guard lock(state->mutex);
                 if (state->showing.lock().get() == this) state->showing.reset();
             }
-        emit(line.event, line.event == Event::earned_reward ? EventArgs::reward("Reward", 1) : EventArgs::failure(line.message));
+        emit(line.event,
+             line.event == Event::earned_reward ? EventArgs::reward("Reward", 1) : EventArgs::failure(line.message));
     }
 
 private:
@@ -75,15 +77,18 @@ public:
         {
             std::lock_guard lock(state->mutex);
             auto& lines = state->lines;
-            const auto end = std::find_if(lines.begin(), lines.end(), [&](const ScriptLine& l) { return l.frame > f.frame; });
+            const auto end =
+                std::find_if(lines.begin(), lines.end(), [&](const ScriptLine& l) { return l.frame > f.frame; });
             for (auto it = lines.begin(); it != end; ++it) {
                 const std::uint64_t serial = it->serial ? it->serial : state->newest[static_cast<int>(it->format)];
                 auto found = state->made.find({it->format, serial});
                 auto advert = found == state->made.end() ? nullptr : found->second.lock();
                 if (advert) due.emplace_back(std::move(advert), std::move(*it));
-                else missing.push_back(std::string(it->line ? "ads script line " + std::to_string(it->line) + ": " : "ads script: ") +
-                                       "no " + format_name(it->format) + " advert #" + std::to_string(serial) +
-                                       " is alive; the event is dropped");
+                else
+                    missing.push_back(
+                        std::string(it->line ? "ads script line " + std::to_string(it->line) + ": " : "ads script: ") +
+                        "no " + format_name(it->format) + " advert #" + std::to_string(serial) +
+                        " is alive; the event is dropped");
             }
             lines.erase(lines.begin(), end);
         }
@@ -105,7 +110,8 @@ private:
 
 }  // namespace
 
-ScriptedProvider::ScriptedProvider(std::vector<ScriptLine> script, bool in_step) : state_(std::make_shared<State>(in_step)) {
+ScriptedProvider::ScriptedProvider(std::vector<ScriptLine> script, bool in_step)
+    : state_(std::make_shared<State>(in_step)) {
     for (auto& line : script) state_->insert(std::move(line));
 }
 

@@ -28,7 +28,7 @@ struct Track {
 };
 
 struct MusicDesc {
-    float tempo = 120;        // beats per minute
+    float tempo = 120;  // beats per minute
     int steps_per_beat = 4;
     float gain = 1;
     std::vector<Track> tracks;

@@ -23,7 +23,8 @@ public:
     ~Reader() {
         if (!doc_.is_object()) return;
         for (const auto& [key, value] : doc_.items())
-            if (std::find(known_.begin(), known_.end(), key) == known_.end()) problem("has an unknown member \"" + key + "\"");
+            if (std::find(known_.begin(), known_.end(), key) == known_.end())
+                problem("has an unknown member \"" + key + "\"");
     }
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
@@ -38,8 +39,7 @@ public:
         if (!v) return;
         if (!v->is_number()) return about(key, "must be a number");
         const float f = v->get<float>();
-        if (!(f >= low && f <= high))
-            return about(key, "must be between " + trim(low) + " and " + trim(high));
+        if (!(f >= low && f <= high)) return about(key, "must be between " + trim(low) + " and " + trim(high));
         out = f;
     }
     void whole(const char* key, int& out, int low, int high) {
@@ -97,8 +97,9 @@ Filter read_filter(const json& doc, const std::string& where, std::vector<std::s
     Filter f;
     f.kind = FilterKind::lowpass;
     Reader r(doc, where, problems);
-    r.choice("type", f.kind,
-             {{"lowpass", FilterKind::lowpass}, {"highpass", FilterKind::highpass}, {"bandpass", FilterKind::bandpass}});
+    r.choice(
+        "type", f.kind,
+        {{"lowpass", FilterKind::lowpass}, {"highpass", FilterKind::highpass}, {"bandpass", FilterKind::bandpass}});
     r.number("cutoff", f.cutoff, 1, kMaxHz);
     r.number("cutoff_end", f.cutoff_end, 0, kMaxHz);
     r.number("resonance", f.resonance, 0.5f, 10);
@@ -109,7 +110,10 @@ Layer read_layer(const json& doc, const std::string& where, std::vector<std::str
     Layer l;
     Reader r(doc, where, problems);
     r.choice("wave", l.wave,
-             {{"sine", Wave::sine}, {"square", Wave::square}, {"saw", Wave::saw}, {"triangle", Wave::triangle},
+             {{"sine", Wave::sine},
+              {"square", Wave::square},
+              {"saw", Wave::saw},
+              {"triangle", Wave::triangle},
               {"noise", Wave::noise}});
     r.number("freq", l.freq, 0, kMaxHz);
     r.number("freq_end", l.freq_end, 0, kMaxHz);
@@ -126,7 +130,8 @@ Layer read_layer(const json& doc, const std::string& where, std::vector<std::str
 
 // The list `key` of at least one `item`, each read by `read`.
 template <class T, class F>
-std::vector<T> read_list(Reader& r, const char* key, const std::string& item, F read, std::vector<std::string>& problems) {
+std::vector<T> read_list(Reader& r, const char* key, const std::string& item, F read,
+                         std::vector<std::string>& problems) {
     std::vector<T> out;
     const json* list = r.member(key);
     if (!list || !list->is_array() || list->empty()) {

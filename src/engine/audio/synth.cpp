@@ -64,7 +64,8 @@ struct StateVariable {
 void render_layer(const Layer& layer, float length, float gain, int rate, unsigned seed, std::vector<float>& out,
                   std::size_t offset) {
     if (!(length > 0) || rate <= 0) return;
-    const auto n = std::min(static_cast<std::size_t>(length * static_cast<float>(rate)), out.size() - std::min(offset, out.size()));
+    const auto n = std::min(static_cast<std::size_t>(length * static_cast<float>(rate)),
+                            out.size() - std::min(offset, out.size()));
     const float dt = 1.0f / static_cast<float>(rate);
     Noise noise{seed * 2654435761u + 12345u};
     StateVariable filter;
@@ -85,7 +86,8 @@ void render_layer(const Layer& layer, float length, float gain, int rate, unsign
         phase -= std::floor(phase);
         if (layer.filter.kind != FilterKind::none) {
             if (i % kFilterStride == 0) {
-                const float cutoff = std::min(sweep(layer.filter.cutoff, layer.filter.cutoff_end, t / length), nyquist_safe);
+                const float cutoff =
+                    std::min(sweep(layer.filter.cutoff, layer.filter.cutoff_end, t / length), nyquist_safe);
                 f = 2.0f * std::sin(std::numbers::pi_v<float> * cutoff * dt);
             }
             s = filter.step(s, f, damping, layer.filter.kind);

@@ -24,20 +24,20 @@ enum class FilterKind { none, lowpass, highpass, bandpass };
 // A two-pole state-variable filter whose cutoff sweeps exponentially over the layer.
 struct Filter {
     FilterKind kind = FilterKind::none;
-    float cutoff = 1000;      // Hz at the layer's start
-    float cutoff_end = 0;     // Hz at its end; 0 keeps the start value
-    float resonance = 0.7f;   // 0.5 soft .. 10 ringing
+    float cutoff = 1000;     // Hz at the layer's start
+    float cutoff_end = 0;    // Hz at its end; 0 keeps the start value
+    float resonance = 0.7f;  // 0.5 soft .. 10 ringing
 };
 
 struct Layer {
     Wave wave = Wave::sine;
-    float freq = 440;        // Hz at the start
-    float freq_end = 0;      // Hz at the end (exponential sweep); 0 keeps the start value
-    float duty = 0.5f;       // square wave: part of the period spent high
-    float vibrato_rate = 0;  // Hz
-    float vibrato_depth = 0; // semitones
-    float start = 0;         // seconds after the sound's start
-    float length = 0;        // seconds; 0 lasts to the sound's end
+    float freq = 440;         // Hz at the start
+    float freq_end = 0;       // Hz at the end (exponential sweep); 0 keeps the start value
+    float duty = 0.5f;        // square wave: part of the period spent high
+    float vibrato_rate = 0;   // Hz
+    float vibrato_depth = 0;  // semitones
+    float start = 0;          // seconds after the sound's start
+    float length = 0;         // seconds; 0 lasts to the sound's end
     float gain = 1;
     Envelope envelope;
     Filter filter;

@@ -45,8 +45,8 @@ void Painter::draw_advert(const ads::AdScreen& screen, Vec2 size) {
         write("Ad", kCard, 20 * k, {card.x + 38 * k, card.y + 27 * k});
         write("Sponsored", kInk, 26 * k, {card.x + card.w / 2, card.y + card.h * 0.16f});
         write(look.headline, kInk, 34 * k, {card.x + card.w / 2, card.y + card.h * 0.42f});
-        write(look.format == ads::Format::rewarded ? "Watch to the end for your reward" : "Tap to learn more", kLight, 26 * k,
-              {card.x + card.w / 2, card.y + card.h * 0.81f});
+        write(look.format == ads::Format::rewarded ? "Watch to the end for your reward" : "Tap to learn more", kLight,
+              26 * k, {card.x + card.w / 2, card.y + card.h * 0.81f});
     }
 
     const Rect& bar = look.progress;

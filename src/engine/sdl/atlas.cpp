@@ -18,9 +18,7 @@ Atlas::~Atlas() {
     for (Page& p : pages_) SDL_DestroyTexture(p.texture);
 }
 
-bool Atlas::fits(int w, int h) const {
-    return w + 2 * kBorder <= page_size_ / 2 && h + 2 * kBorder <= page_size_ / 2;
-}
+bool Atlas::fits(int w, int h) const { return w + 2 * kBorder <= page_size_ / 2 && h + 2 * kBorder <= page_size_ / 2; }
 
 TextureRegion Atlas::add(SDL_Surface* picture) {
     const int w = picture->w, h = picture->h;

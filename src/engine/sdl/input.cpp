@@ -53,15 +53,9 @@ Events Input::poll(SDL_Window* window, SDL_Renderer* renderer) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-            case SDL_APP_TERMINATING:
-                events.quit = true;
-                break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                events.background = true;
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                events.foreground = true;
-                break;
+            case SDL_APP_TERMINATING: events.quit = true; break;
+            case SDL_APP_WILLENTERBACKGROUND: events.background = true; break;
+            case SDL_APP_DIDENTERFOREGROUND: events.foreground = true; break;
             case SDL_WINDOWEVENT:
                 // A desktop window put away is the desktop's background.
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) events.background = true;
@@ -75,40 +69,36 @@ Events Input::poll(SDL_Window* window, SDL_Renderer* renderer) {
             case SDL_KEYDOWN:
                 if (!e.key.repeat && e.key.keysym.sym != SDLK_UNKNOWN)
                     events.keys.push_back({KeyEvent::Device::keyboard, lower(SDL_GetKeyName(e.key.keysym.sym)), true});
-                if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
-                    events.back = true;
-                else if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE)
-                    events.typed.push_back(kBackspace);
+                if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) events.back = true;
+                else if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) events.typed.push_back(kBackspace);
                 else if (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER)
                     events.typed.push_back(kEnter);
-                else if ((e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) && e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z)
+                else if ((e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) && e.key.keysym.sym >= SDLK_a &&
+                         e.key.keysym.sym <= SDLK_z)
                     events.shortcuts.push_back(static_cast<char>(e.key.keysym.sym));
                 break;
             case SDL_KEYUP:
                 if (e.key.keysym.sym != SDLK_UNKNOWN)
                     events.keys.push_back({KeyEvent::Device::keyboard, lower(SDL_GetKeyName(e.key.keysym.sym)), false});
                 break;
-            case SDL_CONTROLLERDEVICEADDED:
-                controller_added(e.cdevice.which);
-                break;
-            case SDL_CONTROLLERDEVICEREMOVED:
-                controller_removed(e.cdevice.which, events);
-                break;
+            case SDL_CONTROLLERDEVICEADDED: controller_added(e.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEREMOVED: controller_removed(e.cdevice.which, events); break;
             case SDL_CONTROLLERBUTTONDOWN:
             case SDL_CONTROLLERBUTTONUP:
-                if (const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+                if (const char* name =
+                        SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
                     pad_button(e.cbutton.which, name, e.type == SDL_CONTROLLERBUTTONDOWN, events);
                 break;
             case SDL_CONTROLLERAXISMOTION:
-                if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
-                    const std::string name = e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? "lefttrigger" : "righttrigger";
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ||
+                    e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+                    const std::string name =
+                        e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? "lefttrigger" : "righttrigger";
                     if (e.caxis.value >= kTriggerDown) pad_button(e.caxis.which, name, true, events);
                     else if (e.caxis.value < kTriggerUp) pad_button(e.caxis.which, name, false, events);
                 }
                 break;
-            case SDL_TEXTINPUT:
-                decode_utf8(e.text.text, events.typed);
-                break;
+            case SDL_TEXTINPUT: decode_utf8(e.text.text, events.typed); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !finger_down_)
                     press(mouse_at(e.button.x, e.button.y));
@@ -136,8 +126,7 @@ Events Input::poll(SDL_Window* window, SDL_Renderer* renderer) {
                     release(finger_at(e.tfinger.x, e.tfinger.y));
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     events.pointer = pointer_;

@@ -16,11 +16,10 @@ constexpr double kCollectMilliseconds = 4;
 
 Painter::Painter(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width,
                  std::string raster_cache_dir)
-    : renderer_(renderer),
-      library_(library),
-      textures_(renderer, library, max_texture_width, [this] { batch_.flush(); }, std::move(raster_cache_dir)),
-      texts_(renderer),
-      batch_(renderer) {}
+    : renderer_(renderer), library_(library),
+      textures_(
+          renderer, library, max_texture_width, [this] { batch_.flush(); }, std::move(raster_cache_dir)),
+      texts_(renderer), batch_(renderer) {}
 
 void Painter::paint(const Scene& scene) {
     int w = 0, h = 0;
@@ -32,8 +31,7 @@ void Painter::paint(const Scene& scene) {
     SDL_RenderClear(renderer_);
 
     const std::vector<Object*> tree = scene.all_objects();
-    if (camera)
-        draw_world(scene, make_view(camera->object().position().xy(), camera->half_height, screen), tree);
+    if (camera) draw_world(scene, make_view(camera->object().position().xy(), camera->half_height, screen), tree);
     draw_ui(tree);
     if (const auto* advert = dynamic_cast<const ads::AdScreen*>(scene.cover()); advert && advert->showing())
         draw_advert(*advert, screen);
@@ -66,7 +64,8 @@ void Painter::prewarm(const Scene& scene) {
         const Vec3 scale = o->lossy_scale();
         // Its variants too: a tile copied from the template may be given any of them.
         auto warm = [&](Sprite s) {
-            const Vec2 pixels{s->size.x * std::fabs(scale.x) * pixels_per_unit, s->size.y * std::fabs(scale.y) * pixels_per_unit};
+            const Vec2 pixels{s->size.x * std::fabs(scale.x) * pixels_per_unit,
+                              s->size.y * std::fabs(scale.y) * pixels_per_unit};
             for (Sprite variant : library_.alike(s)) textures_.request(variant, pixels, false);
         };
         if (drawer->sprite) warm(drawer->sprite);

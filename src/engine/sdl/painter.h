@@ -36,8 +36,8 @@ public:
 private:
     struct WorldItem {
         float z;
-        std::uint32_t rank;  // position in tree order: breaks ties in z the same way every frame
-        Quad screen;         // where it lands, in pixels
+        std::uint32_t rank;            // position in tree order: breaks ties in z the same way every frame
+        Quad screen;                   // where it lands, in pixels
         const SpriteRenderer* sprite;  // one of these two
         const Line* line;
     };
@@ -63,8 +63,8 @@ private:
     TextureCache textures_;
     TextCache texts_;
     QuadBatch batch_;
-    std::vector<WorldItem> items_;       // kept between frames to save allocations
-    std::vector<std::uint32_t> rank_of_; // by object slot index
+    std::vector<WorldItem> items_;        // kept between frames to save allocations
+    std::vector<std::uint32_t> rank_of_;  // by object slot index
 };
 
 }  // namespace engine::sdl

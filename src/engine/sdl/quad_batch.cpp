@@ -4,8 +4,8 @@ namespace engine::sdl {
 
 SDL_Color to_sdl(Color c) { return {c.r, c.g, c.b, c.a}; }
 
-void QuadBatch::add(const TextureRegion& picture, const Quad& screen, SDL_Color color, float u0, float v0,
-                    float u1, float v1) {
+void QuadBatch::add(const TextureRegion& picture, const Quad& screen, SDL_Color color, float u0, float v0, float u1,
+                    float v1) {
     if (picture.texture != texture_) {
         flush();
         texture_ = picture.texture;
@@ -21,8 +21,8 @@ void QuadBatch::add(const TextureRegion& picture, const Quad& screen, SDL_Color 
 
 void QuadBatch::flush() {
     if (!vertices_.empty())
-        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
 }

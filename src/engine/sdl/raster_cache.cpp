@@ -89,7 +89,8 @@ SDL_Surface* RasterCache::load(std::uint64_t picture_hash, int width) const {
         unpacked != pixels.size())
         return damaged();
     for (std::uint32_t y = 0; y < h.height; ++y)
-        std::copy_n(pixels.data() + y * row, row, static_cast<unsigned char*>(s->pixels) + y * static_cast<std::size_t>(s->pitch));
+        std::copy_n(pixels.data() + y * row, row,
+                    static_cast<unsigned char*>(s->pixels) + y * static_cast<std::size_t>(s->pitch));
     mark_used(path);
     return s.release();
 }
@@ -107,7 +108,8 @@ void RasterCache::store(std::uint64_t picture_hash, int width, SDL_Surface* rast
     const std::size_t row = static_cast<std::size_t>(argb->w) * 4;
     std::vector<unsigned char> pixels(row * static_cast<std::size_t>(argb->h));
     for (int y = 0; y < argb->h; ++y)
-        std::copy_n(static_cast<const unsigned char*>(argb->pixels) + static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->pitch),
+        std::copy_n(static_cast<const unsigned char*>(argb->pixels) +
+                        static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->pitch),
                     row, pixels.data() + static_cast<std::size_t>(y) * row);
     // A fast level: most of a sprite is flat colour or clear, which packs well at any level.
     std::vector<unsigned char> packed(compressBound(static_cast<uLong>(pixels.size())));
@@ -115,8 +117,13 @@ void RasterCache::store(std::uint64_t picture_hash, int width, SDL_Surface* rast
     if (compress2(packed.data(), &packed_size, pixels.data(), static_cast<uLong>(pixels.size()), 1) != Z_OK) return;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        Header h{{kMagic[0], kMagic[1], kMagic[2], kMagic[3]}, kFormat, picture_hash, static_cast<std::uint32_t>(width),
-                 static_cast<std::uint32_t>(argb->w), static_cast<std::uint32_t>(argb->h), packed_size};
+        Header h{{kMagic[0], kMagic[1], kMagic[2], kMagic[3]},
+                 kFormat,
+                 picture_hash,
+                 static_cast<std::uint32_t>(width),
+                 static_cast<std::uint32_t>(argb->w),
+                 static_cast<std::uint32_t>(argb->h),
+                 packed_size};
         out.write(reinterpret_cast<const char*>(&h), sizeof h);
         out.write(reinterpret_cast<const char*>(packed.data()), static_cast<std::streamsize>(packed_size));
         if (!out) {

@@ -16,7 +16,7 @@ namespace engine::sdl {
 
 class RasterCache {
 public:
-    static constexpr std::uintmax_t kBudget = 24u << 20;  // bytes on disk
+    static constexpr std::uintmax_t kBudget = 24u << 20;                        // bytes on disk
     explicit RasterCache(std::string folder, std::uintmax_t budget = kBudget);  // empty folder: no cache
 
     static std::uint64_t hash_of(std::string_view bytes);

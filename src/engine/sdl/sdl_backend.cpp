@@ -77,10 +77,10 @@ void SdlBackend::Impl::open(const WindowOptions& options, const SpriteLibrary& s
     ttf_up = true;
     IMG_Init(IMG_INIT_PNG);
 
-    const Uint32 window_flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              options.width, options.height, window_flags);
+    const Uint32 window_flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, window_flags);
     if (!window) return fail("SDL_CreateWindow");
 
     // A hidden window is a benchmark: vsync would measure the display, not the drawing.
@@ -94,7 +94,8 @@ void SdlBackend::Impl::open(const WindowOptions& options, const SpriteLibrary& s
 
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    const int max_width = info.max_texture_width > 0 ? std::min(info.max_texture_width, kLargestRaster) : kLargestRaster;
+    const int max_width =
+        info.max_texture_width > 0 ? std::min(info.max_texture_width, kLargestRaster) : kLargestRaster;
     const bool has_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     pacer = FramePacer(kFramePeriod, has_vsync);
     painter.emplace(renderer, sprites, max_width, options.raster_cache_dir);
@@ -143,9 +144,10 @@ bool SdlBackend::save_screenshot(const std::string& png_path) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool saved = shot && SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                              shot->pitch) == 0 &&
-                 IMG_SavePNG(shot, png_path.c_str()) == 0;
+    bool saved =
+        shot &&
+        SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, png_path.c_str()) == 0;
     if (!saved) log_error("display: cannot save a screenshot to " + png_path + ": " + SDL_GetError());
     if (shot) SDL_FreeSurface(shot);
     return saved;

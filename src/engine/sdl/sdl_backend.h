@@ -1,6 +1,7 @@
 #pragma once
 // The play backend: an SDL2 window that shows the scene and turns mouse and touch into the
-// scene's pointer, and keys and game controllers (plugged in or out at any time) into key events. The only engine part that includes SDL; game code never sees it.
+// scene's pointer, and keys and game controllers (plugged in or out at any time) into key events. The only engine part
+// that includes SDL; game code never sees it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,19 +14,19 @@ namespace engine::sdl {
 struct WindowOptions {
     int width = 1280;
     int height = 720;
-    std::string title;  // the app's name as the window shows it
-    bool hidden = false;  // benchmarks draw without showing the window
+    std::string title;             // the app's name as the window shows it
+    bool hidden = false;           // benchmarks draw without showing the window
     std::string raster_cache_dir;  // where sprite rasters are kept between runs; empty: nowhere
 };
 
 // What happened since the last poll.
 struct Events {
     PointerInput pointer;
-    Vec2 screen_size;        // the window's drawable size in pixels
-    bool quit = false;       // the window was closed
-    bool back = false;       // the phone's back button
-    bool background = false; // the app is about to go to the background, or the window is minimized
-    bool foreground = false; // back from the background
+    Vec2 screen_size;         // the window's drawable size in pixels
+    bool quit = false;        // the window was closed
+    bool back = false;        // the phone's back button
+    bool background = false;  // the app is about to go to the background, or the window is minimized
+    bool foreground = false;  // back from the background
     // Characters typed, as code points, in order; Backspace comes as 8 and Enter as 13.
     std::vector<int> typed;
     // Letters pressed with Ctrl (or Cmd), lower case: 'z', 's', ...
@@ -42,7 +43,7 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    bool ok() const;            // the window and renderer exist
+    bool ok() const;  // the window and renderer exist
     const std::string& error() const;
 
     Events poll();

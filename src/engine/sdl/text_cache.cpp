@@ -45,7 +45,9 @@ const LabelTexture& TextCache::line(const std::string& text, Color color, int pi
                             "," + std::to_string(color.b) + " " + text;
     auto [it, made] = lines_.try_emplace(key);
     it->second.drawn = true;
-    if (made) draw({TextRun{text, color, false}}, {color.r, color.g, color.b, 255}, TextAlign::centre, pixel_size, it->second.label);
+    if (made)
+        draw({TextRun{text, color, false}}, {color.r, color.g, color.b, 255}, TextAlign::centre, pixel_size,
+             it->second.label);
     return it->second.label;
 }
 
@@ -66,7 +68,8 @@ void TextCache::sweep() {
     }
 }
 
-void TextCache::draw(const std::vector<TextRun>& runs, Color color, TextAlign align, int pixel_size, LabelTexture& out) {
+void TextCache::draw(const std::vector<TextRun>& runs, Color color, TextAlign align, int pixel_size,
+                     LabelTexture& out) {
     if (!font_ && !font_failed_) {
         font_ = TTF_OpenFont(FLIGHT_FONT, pixel_size);
         if (!font_) {
@@ -103,12 +106,11 @@ void TextCache::draw(const std::vector<TextRun>& runs, Color color, TextAlign al
     if (pieces.empty()) return;
     const int width = *std::max_element(line_widths.begin(), line_widths.end());
     const int height = static_cast<int>(lines.size() - 1) * line_skip + TTF_FontHeight(font_);
-    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
-                      &SDL_FreeSurface);
+    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
     if (!canvas) return;
     for (Piece& p : pieces) {
-        const int left = static_cast<int>(aligned_left(0, static_cast<float>(width),
-                                                       static_cast<float>(line_widths[p.line]), align));
+        const int left = static_cast<int>(
+            aligned_left(0, static_cast<float>(width), static_cast<float>(line_widths[p.line]), align));
         SDL_Rect dst{left + p.x, static_cast<int>(p.line) * line_skip, p.surface->w, p.surface->h};
         // The pieces never overlap: copy their pixels as they are, alpha included.
         SDL_SetSurfaceBlendMode(p.surface.get(), SDL_BLENDMODE_NONE);

@@ -30,12 +30,9 @@ bool ends_with_svg(const std::string& file) {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width,
                            std::function<void()> before_atlas_clear, std::string raster_cache_dir)
-    : renderer_(renderer),
-      library_(library),
-      max_width_(max_texture_width),
+    : renderer_(renderer), library_(library), max_width_(max_texture_width),
       before_atlas_clear_(std::move(before_atlas_clear)),
-      atlas_(renderer, std::min(kPageSize, max_texture_width), kMaxPages),
-      disk_(std::move(raster_cache_dir)),
+      atlas_(renderer, std::min(kPageSize, max_texture_width), kMaxPages), disk_(std::move(raster_cache_dir)),
       worker_(disk_) {}
 
 TextureCache::~TextureCache() {
@@ -66,7 +63,9 @@ void TextureCache::request(Sprite sprite, Vec2 pixels, bool urgent) {
     if (source.broken || !source.svg) return;  // a picture file loads in no time
     int width = 0;
     if (find(source, sprite, pixels, width)) return;
-    auto has = [width](const std::vector<int>& widths) { return std::find(widths.begin(), widths.end(), width) != widths.end(); };
+    auto has = [width](const std::vector<int>& widths) {
+        return std::find(widths.begin(), widths.end(), width) != widths.end();
+    };
     // An urgent one goes ahead even when one that waits its turn was asked for.
     if (has(source.asked_urgent) || (!urgent && has(source.asked))) return;
     (urgent ? source.asked_urgent : source.asked).push_back(width);
@@ -98,7 +97,9 @@ void TextureCache::collect(double milliseconds) {
 TextureCache::Raster* TextureCache::find(Source& source, Sprite sprite, Vec2 pixels, int& width) {
     if (!source.svg) return source.rasters.empty() ? nullptr : &source.rasters[0];
     // The raster must be sharp along both axes; its height follows the picture's own aspect.
-    const float aspect = source.aspect > 0 ? source.aspect : sprite->size.y > 0 ? sprite->size.x / sprite->size.y : 1.0f;
+    const float aspect = source.aspect > 0    ? source.aspect
+                         : sprite->size.y > 0 ? sprite->size.x / sprite->size.y
+                                              : 1.0f;
     width = pick_raster_width(source.widths, raster_need(pixels, aspect, sprite->raster_scale, max_width_), max_width_);
     const auto it = std::find(source.widths.begin(), source.widths.end(), width);
     return it != source.widths.end() ? &source.rasters[static_cast<std::size_t>(it - source.widths.begin())] : nullptr;

@@ -59,8 +59,8 @@ private:
         bool hashed = false;     // once the file has been read
         bool svg = false;
         bool broken = false;
-        float aspect = 0;          // picture width / height, known after the first raster
-        std::vector<int> widths;   // of the rasters made, parallel to `rasters`
+        float aspect = 0;         // picture width / height, known after the first raster
+        std::vector<int> widths;  // of the rasters made, parallel to `rasters`
         std::vector<Raster> rasters;
         std::vector<int> asked, asked_urgent;  // widths the worker is making
     };
@@ -83,7 +83,7 @@ private:
     std::function<void()> before_atlas_clear_;
     Atlas atlas_;
     RasterCache disk_;
-    RasterWorker worker_;  // after disk_, which it reads and fills
+    RasterWorker worker_;                              // after disk_, which it reads and fills
     std::unordered_map<std::string, Source> by_file_;  // node-based: Source pointers stay valid
     std::unordered_map<Sprite, Source*> by_sprite_;
     std::uint64_t frame_ = 0;

@@ -11,7 +11,8 @@ using engine::ads::Format;
 void ff::on_advert(advert& a, Event event, advert_handler handler) {
     // The ledger learns of the event first, so a handler sees what the advert has done so far.
     engine::Ref<ff> self = this;
-    a.subscribe(event, engine::ads::on_main_thread(scene(), [self, event, handler](advert& sender, const advert_args& args) {
+    a.subscribe(event,
+                engine::ads::on_main_thread(scene(), [self, event, handler](advert& sender, const advert_args& args) {
                     if (ff* c = self.get()) {
                         c->adverts.event(sender, event);
                         (c->*handler)(sender, args);
@@ -78,13 +79,17 @@ void ff::HandleOnAdLeavingApplication(advert&, const advert_args&) {
     engine::log_info("HandleAdLeavingApplication event received");
 }
 
-void ff::HandleRewardedAdLoaded(advert&, const advert_args&) { engine::log_info("HandleRewardedAdLoaded event received"); }
+void ff::HandleRewardedAdLoaded(advert&, const advert_args&) {
+    engine::log_info("HandleRewardedAdLoaded event received");
+}
 
 void ff::HandleRewardedAdFailedToLoad(advert&, const advert_args& args) {
     engine::log_info("HandleRewardedAdFailedToLoad event received with message: " + args.message);
 }
 
-void ff::HandleRewardedAdOpening(advert&, const advert_args&) { engine::log_info("HandleRewardedAdOpening event received"); }
+void ff::HandleRewardedAdOpening(advert&, const advert_args&) {
+    engine::log_info("HandleRewardedAdOpening event received");
+}
 
 void ff::HandleRewardedAdFailedToShow(advert&, const advert_args& args) {
     engine::log_info("HandleRewardedAdFailedToShow event received with message: " + args.message);
@@ -99,4 +104,6 @@ void ff::HandleUserEarnedReward(advert& sender, const advert_args&) {
     save();
 }
 
-void ff::HandleRewardedAdClosed(advert&, const advert_args&) { engine::log_info("HandleRewardedAdClosed event received"); }
+void ff::HandleRewardedAdClosed(advert&, const advert_args&) {
+    engine::log_info("HandleRewardedAdClosed event received");
+}

@@ -60,7 +60,8 @@ void player_controls::act(const control_binding& b, bool down) {
         case control::power_up:
             // As a tap on the slot's button: only a shown slot, with the button's click.
             if (b.argument >= 0 && static_cast<std::size_t>(b.argument) < ff_->stuf_ref.size())
-                if (engine::Object* slot = ff_->stuf_ref[static_cast<std::size_t>(b.argument)].get(); slot && slot->active())
+                if (engine::Object* slot = ff_->stuf_ref[static_cast<std::size_t>(b.argument)].get();
+                    slot && slot->active())
                     if (auto* button = slot->get<engine::Button>()) button->press();
             break;
         case control::pause: {

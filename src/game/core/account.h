@@ -23,20 +23,19 @@ struct ff_records {
         engine::Vec3 in_pers;
         std::int64_t price = 0;  // coins; diamonds for characters
         equiping eqp = equiping::not_;
-        float rot = 0;      // starter with a sight: aiming rate
-        engine::Vec3 vec;   // starter: launch direction, written while aiming
-        float pow = 0;      // gun: shot power
+        float rot = 0;             // starter with a sight: aiming rate
+        engine::Vec3 vec;          // starter: launch direction, written while aiming
+        float pow = 0;             // gun: shot power
         std::int32_t max_pul = 0;  // gun: shots per flight; power-up: charges or units owned
         std::int32_t to_pul = 0;   // shots or charges left in this flight
         tip_item tip_Item = tip_item::персонажи;
 
         all_so() = default;
         // Power-ups and guns.
-        all_so(std::int32_t id, float pow, std::int32_t max_pul, std::int64_t price, equiping eqp,
-               tip_item tip_Item);
+        all_so(std::int32_t id, float pow, std::int32_t max_pul, std::int64_t price, equiping eqp, tip_item tip_Item);
         // Starters.
-        all_so(std::int32_t id, float power, bool pricel, engine::Vec3 in_pers, std::int64_t price,
-               equiping eqp, float rot, tip_item tip_Item);
+        all_so(std::int32_t id, float power, bool pricel, engine::Vec3 in_pers, std::int64_t price, equiping eqp,
+               float rot, tip_item tip_Item);
         // Characters.
         all_so(std::int32_t id, std::int64_t price, equiping eqp, tip_item tip_Item);
 
@@ -56,9 +55,8 @@ struct ff_records {
         std::int32_t rekl = 0;          // game overs since the last interstitial advert
 
         acc() = default;
-        acc(std::int64_t coin, std::int64_t diamond, std::vector<all_so> all_stuf,
-            std::vector<all_so> all_weap, std::vector<all_so> all_canon,
-            std::vector<all_so> all_pers);
+        acc(std::int64_t coin, std::int64_t diamond, std::vector<all_so> all_stuf, std::vector<all_so> all_weap,
+            std::vector<all_so> all_canon, std::vector<all_so> all_pers);
 
         friend bool operator==(const acc&, const acc&) = default;
     };

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 namespace starter {
-inline constexpr std::int32_t cannon = 0;         // cannon without sight, fired by its animation
+inline constexpr std::int32_t cannon = 0;  // cannon without sight, fired by its animation
 inline constexpr std::int32_t slingshot = 1;
 inline constexpr std::int32_t sighted_cannon = 2;  // fires at once and plays its animation
 inline constexpr std::int32_t big_sighted_cannon = 3;
@@ -46,7 +46,7 @@ inline constexpr std::size_t blue_fire = 11;
 
 // Rows of the obstacle catalogue with a role of their own in the hero's touch.
 namespace row {
-inline constexpr std::int32_t squash_a = 3;   // heavy things that squash a hero lying at rest
+inline constexpr std::int32_t squash_a = 3;  // heavy things that squash a hero lying at rest
 inline constexpr std::int32_t squash_b = 11;
 inline constexpr std::int32_t squash_c = 24;  // also gone after touching a hero in flight
 inline constexpr std::int32_t freeze_a = 5;   // freeze the game with a flash

@@ -56,31 +56,31 @@ public:
     // --- Account (the working account is the default account itself for a new player;
     //     core/account.cpp, core/default_account.cpp) ---
     std::shared_ptr<acc> account;
-    all_so* eq_cannon = nullptr;  // the equipped starter: an entry of account's list, not a copy
-    all_so* eq_weap = nullptr;    // the gun of this flight: the equipped one as the flight began
+    all_so* eq_cannon = nullptr;     // the equipped starter: an entry of account's list, not a copy
+    all_so* eq_weap = nullptr;       // the gun of this flight: the equipped one as the flight began
     all_so* eq_weap_next = nullptr;  // a gun equipped during a flight, taken at the next flight reset
-    all_so* eq_pers = nullptr;    // the equipped character
+    all_so* eq_pers = nullptr;       // the equipped character
     const std::shared_ptr<acc>& default_account() const { return account_def; }
 
     // --- Play field (scene; core/game_field.h, the lookups in hero/ff_hero.cpp) ---
-    engine::Prefab game_pref;                // the play field template, carrying `game`
-    engine::ObjRef game_go;                  // the current play field
-    engine::Ref<play_field> game_cmp;        // its `game` record
+    engine::Prefab game_pref;          // the play field template, carrying `game`
+    engine::ObjRef game_go;            // the current play field
+    engine::Ref<play_field> game_cmp;  // its `game` record
     // The current play field's record and its hero; null when there is none.
     play_field* field() const;
     engine::Object* hero() const;
-    std::vector<engine::Prefab> effects;     // effect templates by fixed index (see catalogue_ids.h)
+    std::vector<engine::Prefab> effects;  // effect templates by fixed index (see catalogue_ids.h)
 
     // --- Flight HUD and panels (scene) ---
-    engine::ObjRef pause;       // the pause button, shown only during a flight
-    engine::ObjRef stuff_canv;  // the power-up panel, shown only during a flight
-    engine::ObjRef u;           // the altitude and distance readout, shown from the launch on
-    engine::Ref<engine::Text> visota;  // altitude of the flight
-    engine::Ref<engine::Text> dlina;   // distance of the flight
-    engine::Ref<engine::Text> rybl;    // coins picked up in this flight
-    engine::Ref<engine::Text> doll;    // diamonds picked up in this flight
-    engine::Ref<engine::Text> n_coin;  // the account's coins
-    engine::Ref<engine::Text> n_diam;  // the account's diamonds
+    engine::ObjRef pause;                    // the pause button, shown only during a flight
+    engine::ObjRef stuff_canv;               // the power-up panel, shown only during a flight
+    engine::ObjRef u;                        // the altitude and distance readout, shown from the launch on
+    engine::Ref<engine::Text> visota;        // altitude of the flight
+    engine::Ref<engine::Text> dlina;         // distance of the flight
+    engine::Ref<engine::Text> rybl;          // coins picked up in this flight
+    engine::Ref<engine::Text> doll;          // diamonds picked up in this flight
+    engine::Ref<engine::Text> n_coin;        // the account's coins
+    engine::Ref<engine::Text> n_diam;        // the account's diamonds
     engine::Ref<engine::SpriteRenderer> wt;  // the white flash over the view
     engine::ObjRef game_over_canv;           // the game-over panel
     engine::Ref<engine::Text> record_text;   // record and reward message (colour markup)
@@ -93,15 +93,15 @@ public:
     // --- Flight state ---
     std::int32_t stat_coin = 0;     // coins picked up in this flight
     std::int32_t stat_diamond = 0;  // diamonds picked up in this flight
-    bool game = false;        // a flight is in progress
-    bool spam = false;        // the spawn cadence and the flight HUD are on
-    bool paus_bool = false;   // paused
-    bool rebut_bool = false;  // a game over is showing, until the next flight reset
-    bool ship = false;        // the hero is held by a catching obstacle
-    bool alien = false;       // an alien carries the hero
-    float zasvet_time = 0;    // frames of flash left
-    float zasvet_full = 0;    // length of the current flash in frames
-    float slow_time = 0;      // freeze countdown in frames; 0 when no freeze runs
+    bool game = false;              // a flight is in progress
+    bool spam = false;              // the spawn cadence and the flight HUD are on
+    bool paus_bool = false;         // paused
+    bool rebut_bool = false;        // a game over is showing, until the next flight reset
+    bool ship = false;              // the hero is held by a catching obstacle
+    bool alien = false;             // an alien carries the hero
+    float zasvet_time = 0;          // frames of flash left
+    float zasvet_full = 0;          // length of the current flash in frames
+    float slow_time = 0;            // freeze countdown in frames; 0 when no freeze runs
 
     // --- Save file (save/ff_save.cpp; written by a thread of its own: save() hands over a copy
     //     and returns) ---
@@ -229,11 +229,12 @@ private:
     using advert_handler = void (ff::*)(advert&, const advert_args&);
     void on_advert(advert& a, engine::ads::Event event, advert_handler handler);
     // A new advert object for the unit, tracked, with the handlers subscribed, loading.
-    std::shared_ptr<advert> request_advert(engine::ads::Format format, const std::string& unit,
-                                           std::initializer_list<std::pair<engine::ads::Event, advert_handler>> handlers);
+    std::shared_ptr<advert> request_advert(
+        engine::ads::Format format, const std::string& unit,
+        std::initializer_list<std::pair<engine::ads::Event, advert_handler>> handlers);
 
     std::shared_ptr<acc> account_def;  // the default account built at construction
     // The save file's thread, from the load on; shared, as a template's copy of `ff` would be.
     std::shared_ptr<save_writer> saves_;
-    bool to_cam = false;               // the camera follows the hero
+    bool to_cam = false;  // the camera follows the hero
 };

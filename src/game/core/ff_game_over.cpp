@@ -55,8 +55,8 @@ engine::Routine ff::game_over_show_karut() {
     sound.set_music(tune::menu);
     const std::string distance = std::to_string(v.dst);
     const std::string bonus = record_(v);
-    set_text(record_text, "Record:" + std::to_string(account->record) + "m, +" + distance + "rub for Distance. " + bonus +
-                              " Watch AD, +1 dol");
+    set_text(record_text, "Record:" + std::to_string(account->record) + "m, +" + distance + "rub for Distance. " +
+                              bonus + " Watch AD, +1 dol");
     // The reward, the record and the advert counter are on the disk before the player can leave.
     save();
     if (auto* ad = AD_but.get()) ad->interactable = true;

@@ -26,9 +26,9 @@ json colour(engine::Color c) { return json::array({c.r, c.g, c.b, c.a}); }
 }  // namespace
 
 void describe_controller(const ff& c, nlohmann::ordered_json& state) {
-    state["flags"] = {{"game", c.game},       {"spam", c.spam},           {"to_cam", c.camera_follows()},
-                      {"prc", c.prc},         {"paus_bool", c.paus_bool}, {"rebut_bool", c.rebut_bool},
-                      {"ship", c.ship},       {"alien", c.alien}};
+    state["flags"] = {{"game", c.game}, {"spam", c.spam},           {"to_cam", c.camera_follows()},
+                      {"prc", c.prc},   {"paus_bool", c.paus_bool}, {"rebut_bool", c.rebut_bool},
+                      {"ship", c.ship}, {"alien", c.alien}};
     state["account"] = account_to_json(*c.account);
     auto id = [](const ff::all_so* e) { return e ? json(e->id) : json(nullptr); };
     state["equipped"] = {{"cannon", id(c.eq_cannon)},
@@ -37,9 +37,15 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
                          {"weap_shots", c.eq_weap ? json(c.eq_weap->to_pul) : json(nullptr)}};
     state["stuf"] = {{"rez", c.stuf_rez}, {"timers", c.stuf_timers}};
 
-    json labels{{"visota", label(c.visota)},         {"dlina", label(c.dlina)},         {"rybl", label(c.rybl)},
-                {"doll", label(c.doll)},             {"n_coin", label(c.n_coin)},       {"n_diam", label(c.n_diam)},
-                {"record_text", label(c.record_text)}, {"n_dist", label(c.n_dist)},     {"n_rub_pls", label(c.n_rub_pls)},
+    json labels{{"visota", label(c.visota)},
+                {"dlina", label(c.dlina)},
+                {"rybl", label(c.rybl)},
+                {"doll", label(c.doll)},
+                {"n_coin", label(c.n_coin)},
+                {"n_diam", label(c.n_diam)},
+                {"record_text", label(c.record_text)},
+                {"n_dist", label(c.n_dist)},
+                {"n_rub_pls", label(c.n_rub_pls)},
                 {"n_dol_pls", label(c.n_dol_pls)}};
     json counts = json::array();
     for (const auto& t : c.stuf_in_game_text) counts.push_back(label(t));
@@ -47,10 +53,17 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
     state["labels"] = std::move(labels);
     state["fills"] = {{"paw_ind", c.paw_ind ? json(c.paw_ind->fill()) : json(nullptr)}};
 
-    json visible{{"paw", shown(c.paw)},       {"panel_pricel", shown(c.panel_pricel)}, {"pause", shown(c.pause)},
-                 {"stuff_canv", shown(c.stuff_canv)}, {"u", shown(c.u)},            {"game_over_canv", shown(c.game_over_canv)},
-                 {"pause_menu", shown(c.paus_menu)}, {"menu", shown(c.menu)},
-                 {"shop", shop_panels_shown(c)},   {"rebut", shown(c.rebut)}, {"fon", shown(c.fon)}};
+    json visible{{"paw", shown(c.paw)},
+                 {"panel_pricel", shown(c.panel_pricel)},
+                 {"pause", shown(c.pause)},
+                 {"stuff_canv", shown(c.stuff_canv)},
+                 {"u", shown(c.u)},
+                 {"game_over_canv", shown(c.game_over_canv)},
+                 {"pause_menu", shown(c.paus_menu)},
+                 {"menu", shown(c.menu)},
+                 {"shop", shop_panels_shown(c)},
+                 {"rebut", shown(c.rebut)},
+                 {"fon", shown(c.fon)}};
     json slots = json::array();
     for (const auto& s : c.stuf_ref) slots.push_back(shown(s));
     visible["stuf_ref"] = std::move(slots);
@@ -71,7 +84,8 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
     state["hero"] = describe_hero(g);
     state["tiles"] = describe_tiles(c, g);
     state["launcher"] = describe_launcher(g);
-    state["eq_cannon"] = c.eq_cannon ? json{{"power", c.eq_cannon->power}, {"vec", to_json(c.eq_cannon->vec)}} : json(nullptr);
+    state["eq_cannon"] =
+        c.eq_cannon ? json{{"power", c.eq_cannon->power}, {"vec", to_json(c.eq_cannon->vec)}} : json(nullptr);
     state["slow_time"] = c.slow_time;
     state["zasvet_time"] = c.zasvet_time;
     state["wt"] = c.wt ? colour(c.wt->color) : json(nullptr);

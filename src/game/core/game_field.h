@@ -30,7 +30,7 @@ public:
     std::deque<engine::ObjRef> ground_behind;
     std::deque<engine::ObjRef> fons_behind;
     std::deque<waiting_tile> fons_ahead;  // backdrop tiles off their list, not made yet, oldest first
-    engine::ObjRef allfons;              // parent of the backdrop tiles
-    std::vector<engine::ObjRef> allcosm; // the 3 x 3 space grid, top row first
-    engine::ObjRef centr_cosm;           // always allcosm[4]
+    engine::ObjRef allfons;               // parent of the backdrop tiles
+    std::vector<engine::ObjRef> allcosm;  // the 3 x 3 space grid, top row first
+    engine::ObjRef centr_cosm;            // always allcosm[4]
 };

@@ -29,41 +29,57 @@ std::function<void(pref&, const pref&)> copier(T pref::*member) {
 }
 
 field vector(const char* name, engine::Vec3 pref::*member, int components) {
-    return {name, kind::vector, components,
+    return {name,
+            kind::vector,
+            components,
             [member](const pref& p, int c) { return number_text(component_of(p.*member, c)); },
             [member](pref& p, int c, int direction, float size, const choices&) {
                 float& v = component_of(p.*member, c);
                 v = tidy(v + static_cast<float>(direction) * size);
             },
-            copier(member), [member](pref& p, int c, float value) { component_of(p.*member, c) = value; }};
+            copier(member),
+            [member](pref& p, int c, float value) { component_of(p.*member, c) = value; }};
 }
 
 field whole(const char* name, std::int32_t pref::*member) {
-    return {name, kind::whole, 1, [member](const pref& p, int) { return std::to_string(p.*member); },
+    return {name,
+            kind::whole,
+            1,
+            [member](const pref& p, int) { return std::to_string(p.*member); },
             [member](pref& p, int, int direction, float size, const choices&) {
                 p.*member += direction * std::max(1, static_cast<int>(std::lround(size)));
             },
-            copier(member), [member](pref& p, int, float value) { p.*member = static_cast<std::int32_t>(std::lround(value)); }};
+            copier(member),
+            [member](pref& p, int, float value) { p.*member = static_cast<std::int32_t>(std::lround(value)); }};
 }
 
 field real(const char* name, float pref::*member) {
-    return {name, kind::real, 1, [member](const pref& p, int) { return number_text(p.*member); },
+    return {name,
+            kind::real,
+            1,
+            [member](const pref& p, int) { return number_text(p.*member); },
             [member](pref& p, int, int direction, float size, const choices&) {
                 p.*member = tidy(p.*member + static_cast<float>(direction) * size);
             },
-            copier(member), [member](pref& p, int, float value) { p.*member = value; }};
+            copier(member),
+            [member](pref& p, int, float value) { p.*member = value; }};
 }
 
 field flag(const char* name, bool pref::*member) {
-    return {name, kind::flag, 1, [member](const pref& p, int) { return std::string(p.*member ? "true" : "false"); },
-            [member](pref& p, int, int, float, const choices&) { p.*member = !(p.*member); }, copier(member)};
+    return {name,
+            kind::flag,
+            1,
+            [member](const pref& p, int) { return std::string(p.*member ? "true" : "false"); },
+            [member](pref& p, int, int, float, const choices&) { p.*member = !(p.*member); },
+            copier(member)};
 }
 
 // A field that takes one of a list of names: steps go to the next name in the list, a value
 // outside the list steps to its first or last.
 field named(const char* name, kind type, std::function<std::string(const pref&)> shown,
             std::function<std::vector<option>(const choices&)> options,
-            std::function<void(pref&, std::size_t, const choices&)> choose, std::function<void(pref&, const pref&)> copy) {
+            std::function<void(pref&, std::size_t, const choices&)> choose,
+            std::function<void(pref&, const pref&)> copy) {
     field f{name, type, 1, [shown](const pref& p, int) { return shown(p); }, {}, std::move(copy), {}, options, choose};
     f.step = [shown, options, choose](pref& p, int, int direction, float, const choices& c) {
         const std::vector<option> list = options(c);
@@ -80,7 +96,8 @@ field named(const char* name, kind type, std::function<std::string(const pref&)>
 template <class E>
 field choice(const char* name, E pref::*member) {
     return named(
-        name, kind::choice, [member](const pref& p) { return std::string(value_names<E>()[static_cast<std::size_t>(p.*member)]); },
+        name, kind::choice,
+        [member](const pref& p) { return std::string(value_names<E>()[static_cast<std::size_t>(p.*member)]); },
         [](const choices&) {
             std::vector<option> out;
             for (const char* n : value_names<E>()) out.push_back({n});
@@ -104,7 +121,8 @@ field picture(const char* name, engine::Sprite pref::*member) {
 // come from another reading of the same file.
 field controller(const char* name, engine::AnimationController pref::*member) {
     return named(
-        name, kind::controller, [member](const pref& p) { return p.*member ? (p.*member).name() : std::string("none"); },
+        name, kind::controller,
+        [member](const pref& p) { return p.*member ? (p.*member).name() : std::string("none"); },
         [](const choices& c) {
             std::vector<option> out{{"none"}};
             for (const engine::AnimationController& a : c.controllers) out.push_back({a.name()});
@@ -117,18 +135,26 @@ field controller(const char* name, engine::AnimationController pref::*member) {
 }
 
 field angle(const char* name, engine::Quat pref::*member) {
-    return {name, kind::angle, 1, [member](const pref& p, int) { return number_text((p.*member).z_degrees()); },
+    return {name,
+            kind::angle,
+            1,
+            [member](const pref& p, int) { return number_text((p.*member).z_degrees()); },
             [member](pref& p, int, int direction, float size, const choices&) {
                 const float degrees = (p.*member).z_degrees() + static_cast<float>(direction) * size * kDegreesPerUnit;
                 p.*member = engine::Quat::about_z(tidy(degrees));
             },
-            copier(member), [member](pref& p, int, float degrees) { p.*member = engine::Quat::about_z(degrees); }};
+            copier(member),
+            [member](pref& p, int, float degrees) { p.*member = engine::Quat::about_z(degrees); }};
 }
 
 field text(const char* name, std::string pref::*member) {
     // Typed, not stepped.
-    return {name, kind::text, 1, [member](const pref& p, int) { return p.*member; },
-            [](pref&, int, int, float, const choices&) {}, copier(member)};
+    return {name,
+            kind::text,
+            1,
+            [member](const pref& p, int) { return p.*member; },
+            [](pref&, int, int, float, const choices&) {},
+            copier(member)};
 }
 
 field about(field f, const char* meaning) {

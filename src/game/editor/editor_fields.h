@@ -30,7 +30,7 @@ struct option {
 struct field {
     const char* name;  // the catalogue list's name
     kind type;
-    int components;    // values shown side by side: 3 for vectors, 2 for the trigger's x and y, else 1
+    int components;  // values shown side by side: 3 for vectors, 2 for the trigger's x and y, else 1
     std::function<std::string(const pref&, int component)> text;
     // One step of `size` (numbers) or to the next name, up (+1) or down (-1).
     std::function<void(pref&, int component, int direction, float size, const choices&)> step;

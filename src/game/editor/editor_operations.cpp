@@ -131,8 +131,7 @@ void obstacle_editor::clear() {
 void obstacle_editor::save_file() {
     leave_warned_ = false;
     if (!ff_) return;
-    if (!load_errors.empty())
-        return say("not saved: the catalogue file could not be read, so it is not written over");
+    if (!load_errors.empty()) return say("not saved: the catalogue file could not be read, so it is not written over");
     if (!save_catalogue(ff_->catalogue_file, *ff_)) return say("not saved: cannot write " + ff_->catalogue_file);
     unsaved_file_ = false;
     say(std::to_string(rows()) + " rows saved to " + ff_->catalogue_file);

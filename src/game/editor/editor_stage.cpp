@@ -66,8 +66,8 @@ void obstacle_editor::stand_stage() {
     pref* p = stage();
     const engine::Camera* cam = scene().main_camera();
     if (!p || !cam) return;
-    const float y = p->tip_place == pref::tip_places::zeml ? kGroundLine
-                                                            : kGroundLine + stage_half_height * kCameraLift + kSkyLift;
+    const float y =
+        p->tip_place == pref::tip_places::zeml ? kGroundLine : kGroundLine + stage_half_height * kCameraLift + kSkyLift;
     p->object().set_position({kStageX, y, kStageZ});
 }
 
@@ -147,7 +147,8 @@ void obstacle_editor::frame_camera() {
 }
 
 void obstacle_editor::place_size_reference() {
-    if (engine::Object* hero = size_reference.get()) hero->set_position({group_span().hero, kGroundLine + kHeroHalf, kStageZ + 1});
+    if (engine::Object* hero = size_reference.get())
+        hero->set_position({group_span().hero, kGroundLine + kHeroHalf, kStageZ + 1});
 }
 
 bool obstacle_editor::over_panels(engine::Vec2 at) const {

@@ -12,9 +12,9 @@ namespace {
 const engine::Color kRowColour{250, 246, 236, 255};
 const engine::Color kSelectedColour{255, 214, 120, 255};
 constexpr float kMarkPixels = 11;
-constexpr float kLitMarkPixels = 18;  // the handle under the pointer
-constexpr float kHandleZ = -150;  // in front of everything in the world
-constexpr std::size_t kWrapAt = 66;  // characters on a line of the problems panel
+constexpr float kLitMarkPixels = 18;                     // the handle under the pointer
+constexpr float kHandleZ = -150;                         // in front of everything in the world
+constexpr std::size_t kWrapAt = 66;                      // characters on a line of the problems panel
 constexpr float kProblemLine = 19, kProblemMargin = 24;  // its line height and margins, reference pixels
 constexpr std::array<const char*, 5> kPartNames{"w1", "w2", "w3", "e1", "e2"};
 
@@ -79,7 +79,8 @@ void obstacle_editor::refresh_view() {
     std::string errors = "The catalogue file could not be read:\n";
     for (const std::string& e : load_errors) errors += wrapped(e) + "\n";
     if (engine::UiRect* panel = problems_panel ? problems_panel->get<engine::UiRect>() : nullptr)
-        panel->size.y = kProblemLine * static_cast<float>(std::count(errors.begin(), errors.end(), '\n') + 1) + kProblemMargin;
+        panel->size.y =
+            kProblemLine * static_cast<float>(std::count(errors.begin(), errors.end(), '\n') + 1) + kProblemMargin;
     set_text(problems, std::move(errors));
     show(problems_panel, !load_errors.empty());
     refresh_rows();
@@ -115,8 +116,9 @@ void obstacle_editor::refresh_rows() {
         }
     }
     const int first = page_ * per_page;
-    set_text(page_label, n == 0 ? "no rows" : std::to_string(first) + "–" + std::to_string(std::min(n, first + per_page) - 1) +
-                                                  " of " + std::to_string(n));
+    set_text(page_label, n == 0 ? "no rows"
+                                : std::to_string(first) + "–" + std::to_string(std::min(n, first + per_page) - 1) +
+                                      " of " + std::to_string(n));
 }
 
 void obstacle_editor::refresh_handles() {
@@ -139,17 +141,20 @@ void obstacle_editor::refresh_handles() {
     }
     for (std::size_t i = 0; i < knob_marks.size(); ++i) {
         const engine::Object* part = root.find_child(kPartNames[3 + i]);
-        const engine::Vec2 knob = part ? to_world.apply(stage_handles::turn_knob(*part, handle_reach().knob)) : engine::Vec2{};
+        const engine::Vec2 knob =
+            part ? to_world.apply(stage_handles::turn_knob(*part, handle_reach().knob)) : engine::Vec2{};
         place_mark(knob_marks[i].get(), part, knob, size(lit.what == kind::turn && lit.part == kPartNames[3 + i]));
         place_line(knob_lines[i].get(), part ? part->position().xy() : engine::Vec2{}, knob, part != nullptr, 2 * k);
     }
     const auto* box = root.get<engine::BoxCollider>();
     const engine::Vec2 o = box ? box->offset : engine::Vec2{}, h = box ? box->size * 0.5f : engine::Vec2{};
-    const std::array<engine::Vec2, 4> corners{to_world.apply(o + engine::Vec2{-h.x, -h.y}), to_world.apply(o + engine::Vec2{h.x, -h.y}),
-                                              to_world.apply(o + engine::Vec2{h.x, h.y}), to_world.apply(o + engine::Vec2{-h.x, h.y})};
+    const std::array<engine::Vec2, 4> corners{
+        to_world.apply(o + engine::Vec2{-h.x, -h.y}), to_world.apply(o + engine::Vec2{h.x, -h.y}),
+        to_world.apply(o + engine::Vec2{h.x, h.y}), to_world.apply(o + engine::Vec2{-h.x, h.y})};
     // Bottom, right, top and left, as the corners go round.
     const std::array<kind, 4> edges{kind::edge_bottom, kind::edge_right, kind::edge_top, kind::edge_left};
     for (std::size_t i = 0; i < box_lines.size(); ++i)
-        place_line(box_lines[i].get(), corners[i], corners[(i + 1) % 4], box != nullptr, (lit.what == edges[i] ? 7 : 3) * k);
+        place_line(box_lines[i].get(), corners[i], corners[(i + 1) % 4], box != nullptr,
+                   (lit.what == edges[i] ? 7 : 3) * k);
     place_mark(box_centre_mark.get(), box ? &root : nullptr, to_world.apply(o), size(lit.what == kind::box_centre));
 }

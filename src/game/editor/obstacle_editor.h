@@ -38,29 +38,29 @@ public:
         int component = 0;
         engine::Ref<engine::Text> label;
     };
-    std::vector<row_entry> row_list;        // the visible slots of the rows panel
-    std::vector<value_entry> values;        // the field panel's values
+    std::vector<row_entry> row_list;                      // the visible slots of the rows panel
+    std::vector<value_entry> values;                      // the field panel's values
     std::vector<engine::Ref<engine::UiRect>> field_rows;  // the field panel's lines, in editor_fields::all() order
-    engine::Ref<engine::Text> status;       // the last action, or what went wrong
-    engine::Ref<engine::Text> step_label;   // the field panel's step size
-    engine::Ref<engine::Text> page_label;   // which rows the rows panel shows
-    engine::Ref<engine::Text> problems;     // a catalogue file that could not be read
-    engine::ObjRef problems_panel;          // shown only then
-    engine::ObjRef picker;                  // the names a field can take, over the stage
+    engine::Ref<engine::Text> status;                     // the last action, or what went wrong
+    engine::Ref<engine::Text> step_label;                 // the field panel's step size
+    engine::Ref<engine::Text> page_label;                 // which rows the rows panel shows
+    engine::Ref<engine::Text> problems;                   // a catalogue file that could not be read
+    engine::ObjRef problems_panel;                        // shown only then
+    engine::ObjRef picker;                                // the names a field can take, over the stage
     engine::Ref<engine::Text> picker_title;
-    std::vector<row_entry> picker_slots;    // one name each, with its picture for pictures
-    engine::ObjRef game_ui;                 // the game's HUD and menus, hidden while editing
-    engine::ObjRef panels;                  // the editor's panels, hidden during a trial flight
-    engine::ObjRef flight_bar;              // the way back, shown during a trial flight
-    std::vector<engine::ObjRef> game_quits; // the game's own quit buttons, which would skip the unsaved warning
-    engine::Ref<engine::UiRect> left_panel, right_panel;  // the stage lies between them
-    std::vector<engine::Ref<engine::UiRect>> blockers;    // presses there are not the stage's
+    std::vector<row_entry> picker_slots;     // one name each, with its picture for pictures
+    engine::ObjRef game_ui;                  // the game's HUD and menus, hidden while editing
+    engine::ObjRef panels;                   // the editor's panels, hidden during a trial flight
+    engine::ObjRef flight_bar;               // the way back, shown during a trial flight
+    std::vector<engine::ObjRef> game_quits;  // the game's own quit buttons, which would skip the unsaved warning
+    engine::Ref<engine::UiRect> left_panel, right_panel;            // the stage lies between them
+    std::vector<engine::Ref<engine::UiRect>> blockers;              // presses there are not the stage's
     std::array<engine::Ref<engine::SpriteRenderer>, 5> part_marks;  // on "w1", "w2", "w3", "e1", "e2"
     std::array<engine::Ref<engine::SpriteRenderer>, 2> knob_marks;  // the turn knobs of "e1", "e2"
     std::array<engine::Ref<engine::Line>, 2> knob_lines;            // from each effect part to its knob
     std::array<engine::Ref<engine::Line>, 4> box_lines;             // the trigger's outline
     engine::Ref<engine::SpriteRenderer> box_centre_mark;
-    engine::ObjRef size_reference;          // the hero, standing beside the stage obstacle on the ground
+    engine::ObjRef size_reference;         // the hero, standing beside the stage obstacle on the ground
     engine::Vec2 thumbnail_box{44, 32};    // reference pixels a row's picture is fitted into
     editor_fields::choices choices;        // pictures and controllers that exist
     std::vector<std::string> load_errors;  // the catalogue file's problems; then nothing is written over it
@@ -68,29 +68,29 @@ public:
     float flight_half_height = 11;         // ... and in a trial flight
 
     // --- Operations (buttons, scripts and tests) ---
-    void select_slot(int slot);   // a slot of the rows panel: selects its row and loads it
+    void select_slot(int slot);  // a slot of the rows panel: selects its row and loads it
     void select_row(int row);
     void page(int direction);
-    void load();        // `show` of the selected row
-    void save_new();    // `creat`; the selection moves to the row appended
-    void save_over();   // `rewrite` of the selected row
-    void clear();       // `zero`
-    void save_file();   // the catalogue file, written durably in its own layout
+    void load();       // `show` of the selected row
+    void save_new();   // `creat`; the selection moves to the row appended
+    void save_over();  // `rewrite` of the selected row
+    void clear();      // `zero`
+    void save_file();  // the catalogue file, written durably in its own layout
     void undo();
     void step_field(int code);  // field_code(): one step of one value of the field panel
     void cycle_step_size();
-    void zoom(int direction);   // the stage nearer (+1) or farther (-1)
-    void edit_name();           // typing goes to `name_prp` until Enter
-    void edit_value(int code);  // field * 4 + component: a number is typed for it, Enter sets it
+    void zoom(int direction);     // the stage nearer (+1) or farther (-1)
+    void edit_name();             // typing goes to `name_prp` until Enter
+    void edit_value(int code);    // field * 4 + component: a number is typed for it, Enter sets it
     void open_picker(int field);  // the names the field can take, to pick one
     void pick(int slot);
     void picker_page(int direction);
     void close_picker();
-    void type(int codepoint);   // a typed character; 8 takes the last one back, 13 ends typing
+    void type(int codepoint);  // a typed character; 8 takes the last one back, 13 ends typing
     void try_flight();
     void back_to_editor();
-    void leave();      // quits, after a warning when something is unsaved
-    void back_key();   // the back key: pause in a trial flight, leave otherwise
+    void leave();     // quits, after a warning when something is unsaved
+    void back_key();  // the back key: pause in a trial flight, leave otherwise
 
     static int field_code(std::size_t field, int component, int direction) {
         return (static_cast<int>(field) * 4 + component) * 2 + (direction > 0 ? 1 : 0);
@@ -128,7 +128,7 @@ private:
     void say(std::string text);
     void show_selected_page();  // the rows panel turns to the selected row
     void stop_typing();         // a number not yet entered is dropped
-    void put_launcher_away();  // with the hero in it, while editing
+    void put_launcher_away();   // with the hero in it, while editing
     bool row_exists(std::int32_t row) const;
     std::int32_t rows() const;
     void fit_thumbnail(engine::Image& thumb) const;  // the picture's shape inside thumbnail_box
@@ -136,15 +136,15 @@ private:
     // The stage (editor_stage.cpp).
     void put_back(const snapshot& s);
     void place_stage(std::int32_t row);
-    void stand_stage();           // on the ground line or in the sky, by its band
-    void fields_to_stage();       // the stage obstacle shows its fields: picture, trigger, parts, animation
+    void stand_stage();      // on the ground line or in the sky, by its band
+    void fields_to_stage();  // the stage obstacle shows its fields: picture, trigger, parts, animation
     // Across the stage: the hero's left edge, the trigger's right edge, and the hero's centre.
     struct stage_span {
         float left, right, hero;
     };
     stage_span group_span() const;
     std::pair<float, float> stage_pixels() const;  // the stage's left and right edges on the screen
-    void fit_zoom();  // the hero and the whole trigger in view
+    void fit_zoom();                               // the hero and the whole trigger in view
     void frame_camera();
     void place_size_reference();
     void pointer_on_stage();

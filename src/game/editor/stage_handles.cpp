@@ -58,7 +58,9 @@ engine::Vec2 turn_knob(const engine::Object& part, float knob) {
     return flat(part.local_position()) + engine::Vec2{std::cos(r), std::sin(r)} * knob;
 }
 
-engine::Vec2 local_point(const pref& p, engine::Vec2 world) { return p.object().world_transform().inverse().apply(world); }
+engine::Vec2 local_point(const pref& p, engine::Vec2 world) {
+    return p.object().world_transform().inverse().apply(world);
+}
 
 grab pick(const pref& p, engine::Vec2 at, const reach& r) {
     const engine::Object& root = p.object();

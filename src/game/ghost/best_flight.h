@@ -15,11 +15,11 @@ class ff;
 
 class best_flight : public engine::ComponentOf<best_flight> {
 public:
-    engine::ObjRef ghost;                         // scene: the silhouette, a sprite drawer
-    std::vector<engine::Ref<engine::Line>> trail;  // scene: the trail's pieces, nearest the ghost first
-    engine::ObjRef flag;                          // scene: the record flag, standing on its foot
-    engine::Ref<engine::Text> flag_label;          // scene: a UI label written above the flag
-    float ground_y = 0;                            // scene: the ground's top, where the flag stands
+    engine::ObjRef ghost;                           // scene: the silhouette, a sprite drawer
+    std::vector<engine::Ref<engine::Line>> trail;   // scene: the trail's pieces, nearest the ghost first
+    engine::ObjRef flag;                            // scene: the record flag, standing on its foot
+    engine::Ref<engine::Text> flag_label;           // scene: a UI label written above the flag
+    float ground_y = 0;                             // scene: the ground's top, where the flag stands
     engine::Color trail_colour{210, 235, 255, 90};  // scene: the piece nearest the ghost; it fades behind
 
     // Read by the state dump and the tests.

@@ -11,8 +11,8 @@ class ff;
 
 class hint_guide : public engine::ComponentOf<hint_guide> {
 public:
-    engine::ObjRef banner;             // scene: shown with a hint
-    engine::Ref<engine::Text> label;   // scene: the hint's words
+    engine::ObjRef banner;            // scene: shown with a hint
+    engine::Ref<engine::Text> label;  // scene: the hint's words
 
     std::string_view showing() const { return showing_; }  // empty: none
     void start() override;

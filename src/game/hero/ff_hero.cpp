@@ -16,7 +16,8 @@ void ff::change_gg() {
     const auto& faces = mnogo_huev.at(static_cast<std::size_t>(eq_pers->id)).pod_hui;
     if (faces.empty()) return;
     const int i = scene().random().range(0, static_cast<int>(faces.size()));
-    if (auto* face = hero->find_in_children<engine::SpriteRenderer>()) face->sprite = faces[static_cast<std::size_t>(i)];
+    if (auto* face = hero->find_in_children<engine::SpriteRenderer>())
+        face->sprite = faces[static_cast<std::size_t>(i)];
 }
 
 void ff::alien_drop() {

@@ -24,7 +24,7 @@ public:
     void trigger_enter(engine::Object& other) override;
 
     float contact_steps() const { return t; }
-    float last_low_vy() const { return dy; }   // the last vertical velocity seen below 2
+    float last_low_vy() const { return dy; }  // the last vertical velocity seen below 2
 
 private:
     void kakish();

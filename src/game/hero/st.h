@@ -8,9 +8,9 @@ class gg;
 
 class st : public engine::ComponentOf<st> {
 public:
-    ff* ff_ = nullptr;        // the controller
-    engine::ObjRef gg;        // the hero object when this object started
-    engine::Ref<::gg> ggg;    // its `gg` component
+    ff* ff_ = nullptr;      // the controller
+    engine::ObjRef gg;      // the hero object when this object started
+    engine::Ref<::gg> ggg;  // its `gg` component
 
     void start() override;
 };

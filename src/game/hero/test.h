@@ -8,9 +8,9 @@ public:
     struct ray {
         engine::Vec3 origin, direction;  // direction unit length
     };
-    ray ray2;          // taken once before the first frame; nothing reads it
-    float speed = 1;   // scene
-    float time = 0;    // starts at its scene value
+    ray ray2;         // taken once before the first frame; nothing reads it
+    float speed = 1;  // scene
+    float time = 0;   // starts at its scene value
 
     void start() override;
     void update() override;

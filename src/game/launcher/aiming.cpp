@@ -79,8 +79,9 @@ void aim_and_swing(ff& c) {
     engine::Object* barrel = launcher ? launcher->gun_rot.get() : nullptr;
     if (c.eq_cannon->pricel) {
         if (barrel)
-            aim_barrel(c, *barrel, c.aim_best ? best_aim_point(*barrel, *launcher)
-                                              : cam->screen_to_world(c.scene().pointer().position));
+            aim_barrel(
+                c, *barrel,
+                c.aim_best ? best_aim_point(*barrel, *launcher) : cam->screen_to_world(c.scene().pointer().position));
     } else {
         c.eq_cannon->vec = {1, 1, 1};
     }

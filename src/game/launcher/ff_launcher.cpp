@@ -37,7 +37,8 @@ void ff::boom() {
     prc = false;
     const int id = eq_cannon->id;
     play_field* g = field();
-    if (g && (id == starter::cannon || id == starter::big_cannon || id == starter::sighted_cannon)) play_firing(g->pushka);
+    if (g && (id == starter::cannon || id == starter::big_cannon || id == starter::sighted_cannon))
+        play_firing(g->pushka);
     // The other cannons launch from their firing animation's event.
     if (id == starter::sighted_cannon || id == starter::big_sighted_cannon) boom_after();
 }

@@ -116,7 +116,7 @@ bool decode(const json& j, const names_in_use& n, engine::AnimationController& o
     return true;
 }
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool decode(const json& j, const names_in_use&, E& out, std::string& why) {
     const auto names = value_names<E>();
     if (j.is_string())
@@ -139,15 +139,16 @@ std::string encode(float v) { return number_text(v); }
 std::string encode(std::int32_t v) { return std::to_string(v); }
 std::string encode(bool v) { return v ? "true" : "false"; }
 std::string encode(const std::string& v) { return json(v).dump(); }
-std::string encode(engine::Vec3 v) { return "[" + number_text(v.x) + ", " + number_text(v.y) + ", " + number_text(v.z) + "]"; }
+std::string encode(engine::Vec3 v) {
+    return "[" + number_text(v.x) + ", " + number_text(v.y) + ", " + number_text(v.z) + "]";
+}
 std::string encode(engine::Quat q) {
     return "[" + number_text(q.x) + ", " + number_text(q.y) + ", " + number_text(q.z) + ", " + number_text(q.w) + "]";
 }
 std::string encode(engine::Sprite s) { return json(s ? s->name : std::string()).dump(); }
 std::string encode(const engine::AnimationController& c) { return c ? json(c.name()).dump() : "null"; }
 template <class E>
-    requires std::is_enum_v<E>
-std::string encode(E v) {
+requires std::is_enum_v<E> std::string encode(E v) {
     return json(std::string(value_names<E>()[static_cast<std::size_t>(v)])).dump();
 }
 
@@ -260,7 +261,8 @@ std::string catalogue_text(const obstacle_records& catalogue) {
         out += "  {\n";
         const auto& all = lists();
         for (std::size_t k = 0; k < all.size(); ++k)
-            out += std::string("    \"") + all[k].name + "\": " + all[k].text(catalogue, i) + (k + 1 < all.size() ? ",\n" : "\n");
+            out += std::string("    \"") + all[k].name + "\": " + all[k].text(catalogue, i) +
+                   (k + 1 < all.size() ? ",\n" : "\n");
         out += i + 1 < rows ? "  },\n" : "  }\n";
     }
     return out + "]\n";

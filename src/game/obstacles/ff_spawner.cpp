@@ -20,13 +20,15 @@ using napravlenie = obstacle_records::napravlenie;
 
 std::int32_t interval_for(float speed) {
     const float frames = kIntervalDistance / speed;  // infinite at rest
-    if (!(frames < static_cast<float>(std::numeric_limits<std::int32_t>::max()))) return std::numeric_limits<std::int32_t>::max();
+    if (!(frames < static_cast<float>(std::numeric_limits<std::int32_t>::max())))
+        return std::numeric_limits<std::int32_t>::max();
     const auto whole = static_cast<std::int32_t>(frames);
     return whole <= 0 ? 1 : whole;
 }
 
 // Where an obstacle of this band and direction starts, around the hero at (hx, hy).
-engine::Vec2 placement(engine::Random& random, tip_places band, std::int32_t right, std::int32_t up, float hx, float hy) {
+engine::Vec2 placement(engine::Random& random, tip_places band, std::int32_t right, std::int32_t up, float hx,
+                       float hy) {
     if (band == tip_places::zeml) {
         if (right == -1) return {hx + 30, kGroundLine};
         if (right == 1) return {hx - 15, kGroundLine};
@@ -65,7 +67,8 @@ bool ff::spawn_range(std::int32_t& lo, std::int32_t& hi, std::int32_t band_rows)
     hi = override_on ? max_test_pref : band_rows;
     std::string refusal;
     if (rows == 0) refusal = "the obstacle catalogue is empty";
-    else if (lo > hi) refusal = "the obstacle row range " + std::to_string(lo) + ":" + std::to_string(hi) + " is reversed";
+    else if (lo > hi)
+        refusal = "the obstacle row range " + std::to_string(lo) + ":" + std::to_string(hi) + " is reversed";
     else if (lo < 0 || (lo == hi ? lo >= rows : hi > rows))
         refusal = "the obstacle row range " + std::to_string(lo) + ":" + std::to_string(hi) + " reaches past the " +
                   std::to_string(rows) + " rows of the catalogue";
@@ -90,7 +93,8 @@ void ff::spawn_prep() {
     if (!spawn_range(lo, hi, band_rows)) return;
     const std::int32_t b = s.random().range(lo, hi);
     const tip_places band = tip_place[static_cast<std::size_t>(b)];
-    if ((h < kAltitudeThreshold && band == tip_places::cosm) || (h > kAltitudeThreshold && band == tip_places::nebo)) return;
+    if ((h < kAltitudeThreshold && band == tip_places::cosm) || (h > kAltitudeThreshold && band == tip_places::nebo))
+        return;
 
     engine::Object& obstacle = s.instantiate(prep_pref);
     obstacle.set_name("prep");

@@ -17,10 +17,12 @@ void template_shape(const ff& c, std::vector<std::string>& out) {
     const auto* box = root ? root->get<engine::BoxCollider>() : nullptr;
     need(out, p && box && box->trigger, "the obstacle template needs `pref` and a box trigger on its root");
     const engine::Object* part = root ? root->child(0) : nullptr;
-    need(out, part && part->name() == obstacle_parts::sprite_part && part->get<prep_anim>() && p &&
-                  p->pr.get() == part->get<engine::SpriteRenderer>() && p->anim.get() == part->get<engine::Animator>() &&
-                  p->pr && p->anim,
-         "the obstacle template's first child must be \"pr\" with the drawer `pr`, the animation `anim` and `prep_anim`");
+    need(out,
+         part && part->name() == obstacle_parts::sprite_part && part->get<prep_anim>() && p &&
+             p->pr.get() == part->get<engine::SpriteRenderer>() && p->anim.get() == part->get<engine::Animator>() &&
+             p->pr && p->anim,
+         "the obstacle template's first child must be \"pr\" with the drawer `pr`, the animation `anim` and "
+         "`prep_anim`");
 }
 
 template <class List>
@@ -38,7 +40,8 @@ void events_bound(const engine::AnimationController& a, const engine::Object* re
     for (const engine::AnimClip* clip : {&clips->idle, &clips->active})
         for (const auto& e : clip->events)
             need(out, receiver && receiver->has_operation(e.operation),
-                 "the animation \"" + clips->name + "\" of " + where + " calls \"" + e.operation + "\", which nothing there has");
+                 "the animation \"" + clips->name + "\" of " + where + " calls \"" + e.operation +
+                     "\", which nothing there has");
 }
 
 }  // namespace

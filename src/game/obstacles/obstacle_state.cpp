@@ -38,8 +38,9 @@ json obstacle(const pref& p) {
             {"mirrored", root.local_scale().x == -1.0f},
             {"body", root.get<engine::RigidBody>() != nullptr},
             {"parts", std::move(parts)},
-            {"trigger", box ? json{{"offset", to_json(box->offset)}, {"size", to_json(box->size)}, {"enabled", box->enabled()}}
-                            : json(nullptr)}};
+            {"trigger",
+             box ? json{{"offset", to_json(box->offset)}, {"size", to_json(box->size)}, {"enabled", box->enabled()}}
+                 : json(nullptr)}};
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ bool pref::row_exists(const ::ff& c) const {
 void pref::log_bad_index() const { engine::log_error("хуй" + std::to_string(index)); }
 
 pref::part_source pref::own_parts() const {
-    return {wheel, wheel_pos_1, wheel_pos_2, wheel_pos_3, scale_whil, effect, effect_pos_1, effect_pos_2, scale_ef,
-            effect_rot_1, effect_rot_2};
+    return {wheel,        wheel_pos_1,  wheel_pos_2, wheel_pos_3,  scale_whil,  effect,
+            effect_pos_1, effect_pos_2, scale_ef,    effect_rot_1, effect_rot_2};
 }
 
 void pref::show_sprite() {
@@ -39,8 +39,10 @@ void pref::harvest() {
         if (n == "w1") wheel_pos_1 = part->local_position();
         else if (n == "w2") wheel_pos_2 = part->local_position();
         else if (n == "w3") wheel_pos_3 = part->local_position();
-        else if (n == "e1") effect_pos_1 = part->local_position(), effect_rot_1 = engine::Quat::about_z(part->local_rotation());
-        else if (n == "e2") effect_pos_2 = part->local_position(), effect_rot_2 = engine::Quat::about_z(part->local_rotation());
+        else if (n == "e1")
+            effect_pos_1 = part->local_position(), effect_rot_1 = engine::Quat::about_z(part->local_rotation());
+        else if (n == "e2")
+            effect_pos_2 = part->local_position(), effect_rot_2 = engine::Quat::about_z(part->local_rotation());
         else {
             ++i;
             continue;
@@ -114,9 +116,9 @@ void pref::show() {
     wheel_pos_2 = c->wheel_pos_2[i];
     wheel_pos_3 = c->wheel_pos_3[i];
     harvest();
-    part_source row{c->wheel[i],      c->wheel_pos_1[i],  c->wheel_pos_2[i],  c->wheel_pos_3[i], c->scale_whil[i],
-                    c->effect[i],     c->effect_pos_1[i], c->effect_pos_2[i], c->scale_ef[i],    c->effect_rot_1[i],
-                    c->effect_rot_2[i]};
+    part_source row{c->wheel[i],      c->wheel_pos_1[i],  c->wheel_pos_2[i],  c->wheel_pos_3[i],
+                    c->scale_whil[i], c->effect[i],       c->effect_pos_1[i], c->effect_pos_2[i],
+                    c->scale_ef[i],   c->effect_rot_1[i], c->effect_rot_2[i]};
     build_wheels(row);
     effect = c->effect[i];
     effect_pos_1 = c->effect_pos_1[i];

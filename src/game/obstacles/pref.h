@@ -22,39 +22,39 @@ public:
     using rezh_prep = obstacle_records::rezh_prep;
     using aft_activates = obstacle_records::aft_activates;
 
-    engine::Sprite sprite = nullptr;              // picture of the sprite part
-    engine::AnimationController anim_pr;          // the sprite part's animation, handed to `anim` before the first frame
-    engine::Ref<engine::Animator> anim;           // template: the sprite part's animation component
-    engine::Ref<engine::SpriteRenderer> pr;       // template: the sprite part's drawer
-    std::string name_prp;                         // designer's label
-    engine::Vec3 scale;                           // local scale of the sprite part
-    engine::Vec3 force;                           // impulse handed to the hero on contact; zero: none
-    std::int32_t giv_coin = 0;                    // coins given on contact
-    std::int32_t giv_diam = 0;                    // diamonds given on contact
-    bool stop = false;                            // catches and holds the hero
-    float speed_prep = 0;                         // own speed, world units per second
-    napravlenie napr = napravlenie::лево_право;   // direction of its own motion
-    tip_places tip_place = tip_places::zeml;      // placement band
-    tip_prp tip_prep = tip_prp::good;             // kind
+    engine::Sprite sprite = nullptr;             // picture of the sprite part
+    engine::AnimationController anim_pr;         // the sprite part's animation, handed to `anim` before the first frame
+    engine::Ref<engine::Animator> anim;          // template: the sprite part's animation component
+    engine::Ref<engine::SpriteRenderer> pr;      // template: the sprite part's drawer
+    std::string name_prp;                        // designer's label
+    engine::Vec3 scale;                          // local scale of the sprite part
+    engine::Vec3 force;                          // impulse handed to the hero on contact; zero: none
+    std::int32_t giv_coin = 0;                   // coins given on contact
+    std::int32_t giv_diam = 0;                   // diamonds given on contact
+    bool stop = false;                           // catches and holds the hero
+    float speed_prep = 0;                        // own speed, world units per second
+    napravlenie napr = napravlenie::лево_право;  // direction of its own motion
+    tip_places tip_place = tip_places::zeml;     // placement band
+    tip_prp tip_prep = tip_prp::good;            // kind
     aft_activates aft_activate = aft_activates::ничего;  // behaviour after the hero's touch
-    locs loc = locs::all;                         // location label
-    engine::Vec3 bx_offset;                       // x, y: offset of the box trigger
-    engine::Vec3 bx_size;                         // x, y: size of the box trigger
-    std::int32_t index = 0;                       // the obstacle's catalogue row
-    std::int32_t up = 0;                          // vertical direction: 1 up, -1 down, 0 none
-    std::int32_t right = 0;                       // horizontal direction: 1 right, -1 left, 0 none
-    rezh_prep rezh = rezh_prep::norm;             // `activate` stops its own motion
-    engine::AnimationController wheel;            // wheel parts' animation; none: no wheel parts
+    locs loc = locs::all;                                // location label
+    engine::Vec3 bx_offset;                              // x, y: offset of the box trigger
+    engine::Vec3 bx_size;                                // x, y: size of the box trigger
+    std::int32_t index = 0;                              // the obstacle's catalogue row
+    std::int32_t up = 0;                                 // vertical direction: 1 up, -1 down, 0 none
+    std::int32_t right = 0;                              // horizontal direction: 1 right, -1 left, 0 none
+    rezh_prep rezh = rezh_prep::norm;                    // `activate` stops its own motion
+    engine::AnimationController wheel;                   // wheel parts' animation; none: no wheel parts
     engine::Vec3 wheel_pos_1, wheel_pos_2, wheel_pos_3;  // local positions of "w1", "w2", "w3"
-    engine::AnimationController effect;           // effect parts' animation; none: no effect parts
-    engine::Vec3 effect_pos_1;                    // local position of "e1"
-    engine::Quat effect_rot_1;                    // local rotation of "e1"
-    engine::Vec3 effect_pos_2;                    // local position of "e2"
-    engine::Quat effect_rot_2;                    // local rotation of "e2"
-    engine::Vec3 scale_whil{1, 1, 1};             // local scale of each wheel part
-    engine::Vec3 scale_ef{1, 1, 1};               // local scale of each effect part
-    engine::ObjRef gg;                            // the hero, found before the first frame
-    bool post_magnit = false;                     // touched while the magnet was on
+    engine::AnimationController effect;                  // effect parts' animation; none: no effect parts
+    engine::Vec3 effect_pos_1;                           // local position of "e1"
+    engine::Quat effect_rot_1;                           // local rotation of "e1"
+    engine::Vec3 effect_pos_2;                           // local position of "e2"
+    engine::Quat effect_rot_2;                           // local rotation of "e2"
+    engine::Vec3 scale_whil{1, 1, 1};                    // local scale of each wheel part
+    engine::Vec3 scale_ef{1, 1, 1};                      // local scale of each effect part
+    engine::ObjRef gg;                                   // the hero, found before the first frame
+    bool post_magnit = false;                            // touched while the magnet was on
 
     void show();
     void creat();

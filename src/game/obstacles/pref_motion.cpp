@@ -61,11 +61,13 @@ void pref::update() {
                 at = move_to(engine::move_towards(p, {p.x, p.y + speed_prep * static_cast<float>(up), p.z}, step));
                 break;
             case napravlenie::слева_снизу_вправо_вверх:
-                at = move_to(engine::move_towards(p, {p.x + speed_prep * r, p.y + speed_prep * static_cast<float>(up), p.z}, step));
+                at = move_to(engine::move_towards(
+                    p, {p.x + speed_prep * r, p.y + speed_prep * static_cast<float>(up), p.z}, step));
                 break;
         }
     }
 
-    if (at.y < h.y - kRemovalRange || at.y > h.y + kRemovalRange || at.x > h.x + kRemovalRange || at.x < h.x - kRemovalRange)
+    if (at.y < h.y - kRemovalRange || at.y > h.y + kRemovalRange || at.x > h.x + kRemovalRange ||
+        at.x < h.x - kRemovalRange)
         scene().destroy_later(root);
 }

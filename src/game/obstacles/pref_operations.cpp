@@ -31,7 +31,10 @@ const engine::OperationTable<pref>& pref::operations() {
         {"set_giv_diam", [](pref& p, int v) { p.giv_diam = v; }},
         {"set_stop", [](pref& p, int v) { p.stop = v != 0; }},
         {"set_speed_prep", [](pref& p, int v) { p.speed_prep = static_cast<float>(v); }},
-        {"set_scale_percent", [](pref& p, int v) { p.scale = engine::Vec3{1, 1, 1} * (static_cast<float>(v) / 100); }},
+        {"set_scale_percent",
+         [](pref& p, int v) {
+             p.scale = engine::Vec3{1, 1, 1} * (static_cast<float>(v) / 100);
+         }},
         {"set_napr", [](pref& p, int v) { set_enum(p.napr, v, 4, "set_napr"); }},
         {"set_tip_place", [](pref& p, int v) { set_enum(p.tip_place, v, 4, "set_tip_place"); }},
         {"set_tip_prep", [](pref& p, int v) { set_enum(p.tip_prep, v, 3, "set_tip_prep"); }},

@@ -67,8 +67,7 @@ Int read_whole(const ordered_json& v, const std::string& where) {
         // Other writers may spell a whole number as 12.0; -min() is exactly 2^31 or 2^63.
         double d = v.get<double>();
         if (d != std::trunc(d)) fail(where, "a whole number");
-        if (d < static_cast<double>(limits::min()) || d >= -static_cast<double>(limits::min()))
-            fail(where, "in range");
+        if (d < static_cast<double>(limits::min()) || d >= -static_cast<double>(limits::min())) fail(where, "in range");
         return static_cast<Int>(d);
     }
     fail(where, "a whole number");

@@ -18,5 +18,4 @@ nlohmann::ordered_json account_to_json(const ff_records::acc& account);
 // 12.0). A missing or null member keeps the value of `defaults`; the lists are then repaired
 // against `defaults` (see account_repair.h). Each repair logs one information line.
 // Throws account_format_error when a member has the wrong type.
-ff_records::acc account_from_json(const nlohmann::ordered_json& document,
-                                  const ff_records::acc& defaults);
+ff_records::acc account_from_json(const nlohmann::ordered_json& document, const ff_records::acc& defaults);

@@ -242,10 +242,11 @@ void link_replacing(const std::string& original, const std::string& copy) {
 void remove_leftover_temporaries(const std::string& folder) {
     static const std::regex ours(R"(.+\.tmp\.[0-9]+\.[0-9]+)");
     std::error_code error;
-    for (auto it = std::filesystem::directory_iterator(folder, error); !error && it != std::filesystem::directory_iterator();
-         it.increment(error)) {
+    for (auto it = std::filesystem::directory_iterator(folder, error);
+         !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
         std::error_code ignored;
-        if (it->symlink_status(ignored).type() == std::filesystem::file_type::regular && std::regex_match(it->path().filename().string(), ours))
+        if (it->symlink_status(ignored).type() == std::filesystem::file_type::regular &&
+            std::regex_match(it->path().filename().string(), ours))
             std::filesystem::remove(it->path(), ignored);
     }
 }

@@ -36,8 +36,8 @@ bool keep_damaged(const std::string& path, const std::string& what, bool writer)
         engine::log_error("save file " + path + " is damaged, moved aside: " + what);
         return true;
     } catch (const std::system_error& failure) {
-        engine::log_error("save file " + path + " is damaged (" + what + "), left as it is and not written in this run: " +
-                          failure.what());
+        engine::log_error("save file " + path + " is damaged (" + what +
+                          "), left as it is and not written in this run: " + failure.what());
         return false;
     }
 }
@@ -62,7 +62,8 @@ std::optional<acc> load_whole_save(const std::string& path, const acc& defaults,
             return std::nullopt;
         case outcome::not_regular:
             keep_off = true;
-            engine::log_error("save file " + path + " is not a regular file; it is left alone and not written in this run");
+            engine::log_error("save file " + path +
+                              " is not a regular file; it is left alone and not written in this run");
             return std::nullopt;
         case outcome::too_long:
             keep_off = !keep_damaged(path, std::to_string(r.size) + " bytes, far more than any account", writer);
@@ -134,12 +135,10 @@ bool save_slot::save(const acc& account) {
 
 void save_slot::write(const acc& account) {
     const std::string path = resolve_links(path_);
-    if (locked_out_ || keep_off_save_)
-        throw refusal("the save file " + path + " is not written in this run");
+    if (locked_out_ || keep_off_save_) throw refusal("the save file " + path + " is not written in this run");
     // A save without a load (a tool's) holds the folder for its own moment.
     const std::shared_ptr<folder_lock> lock = lock_ ? lock_ : folder_lock::take(data_dir_);
-    if (!lock)
-        throw refusal("the data folder " + data_dir_ + " is in use by a running game");
+    if (!lock) throw refusal("the data folder " + data_dir_ + " is in use by a running game");
     staged_file next(path, bytes_to_hex(account_to_json(account).dump(4)));
     // Only now that the new save is whole on the disk: a failed save keeps the old backup.
     if (!keep_off_backup_) keep_backup(path);

@@ -39,7 +39,7 @@ public:
 
 private:
     std::string data_dir_;
-    std::string path_;  // the name the game uses, which may be a link
+    std::string path_;                   // the name the game uses, which may be a link
     std::shared_ptr<folder_lock> lock_;  // from the load on, unless another game holds the folder
     bool locked_out_ = false;            // another game held the folder at the load
     bool keep_off_save_ = false;
@@ -48,5 +48,5 @@ private:
 
 // One-off forms for tools and tests: a slot of their own for a single save or load.
 bool save_account(const std::string& data_dir, const ff_records::acc& account);
-std::shared_ptr<ff_records::acc> load_account(
-    const std::string& data_dir, const std::shared_ptr<ff_records::acc>& account_def);
+std::shared_ptr<ff_records::acc> load_account(const std::string& data_dir,
+                                              const std::shared_ptr<ff_records::acc>& account_def);

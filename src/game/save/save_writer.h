@@ -1,9 +1,9 @@
 #pragma once
 // The save file's own thread, so that no frame waits for the disk: the main thread hands over
-// a copy of the account (or the best flight's ghost) and goes on; the thread writes the newest copy it has with the same
-// durable sequence as ever (temporary file, sync, rename, folder sync). Copies handed over
-// while a write runs replace each other: only the newest is written next. Without threads
-// (engine/platform.h) each copy is written at once, on the caller's thread.
+// a copy of the account (or the best flight's ghost) and goes on; the thread writes the newest copy it has with the
+// same durable sequence as ever (temporary file, sync, rename, folder sync). Copies handed over while a write runs
+// replace each other: only the newest is written next. Without threads (engine/platform.h) each copy is written at
+// once, on the caller's thread.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -46,8 +46,8 @@ private:
 
     save_slot slot_;  // touched by the thread only, once load() is done
     std::mutex mutex_;
-    std::condition_variable wake_;      // a copy is waiting, or the thread must stop
-    std::condition_variable written_;   // a write has finished
+    std::condition_variable wake_;     // a copy is waiting, or the thread must stop
+    std::condition_variable written_;  // a write has finished
     std::optional<ff_records::acc> waiting_;
     std::optional<ghost_track> ghost_waiting_;
     std::uint64_t handed_over_ = 0;  // copies handed over so far

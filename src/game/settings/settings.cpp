@@ -78,11 +78,10 @@ settings load_settings(const std::string& data_dir) {
     const file_read r = read_whole_file(path, kLongestSettings);
     std::string error;
     switch (r.what) {
-        case outcome::absent:
-            save_settings(data_dir, settings{});
-            return settings{};
+        case outcome::absent: save_settings(data_dir, settings{}); return settings{};
         case outcome::unreadable:
-            engine::log_error("settings: " + path + " could not be read (" + r.why + "); using the defaults, the file is left as it is");
+            engine::log_error("settings: " + path + " could not be read (" + r.why +
+                              "); using the defaults, the file is left as it is");
             return settings{};
         case outcome::not_regular:
             engine::log_error("settings: " + path + " is not a regular file; using the defaults, it is left alone");

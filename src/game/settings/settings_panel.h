@@ -12,7 +12,8 @@ class settings_panel : public controller_component<settings_panel> {
 public:
     // scene: the switches' icons and captions, and the pictures of each state
     engine::Ref<engine::Image> sound_icon, music_icon, flash_icon, one_button_icon, ghost_icon, hints_icon;
-    engine::Ref<engine::Text> sound_caption, music_caption, flash_caption, one_button_caption, ghost_caption, hints_caption;
+    engine::Ref<engine::Text> sound_caption, music_caption, flash_caption, one_button_caption, ghost_caption,
+        hints_caption;
     engine::Sprite sound_on = nullptr, sound_off = nullptr, music_on = nullptr, music_off = nullptr;
     engine::Sprite one_button_on = nullptr, one_button_off = nullptr, ghost_on = nullptr, ghost_off = nullptr;
 
@@ -20,7 +21,7 @@ public:
     void open_settings();
     void close_settings();
     void toggle(bool settings::*which);  // one switch: sound, music, reduced flashes, ...
-    void show_hints_again();  // forgets the hints done, so each shows again until done
+    void show_hints_again();             // forgets the hints done, so each shows again until done
 
 private:
     void changed();  // applies, saves and redraws

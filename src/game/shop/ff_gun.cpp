@@ -48,6 +48,7 @@ void ff::bullet_fly() {
     shot.set_name("DDDD");
     shot.set_rotation(144);
     if (auto* drawer = shot.find_in_children<engine::SpriteRenderer>())
-        if (static_cast<std::size_t>(eq_weap->id) < bulet.size()) drawer->sprite = bulet[static_cast<std::size_t>(eq_weap->id)];
+        if (static_cast<std::size_t>(eq_weap->id) < bulet.size())
+            drawer->sprite = bulet[static_cast<std::size_t>(eq_weap->id)];
     shot.set_local_position({5.44f, -6.6f, 1});
 }

@@ -29,7 +29,8 @@ void destroy_hero_child(ff& c, std::string_view name) {
 }  // namespace
 
 void ff::stuf_activ(std::int32_t id) {
-    if (!flight_in_hand() || id < 0 || id >= slot::count || static_cast<std::size_t>(id) >= account->all_stuf.size()) return;
+    if (!flight_in_hand() || id < 0 || id >= slot::count || static_cast<std::size_t>(id) >= account->all_stuf.size())
+        return;
     all_so& item = account->all_stuf[static_cast<std::size_t>(id)];
     // Charges of this flight for the first two slots, owned units for the others.
     const std::int32_t left = id == slot::small_boost || id == slot::shield ? item.to_pul : item.max_pul;
@@ -69,7 +70,8 @@ void ff::stuf_activ(std::int32_t id) {
                 if (gg* h = hero->get<gg>())
                     if (engine::SpriteRenderer* overlay = h->stuf_st.get()) {
                         overlay->flip_x = true;
-                        overlay->sprite = stuf_pic.size() > static_cast<std::size_t>(slot::magnet) ? stuf_pic[slot::magnet] : nullptr;
+                        overlay->sprite =
+                            stuf_pic.size() > static_cast<std::size_t>(slot::magnet) ? stuf_pic[slot::magnet] : nullptr;
                         overlay->color = {255, 255, 255, 219};
                         overlay->visible = true;
                     }

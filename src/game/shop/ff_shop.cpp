@@ -52,9 +52,13 @@ void ff::weap_buy_eq_canv(std::int32_t list_id) {
     const auto* rows = family ? tab_rows(*this, t) : nullptr;
     const child_find* row = rows && n < rows->size() ? (*rows)[n].get() : nullptr;
     // A miswired button must not spend or save anything.
-    const char* no_row = !family ? "no such tab" : n >= family->size() ? "no such entry" : !row ? "no row there" : nullptr;
+    const char* no_row = !family               ? "no such tab"
+                         : n >= family->size() ? "no such entry"
+                         : !row                ? "no row there"
+                                               : nullptr;
     if (no_row) {
-        engine::log_error("shop: list_id " + std::to_string(list_id) + " names no row (" + no_row + "), nothing bought");
+        engine::log_error("shop: list_id " + std::to_string(list_id) + " names no row (" + no_row +
+                          "), nothing bought");
         return;
     }
     all_so& e = (*family)[n];
@@ -68,7 +72,8 @@ void ff::weap_buy_eq_canv(std::int32_t list_id) {
     if (t == tab::power_ups) {
         engine::log_info(but_magaz[static_cast<std::size_t>(t)]->object().name());
         if (shop_row::at_most_units(e)) {
-            engine::log_info("shop: power-up " + std::to_string(n) + " is at the most units one can hold, nothing bought");
+            engine::log_info("shop: power-up " + std::to_string(n) +
+                             " is at the most units one can hold, nothing bought");
         } else if (account->coin >= e.price) {
             account->coin -= e.price;
             e.max_pul += 1;
@@ -98,7 +103,8 @@ void ff::weap_buy_eq_canv(std::int32_t list_id) {
             case equiping::not_eqip:
                 for (std::size_t j = 0; j < family->size(); ++j) {
                     if ((*family)[j].eqp == equiping::not_) continue;
-                    if (const child_find* other = j < rows->size() ? (*rows)[j].get() : nullptr) shop_row::show_owned(*other);
+                    if (const child_find* other = j < rows->size() ? (*rows)[j].get() : nullptr)
+                        shop_row::show_owned(*other);
                     (*family)[j].eqp = equiping::not_eqip;
                 }
                 shop_row::set_colour(*row, shop_row::action, shop_row::equipped_colour);
@@ -109,8 +115,7 @@ void ff::weap_buy_eq_canv(std::int32_t list_id) {
                 else if (t == tab::starters) eq_cannon = &e;
                 else eq_pers = &e;
                 break;
-            case equiping::eqip:
-                break;
+            case equiping::eqip: break;
         }
     }
     save();

@@ -10,15 +10,15 @@
 #include "game/shop/child_find.h"
 
 struct shop_records {
-    engine::ObjRef stuff_shop;      // scene: the power-up tab's panel (tab 0)
-    engine::ObjRef gun_shop;        // scene: the gun tab's panel (tab 1)
-    engine::ObjRef starter_shop;    // scene: the starter tab's panel (tab 2)
-    engine::ObjRef character_shop;  // scene: the character tab's panel (tab 3)
+    engine::ObjRef stuff_shop;                       // scene: the power-up tab's panel (tab 0)
+    engine::ObjRef gun_shop;                         // scene: the gun tab's panel (tab 1)
+    engine::ObjRef starter_shop;                     // scene: the starter tab's panel (tab 2)
+    engine::ObjRef character_shop;                   // scene: the character tab's panel (tab 3)
     std::vector<engine::Ref<child_find>> but_magaz;  // scene: per tab, the list whose child_comp are its rows
-    engine::ObjRef menu;       // scene: the main menu panel
-    engine::ObjRef paus_menu;  // scene: the pause menu panel
-    engine::ObjRef rebut;      // scene: the play-again panel of a game over
-    engine::ObjRef fon;        // scene: the backdrop behind the shop
+    engine::ObjRef menu;                             // scene: the main menu panel
+    engine::ObjRef paus_menu;                        // scene: the pause menu panel
+    engine::ObjRef rebut;                            // scene: the play-again panel of a game over
+    engine::ObjRef fon;                              // scene: the backdrop behind the shop
 
     // The panel of tab `t` (tab::power_ups ... tab::characters); null for a number that is no
     // tab. The one place that says which field is which tab.

@@ -40,9 +40,7 @@ void show_state(const child_find& row, const ff_records::all_so& entry, const st
             set_label(row, price, std::to_string(entry.price) + currency);
             set_colour(row, action, buy_colour);
             break;
-        case ff_records::equiping::not_eqip:
-            show_owned(row);
-            break;
+        case ff_records::equiping::not_eqip: show_owned(row); break;
         case ff_records::equiping::eqip:
             set_label(row, price, "Equipped");
             set_colour(row, action, equipped_colour);

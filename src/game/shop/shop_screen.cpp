@@ -60,12 +60,14 @@ void shop_screen::show_locks(ff& c) {
         const child_find* list = c.but_magaz[t].get();
         std::vector<ff_records::all_so>* family = shop_family(*c.account, static_cast<std::int32_t>(t));
         if (!list || !family) continue;
-        const std::int64_t balance = t == static_cast<std::size_t>(tab::characters) ? c.account->diamond : c.account->coin;
+        const std::int64_t balance =
+            t == static_cast<std::size_t>(tab::characters) ? c.account->diamond : c.account->coin;
         for (std::size_t j = 0; j < list->child_comp.size() && j < family->size(); ++j) {
             const ff_records::all_so& e = (*family)[j];
             // Power-ups are bought again and again; the rest once.
             const bool for_sale = t == static_cast<std::size_t>(tab::power_ups) || e.eqp == ff_records::equiping::not_;
-            if (const child_find* row = list->child_comp[j].get()) shop_row::show_lock(*row, for_sale, e.price, balance);
+            if (const child_find* row = list->child_comp[j].get())
+                shop_row::show_lock(*row, for_sale, e.price, balance);
         }
     }
 }

@@ -18,11 +18,11 @@
 
 class shop_screen : public controller_component<shop_screen> {
 public:
-    engine::ObjRef shop;                 // scene: the shop's frame: header and tab panels
-    engine::Ref<engine::Text> coins;     // scene: the coin readout
-    engine::Ref<engine::Text> diamonds;  // scene: the diamond readout
+    engine::ObjRef shop;                                  // scene: the shop's frame: header and tab panels
+    engine::Ref<engine::Text> coins;                      // scene: the coin readout
+    engine::Ref<engine::Text> diamonds;                   // scene: the diamond readout
     std::vector<engine::Ref<engine::Image>> tab_buttons;  // scene: the tab buttons' images, by tab
-    engine::Color other_tab{150, 150, 170, 255};           // scene: the tint of the tabs not shown
+    engine::Color other_tab{150, 150, 170, 255};          // scene: the tint of the tabs not shown
 
     static const engine::OperationTable<shop_screen>& operations();
     void open_shop(std::int32_t tab);

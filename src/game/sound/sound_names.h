@@ -11,8 +11,8 @@ inline constexpr std::string_view slingshot_snap = "slingshot_snap";
 inline constexpr std::string_view fuse_hiss = "fuse_hiss";  // loops while the fuse burns
 inline constexpr std::string_view barrel_blast = "barrel_blast";
 // The flight.
-inline constexpr std::string_view bounce = "bounce";  // louder for harder hits
-inline constexpr std::string_view hit_push = "hit_push";        // obstacle contacts, by kind
+inline constexpr std::string_view bounce = "bounce";      // louder for harder hits
+inline constexpr std::string_view hit_push = "hit_push";  // obstacle contacts, by kind
 inline constexpr std::string_view hit_catch = "hit_catch";
 inline constexpr std::string_view hit_explode = "hit_explode";
 inline constexpr std::string_view hit_shield = "hit_shield";
@@ -31,7 +31,8 @@ inline constexpr std::string_view magnet = "magnet";
 inline constexpr std::string_view spare_shot = "spare_shot";
 inline constexpr std::string_view blue_fire = "blue_fire";
 inline constexpr std::string_view big_boost = "big_boost";
-inline constexpr std::array<std::string_view, 6> power_up{small_boost, shield, magnet, spare_shot, blue_fire, big_boost};
+inline constexpr std::array<std::string_view, 6> power_up{small_boost, shield,    magnet,
+                                                          spare_shot,  blue_fire, big_boost};
 // Screens.
 inline constexpr std::string_view new_record = "new_record";
 inline constexpr std::string_view game_over = "game_over";
@@ -40,9 +41,10 @@ inline constexpr std::string_view not_money = "not_money";
 inline constexpr std::string_view advert = "advert";  // the rewarded advert's prize is paid
 
 inline constexpr std::array<std::string_view, 28> all{
-    cannon_boom, slingshot_snap, fuse_hiss,  barrel_blast, bounce,    hit_push,  hit_catch, hit_explode, hit_shield, hit_fall,
-    ammo,        coin,           diamond,    alien_grab,   shot,      freeze,    flash,     small_boost, shield,     magnet,
-    spare_shot,  blue_fire,      big_boost,  new_record,   game_over, button,    not_money, advert};
+    cannon_boom, slingshot_snap, fuse_hiss,  barrel_blast, bounce, hit_push,  hit_catch,
+    hit_explode, hit_shield,     hit_fall,   ammo,         coin,   diamond,   alien_grab,
+    shot,        freeze,         flash,      small_boost,  shield, magnet,    spare_shot,
+    blue_fire,   big_boost,      new_record, game_over,    button, not_money, advert};
 }  // namespace sfx
 
 // The music loops.

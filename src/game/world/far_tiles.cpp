@@ -42,8 +42,8 @@ void ff::leave_backdrop_tile(play_field& g, const engine::ObjRef& ref) {
         return;
     }
     const auto* drawer = tile->find_in_children<engine::SpriteRenderer>();
-    g.fons_ahead.push_back({tile->local_position(), tile->local_rotation(), tile->local_scale(),
-                            drawer ? drawer->sprite : nullptr});
+    g.fons_ahead.push_back(
+        {tile->local_position(), tile->local_rotation(), tile->local_scale(), drawer ? drawer->sprite : nullptr});
     scene().destroy(*tile);
 }
 
@@ -53,7 +53,8 @@ void ff::keep_tiles_near(play_field& g, float camera_x) {
     engine::Object* root = g.allfons.get();
     if (!root) return;
     const float root_x = root->position().x;
-    while (!g.fons_ahead.empty() && g.fons_ahead.front().local_position.x + root_x <= camera_x + world_layout::kMadeAhead) {
+    while (!g.fons_ahead.empty() &&
+           g.fons_ahead.front().local_position.x + root_x <= camera_x + world_layout::kMadeAhead) {
         const game::waiting_tile& w = g.fons_ahead.front();
         engine::Object& tile = scene().instantiate(fon_pref, root);
         tile.set_local_position(w.local_position);

@@ -16,11 +16,11 @@ struct world_records {
         std::vector<engine::Sprite> loc_spr_list;  // backdrop tile sprites; entry 0 only in the template
     };
 
-    engine::Prefab gr_pref;                 // scene: the ground tile
-    engine::Prefab fon_pref;                // scene: the backdrop tile
-    std::vector<earth_class> earth_list;    // scene: ground sprites; entry 0 is used
-    std::vector<loc_class> locs_list;       // scene: backdrop sprites; entry 0 is used
-    storona to_cosm = storona::верх;        // the last space shift; kept from flight to flight
+    engine::Prefab gr_pref;               // scene: the ground tile
+    engine::Prefab fon_pref;              // scene: the backdrop tile
+    std::vector<earth_class> earth_list;  // scene: ground sprites; entry 0 is used
+    std::vector<loc_class> locs_list;     // scene: backdrop sprites; entry 0 is used
+    storona to_cosm = storona::верх;      // the last space shift; kept from flight to flight
 
 protected:
     float ex = 81.9f;  // camera x beyond which the next ground step starts

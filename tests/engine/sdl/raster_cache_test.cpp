@@ -66,7 +66,8 @@ TEST_F(RasterCacheTest, DamagedOrForeignEntriesAreIgnoredAndWrittenAfresh) {
         {"cut short", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); }},
         {"only half a header", [](const fs::path& p) { fs::resize_file(p, 10); }},
         {"empty", [](const fs::path& p) { fs::resize_file(p, 0); }},
-        {"longer than its pixels", [](const fs::path& p) { std::ofstream(p, std::ios::app | std::ios::binary) << "xx"; }},
+        {"longer than its pixels",
+         [](const fs::path& p) { std::ofstream(p, std::ios::app | std::ios::binary) << "xx"; }},
         {"not an entry at all", [](const fs::path& p) { std::ofstream(p, std::ios::trunc) << std::string(600, 'z'); }},
         {"made for another width",
          [&](const fs::path& p) {
