@@ -14,7 +14,8 @@
 namespace {
 
 TEST(HintRules, TheHintFollowsTheMomentAndWhatIsDone) {
-    const std::vector<std::string> none, all{"aim_fire", "pull_release", "press_barrel", "tap_to_shoot", "power_ups"};
+    const std::vector<std::string> none,
+        all{"aim_fire", "pull_release", "press_barrel", "one_press", "tap_to_shoot", "power_ups"};
     struct Case {
         const char* name;
         hint_situation now;
@@ -26,6 +27,12 @@ TEST(HintRules, TheHintFollowsTheMomentAndWhatIsDone) {
         {"a sighted cannon waiting", {true, false, false, starter::big_sighted_cannon, 6, 2}, none, hint::aim_fire},
         {"the slingshot waiting", {true, false, false, starter::slingshot, 6, 2}, none, hint::pull_release},
         {"the barrel waiting", {true, false, false, starter::fuse_barrel, 6, 2}, none, hint::press_barrel},
+        {"one-button play, a cannon", {true, false, false, starter::cannon, 6, 2, true}, none, hint::one_press},
+        {"one-button play, the barrel",
+         {true, false, false, starter::fuse_barrel, 6, 2, true},
+         {"press_barrel"},
+         hint::one_press},
+        {"one-button play done", {true, false, false, starter::slingshot, 6, 2, true}, {"one_press"}, {}},
         {"a launcher done", {true, false, false, starter::cannon, 6, 2}, {"aim_fire"}, {}},
         {"another launcher's done", {true, false, false, starter::slingshot, 6, 2}, {"aim_fire"}, hint::pull_release},
         {"flying with shots", {false, true, false, starter::cannon, 6, 2}, none, hint::tap_to_shoot},

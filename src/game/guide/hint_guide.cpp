@@ -43,7 +43,7 @@ void hint_guide::update() {
     const ff& c = *ff_;
     // What the player did since the last frame.
     const std::int64_t shots = shot_count(c), power_ups = power_up_count(c);
-    if (c.spam && !was_launched_) learnt(launcher_hint(c.eq_cannon->id));
+    if (c.spam && !was_launched_) learnt(launcher_hint(c.eq_cannon->id, c.prefs.one_button));
     if (c.game && shots < shots_) learnt(hint::tap_to_shoot);
     if (c.game && power_ups < power_ups_) learnt(hint::power_ups);
     was_launched_ = c.spam;
@@ -55,6 +55,7 @@ void hint_guide::update() {
     now.flying = c.spam && c.game;
     now.busy = c.paus_bool || c.rebut_bool || up(c.fon) || up(c.settings_canv) || scene().covered();
     now.starter = c.eq_cannon->id;
+    now.one_button = c.prefs.one_button;
     now.shots = c.eq_weap->to_pul;
     now.power_ups = power_ups;
     showing_ = pick_hint(now, c.prefs.hints_done);

@@ -4,7 +4,8 @@
 
 #include "game/core/catalogue_ids.h"
 
-std::string_view launcher_hint(std::int32_t starter) {
+std::string_view launcher_hint(std::int32_t starter, bool one_button) {
+    if (one_button) return hint::one_press;
     if (starter == starter::slingshot) return hint::pull_release;
     if (starter == starter::fuse_barrel) return hint::press_barrel;
     return hint::aim_fire;
@@ -13,7 +14,8 @@ std::string_view launcher_hint(std::int32_t starter) {
 std::string_view pick_hint(const hint_situation& now, const std::vector<std::string>& done) {
     auto needed = [&](std::string_view name) { return std::find(done.begin(), done.end(), name) == done.end(); };
     if (now.busy) return {};
-    if (now.before_launch && needed(launcher_hint(now.starter))) return launcher_hint(now.starter);
+    const std::string_view launcher = launcher_hint(now.starter, now.one_button);
+    if (now.before_launch && needed(launcher)) return launcher;
     if (!now.flying) return {};
     if (now.shots > 0 && needed(hint::tap_to_shoot)) return hint::tap_to_shoot;
     if (now.power_ups > 0 && needed(hint::power_ups)) return hint::power_ups;
@@ -24,6 +26,7 @@ std::string_view hint_text(std::string_view name) {
     if (name == hint::aim_fire) return "press the crosshair, then fire at a full bar";
     if (name == hint::pull_release) return "pull the pouch back and let go";
     if (name == hint::press_barrel) return "press the barrel to light its fuse";
+    if (name == hint::one_press) return "press anywhere, then let go to launch";
     if (name == hint::tap_to_shoot) return "tap to shoot";
     if (name == hint::power_ups) return "tap a power-up button to use it";
     return {};

@@ -11,6 +11,7 @@ namespace hint {
 inline constexpr std::string_view aim_fire = "aim_fire";          // cannons: crosshair, then fire
 inline constexpr std::string_view pull_release = "pull_release";  // slingshot
 inline constexpr std::string_view press_barrel = "press_barrel";  // fuse barrel
+inline constexpr std::string_view one_press = "one_press";        // any launcher in one-button play
 inline constexpr std::string_view tap_to_shoot = "tap_to_shoot";
 inline constexpr std::string_view power_ups = "power_ups";
 }  // namespace hint
@@ -22,10 +23,11 @@ struct hint_situation {
     std::int32_t starter = 0;    // the equipped launcher's id
     std::int32_t shots = 0;      // shots of this flight's gun left
     std::int64_t power_ups = 0;  // power-up charges and units usable in this flight
+    bool one_button = false;     // one-button play: every launcher works with a press and release
 };
 
-// The hint a launcher needs; every launcher has one.
-std::string_view launcher_hint(std::int32_t starter);
+// The hint a launcher needs; every launcher has one, and one-button play one for them all.
+std::string_view launcher_hint(std::int32_t starter, bool one_button);
 // The hint to show, or empty for none.
 std::string_view pick_hint(const hint_situation& now, const std::vector<std::string>& done);
 // What the hint says on screen.
