@@ -1,6 +1,7 @@
 #pragma once
-// The game's sounds: assets/sounds.json, rendered once into the player when there is one, and
-// its names handed to the game's sound. Problems of the file go to the log.
+// The game's sounds: assets/sounds.json, rendered once into the player when there is one (ready
+// some frames after the first), and its names handed to the game's sound. Problems of the file
+// go to the log.
 #include <string>
 
 #include "engine/audio/sound_player.h"

@@ -194,6 +194,8 @@ TEST_F(Sound, TurningSoundOffSilencesEverythingAtOnceAndMusicOffStopsTheLoop) {
     player = &recorder;
     equip_starter_in_save(4);
     start_game();
+    EXPECT_EQ(recorder.sounds_loaded, 0u);  // the first frame does not wait for them
+    frames(1);
     EXPECT_EQ(recorder.sounds_loaded, sfx::all.size());
     EXPECT_EQ(recorder.music_loaded, tune::all.size());
     EXPECT_EQ(recorder.music, tune::menu);

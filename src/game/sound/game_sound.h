@@ -33,6 +33,9 @@ public:
     void set_sound_on(bool on);
     void set_music_on(bool on);
     void hold(sound_hold why, bool on);
+    // The player has taken its rendered sounds (they come after the first frame): the music the
+    // screen asked for before then starts now.
+    void player_loaded() { apply_music(); }
 
     bool has_sound(std::string_view name) const { return sounds_.contains(name); }
     bool has_music(std::string_view name) const { return tunes_.contains(name); }
