@@ -154,9 +154,10 @@ private:
     mutable Affine world_;                     // the world transform as last worked out ...
     mutable std::uint64_t world_version_ = 0;  // ... at this hierarchy version
     mutable bool world_cached_ = false;
-    std::uint32_t physics_here_ = 0;   // bodies and colliders on this object
-    std::uint32_t physics_below_ = 0;  // ... on this object and everything under it
-    bool physics_queued_ = false;      // in the physics world's list of changed objects
+    std::uint32_t physics_here_ = 0;     // bodies and colliders on this object
+    std::uint32_t physics_below_ = 0;    // ... on this object and everything under it
+    bool physics_queued_ = false;        // in the physics world's list of changed objects
+    std::uint32_t physics_changes_ = 0;  // times queued there: a body sees it changed since its last step
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -59,8 +59,10 @@ private:
     std::size_t slot_ = 0;              // place in the world's list of bodies
     std::uint64_t synced_version_ = 0;  // the object's transform version Box2D last agreed with
     float applied_mass_ = 0;            // the mass last handed to Box2D
-    bool changed_ = true;               // its object moved or was switched on or off since the last step
-    bool was_awake_ = true;             // awake after the previous step, so its last move is written
+    // Its object's count of queued changes as of the last step; one less, so the first step
+    // takes it as changed.
+    std::uint32_t seen_changes_ = static_cast<std::uint32_t>(-1);
+    bool was_awake_ = true;  // awake after the previous step, so its last move is written
 };
 
 class BoxCollider final : public ComponentOf<BoxCollider> {
@@ -115,8 +117,9 @@ private:
     std::size_t standing_slot_ = kNotListed;  // place in the world's list of parkable colliders
     bool parked_ = false;
     float parked_box_[4] = {};  // lower x, lower y, upper x, upper y in Box2D metres, while parked
-    float filed_box_[4] = {};   // a larger box around it, by which it is filed in the grid
-    float parked_at_[3] = {};   // where its body stood then: x, y in Box2D metres, angle in radians
+    static constexpr std::int32_t kNoProxy = -1;
+    std::int32_t parked_proxy_ = kNoProxy;  // its entry in the world's tree of parked colliders
+    float parked_at_[3] = {};               // where its body stood then: x, y in Box2D metres, angle in radians
 };
 
 struct PhysicsSettings {

@@ -84,7 +84,6 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     void unfile_parked(BoxCollider& c);
     void park_far_colliders();
     static b2AABB parked_box(const BoxCollider& c);
-    static b2AABB filed_box(const BoxCollider& c);
 
     // Contacts.
     void collect_contacts();
@@ -106,9 +105,10 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     std::size_t park_cursor = 0;
     bool sleepers = false;       // some body that moves is asleep: a parked collider may drift up to it
     std::vector<b2AABB> movers;  // this step's boxes of the bodies that move (see gather_movers)
-    // Parked colliders by grid cell (a pair of cell coordinates packed in one number).
-    std::unordered_map<std::uint64_t, std::vector<BoxCollider*>> parked_cells;
-    b2AABB parked_bounds{};  // holds every parked collider (and maybe room where some were)
+    // Parked colliders by their boxes grown a little (see kFiling), so that those near a body
+    // that moves are found without looking at the others.
+    b2DynamicTree parked_tree;
+    std::vector<BoxCollider*> unparking;  // scratch for unpark_near_moving_bodies
     std::vector<Touch> touching;
     // Where each touching contact is in `touching`; pooled so that steady steps allocate nothing.
     portable::pooled_unordered_map<b2Contact*, std::uint32_t> touch_index;

@@ -19,8 +19,7 @@ namespace {
 // back when something comes within kUnparkMargin; the gap keeps it from going back and forth.
 constexpr float kUnparkMargin = 5;
 constexpr float kParkMargin = 10;
-constexpr float kCell = 25;
-// A parked collider is filed in the grid by its box grown by this much, so one that drifts
+// A parked collider is filed in the tree by its box grown by this much, so one that drifts
 // along is filed again only now and then.
 constexpr float kFiling = 2;
 // Colliders looked at per step: a few, or a sixteenth of those standing when many came at once.
@@ -39,18 +38,6 @@ b2AABB box_of(const b2Body& body) {
     b2AABB box = f->GetAABB(0);
     for (f = f->GetNext(); f; f = f->GetNext()) box.Combine(f->GetAABB(0));
     return box;
-}
-
-std::int32_t cell_of(float metres) { return static_cast<std::int32_t>(std::floor(metres / kCell)); }
-
-std::uint64_t cell_key(std::int32_t x, std::int32_t y) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
-}
-
-template <class F>
-void each_cell(const b2AABB& box, F&& f) {
-    for (std::int32_t x = cell_of(box.lowerBound.x); x <= cell_of(box.upperBound.x); ++x)
-        for (std::int32_t y = cell_of(box.lowerBound.y); y <= cell_of(box.upperBound.y); ++y) f(cell_key(x, y));
 }
 
 bool moves(const b2Body& body) { return body.GetType() != b2_staticBody && body.IsEnabled(); }
@@ -81,10 +68,6 @@ b2AABB PhysicsWorld::Impl::parked_box(const BoxCollider& c) {
     return {{c.parked_box_[0], c.parked_box_[1]}, {c.parked_box_[2], c.parked_box_[3]}};
 }
 
-b2AABB PhysicsWorld::Impl::filed_box(const BoxCollider& c) {
-    return {{c.filed_box_[0], c.filed_box_[1]}, {c.filed_box_[2], c.filed_box_[3]}};
-}
-
 void PhysicsWorld::Impl::update_standing(BoxCollider& c) {
     const bool listed = c.standing_slot_ != BoxCollider::kNotListed;
     const bool should = c.own_body_ && !c.parked_;
@@ -105,23 +88,13 @@ void PhysicsWorld::Impl::file_parked(BoxCollider& c, const b2AABB& box) {
     c.parked_box_[1] = box.lowerBound.y;
     c.parked_box_[2] = box.upperBound.x;
     c.parked_box_[3] = box.upperBound.y;
-    const b2AABB filed = grown(box, kFiling);
-    c.filed_box_[0] = filed.lowerBound.x;
-    c.filed_box_[1] = filed.lowerBound.y;
-    c.filed_box_[2] = filed.upperBound.x;
-    c.filed_box_[3] = filed.upperBound.y;
-    if (parked_cells.empty()) parked_bounds = filed;
-    else parked_bounds.Combine(filed);
-    each_cell(filed, [&](std::uint64_t key) { parked_cells[key].push_back(&c); });
+    c.parked_proxy_ = parked_tree.CreateProxy(grown(box, kFiling), &c);
 }
 
 void PhysicsWorld::Impl::unfile_parked(BoxCollider& c) {
-    each_cell(filed_box(c), [&](std::uint64_t key) {
-        auto it = parked_cells.find(key);
-        if (it == parked_cells.end()) return;
-        std::erase(it->second, &c);
-        if (it->second.empty()) parked_cells.erase(it);
-    });
+    if (c.parked_proxy_ == BoxCollider::kNoProxy) return;
+    parked_tree.DestroyProxy(c.parked_proxy_);
+    c.parked_proxy_ = BoxCollider::kNoProxy;
 }
 
 void PhysicsWorld::Impl::unpark(BoxCollider& c) {
@@ -145,7 +118,7 @@ bool PhysicsWorld::Impl::move_parked(BoxCollider& c) {
     // An awake body near its new place unparks it in unpark_near_moving_bodies, later in this
     // step; a sleeping one does not come looking, so it is looked for here.
     if (sleepers && mover_near(box, kUnparkMargin)) return false;
-    if (filed_box(c).Contains(box)) {
+    if (parked_tree.GetFatAABB(c.parked_proxy_).Contains(box)) {
         c.parked_box_[0] = box.lowerBound.x;
         c.parked_box_[1] = box.lowerBound.y;
         c.parked_box_[2] = box.upperBound.x;
@@ -160,22 +133,30 @@ bool PhysicsWorld::Impl::move_parked(BoxCollider& c) {
 }
 
 void PhysicsWorld::Impl::unpark_near_moving_bodies() {
-    if (parked_cells.empty()) return;
-    std::vector<BoxCollider*> back;
+    // The parked colliders whose boxes a reach overlaps, as the tree's query finds them.
+    struct ParkedNear {
+        const b2DynamicTree& tree;
+        b2AABB reach;
+        std::vector<BoxCollider*>& found;
+        bool QueryCallback(std::int32_t proxy) {
+            auto* c = static_cast<BoxCollider*>(tree.GetUserData(proxy));
+            if (b2TestOverlap(reach, parked_box(*c))) found.push_back(c);
+            return true;
+        }
+    };
+    std::vector<BoxCollider*>& back = unparking;
+    back.clear();
     for (const RigidBody* rb : bodies) {
         const b2Body& body = *rb->body_;
         if (!moves(body) || !body.IsAwake()) continue;  // a sleeping body has not come any nearer
-        const b2AABB reach = grown(box_of(body), kUnparkMargin);
-        if (!b2TestOverlap(reach, parked_bounds)) continue;
-        each_cell(reach, [&](std::uint64_t key) {
-            auto it = parked_cells.find(key);
-            if (it == parked_cells.end()) return;
-            for (BoxCollider* c : it->second)
-                if (b2TestOverlap(reach, parked_box(*c))) back.push_back(c);
-        });
+        ParkedNear near{parked_tree, grown(box_of(body), kUnparkMargin), back};
+        parked_tree.Query(&near, near.reach);
     }
+    // In the order of the world's list, not the tree's: the order Box2D gets their bodies back
+    // in is the order of their contacts.
+    std::sort(back.begin(), back.end(), [](const BoxCollider* a, const BoxCollider* b) { return a->slot_ < b->slot_; });
     for (BoxCollider* c : back) {
-        if (!c->parked_) continue;  // listed in two cells
+        if (!c->parked_) continue;  // near two movers
         unpark(*c);
         rebuild(*c, c->built_);
         update_standing(*c);

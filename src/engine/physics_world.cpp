@@ -80,6 +80,11 @@ Object* PhysicsWorld::pick(Vec2 world_point) const {
 }
 
 void PhysicsWorld::subtree_changed(Object& root) {
+    // Most often the object alone has them (an obstacle moving, its wheels turning under it).
+    if (root.physics_below_ == root.physics_here_) {
+        if (root.physics_here_) impl_->queue(root);
+        return;
+    }
     // Only into branches that hold bodies or colliders.
     std::vector<Object*>& stack = impl_->walk;
     stack.assign(1, &root);
@@ -95,6 +100,7 @@ void PhysicsWorld::subtree_changed(Object& root) {
 void PhysicsWorld::Impl::queue(Object& o) {
     if (o.physics_queued_) return;
     o.physics_queued_ = true;
+    ++o.physics_changes_;
     changed.push_back(o.ref());
 }
 
@@ -105,9 +111,6 @@ void PhysicsWorld::Impl::take_changes() {
         if (!o) continue;
         o->physics_queued_ = false;
         pending.push_back(o);
-        for (const auto& component : o->components())
-            if (component->type_id() == RigidBody::static_type_id())
-                static_cast<RigidBody&>(*component).changed_ = true;
     }
     changed.clear();
 }

@@ -181,8 +181,8 @@ void PhysicsWorld::Impl::sync_bodies() {
         const Vec2 force = rb->pending_force_;
         rb->pending_force_ = {};
         // Whether its object is active, and where it is, only change when it was told of.
-        const bool changed = rb->changed_;
-        rb->changed_ = false;
+        const bool changed = o.physics_changes_ != rb->seen_changes_;
+        rb->seen_changes_ = o.physics_changes_;
         if (changed && body.IsEnabled() != o.active()) body.SetEnabled(!body.IsEnabled());
         if (!body.IsEnabled()) continue;
 
