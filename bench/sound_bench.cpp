@@ -52,11 +52,11 @@ void BM_MixOneFrameOfAudio(benchmark::State& state) {
     ::setenv("SDL_DISKAUDIODELAY", "0", 1);
     {
         engine::sdl::MixerPlayer player(true);
+        player.load(engine::audio::render_all(sound_data()));
         if (!player.ok()) {
             state.SkipWithError("the mixer did not open on the disk driver");
             return;
         }
-        player.load(engine::audio::render_all(sound_data()));
         start_busy_moment(player);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         for (auto _ : state) {

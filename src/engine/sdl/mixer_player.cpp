@@ -35,6 +35,8 @@ Mix_Chunk* chunk_of(const audio::Pcm& pcm) {
 }  // namespace
 
 struct MixerPlayer::Impl {
+    bool audible = false;
+    bool tried = false;  // the device has been looked for
     bool audio_up = false;
     bool open = false;
     std::map<std::string, Mix_Chunk*> sounds, music;
@@ -69,7 +71,12 @@ struct MixerPlayer::Impl {
     }
 };
 
-MixerPlayer::MixerPlayer(bool audible) : impl_(std::make_unique<Impl>()) {
+MixerPlayer::MixerPlayer(bool audible) : impl_(std::make_unique<Impl>()) { impl_->audible = audible; }
+
+void MixerPlayer::open_device() {
+    if (impl_->tried) return;
+    impl_->tried = true;
+    const bool audible = impl_->audible;
     if (audible && impl_->try_open(nullptr)) return;
     // SDL's stand-in device plays on a thread of its own: without threads a silent run has none.
     if (!audible && !platform::kThreads) return;
@@ -82,6 +89,7 @@ MixerPlayer::~MixerPlayer() = default;
 bool MixerPlayer::ok() const { return impl_->open; }
 
 void MixerPlayer::load(const audio::RenderedSounds& rendered) {
+    open_device();
     if (!impl_->open) return;
     impl_->free_all();
     auto fill = [](const std::map<std::string, audio::Pcm>& from, std::map<std::string, Mix_Chunk*>& into) {

@@ -1,6 +1,8 @@
 #pragma once
 // Plays the rendered sounds through SDL2_mixer. A silent player opens SDL's dummy driver, so
-// headless runs and machines without sound go through the very same mixing with no device.
+// headless runs and machines without sound go through the very same mixing with no device. The
+// device is opened with the first sounds loaded, not before: looking for one may take a tenth of
+// a second, which the first frame does not wait for.
 #include <memory>
 #include <string>
 
@@ -17,7 +19,7 @@ public:
     MixerPlayer(const MixerPlayer&) = delete;
     MixerPlayer& operator=(const MixerPlayer&) = delete;
 
-    bool ok() const;  // the mixer is open, on a device or on the dummy driver
+    bool ok() const;  // the mixer is open, on a device or on the dummy driver (after a load)
 
     void load(const audio::RenderedSounds& rendered) override;
     int play(const std::string& name, float volume, bool loop) override;
@@ -28,6 +30,7 @@ public:
     void pause_music(bool paused) override;
 
 private:
+    void open_device();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
