@@ -44,8 +44,11 @@ double seconds_since(clock_type::time_point start) {
 // measuring what the world left behind costs without the obstacles' pushes changing the flight.
 class LaunchedGame {
 public:
-    // `starter_power`: the starter's launch power instead of its own (0: its own).
-    explicit LaunchedGame(const fs::path& data_dir, float power = 1, bool obstacles = true, float starter_power = 0) {
+    // `starter_power`: the starter's launch power instead of its own (0: its own); `catches` false:
+    // no obstacle catches the hero (the net and the station would end the longest flight early);
+    // `gravity` scales the game's gravity.
+    explicit LaunchedGame(const fs::path& data_dir, float power = 1, bool obstacles = true, float starter_power = 0,
+                          bool catches = true, float gravity = 1) {
         auto account = ff_records::default_account();
         for (auto& s : account.all_canon) {
             s.eqp = s.id == kStarter ? ff_records::equiping::eqip : ff_records::equiping::not_eqip;
@@ -62,6 +65,10 @@ public:
             c->min_test_pref = 1;
             c->max_test_pref = 0;
         }
+        if (!catches) c->stop.assign(c->stop.size(), false);
+        engine::PhysicsSettings physics = scene.physics().settings();
+        physics.gravity = physics.gravity * gravity;
+        scene.physics().set_settings(physics);
         scene.frame(kFrame);  // start-up
         c->prc_canv();
         c->paw_ind->set_fill(power);
@@ -227,11 +234,13 @@ void BM_EarlyVersusLateFrame(benchmark::State& state) {
 
 BENCHMARK(BM_EarlyVersusLateFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The longest flight: the big cannon's power raised to 2000 throws the hero about 416 km, with
-// obstacles on. What is left behind must not make a late frame dearer than an early one: the
+// The longest flight: the big cannon at power 2000 under a fifth of the game's gravity, with
+// obstacles on and none that catches, throws the hero about 460 km (the game's own flights end
+// before 100 km). What is left behind must not make a late frame dearer than an early one: the
 // median frame within half a kilometre of 5 km against that of 400 km, and the most objects the
 // scene held at once (looked at every 600 frames, outside the timed frames).
 constexpr float kLongFlightPower = 2000;
+constexpr float kLongFlightGravity = 0.2f;
 constexpr int kObjectsEvery = 600;
 
 void BM_LongFlightEarlyVersusLate(benchmark::State& state) {
@@ -241,7 +250,7 @@ void BM_LongFlightEarlyVersusLate(benchmark::State& state) {
     std::size_t objects_peak = 0;
     for (auto _ : state) {
         fs::remove_all(dir);
-        LaunchedGame flight(dir, 1, true, kLongFlightPower);
+        LaunchedGame flight(dir, 1, true, kLongFlightPower, false, kLongFlightGravity);
         if (!flight.flying()) {
             state.SkipWithError("the hero was not launched");
             break;
