@@ -164,6 +164,7 @@ std::optional<int> Runner::start(engine::SpriteLibrary& sprites, engine::sdl::Sd
     content::GameOptions game_options{
         options_.catalogue_file, options_.obstacle_rows, player, load_settings(options_.data_dir), {}};
     settings& prefs = game_options.prefs;
+    game_options.sounds_after_first_frame = window != nullptr;
     if (options_.ads) prefs.ads = *options_.ads;
     if (options_.ad_unit_interstitial) prefs.ad_unit_interstitial = *options_.ad_unit_interstitial;
     if (options_.ad_unit_rewarded) prefs.ad_unit_rewarded = *options_.ad_unit_rewarded;

@@ -35,6 +35,9 @@ struct GameOptions {
     settings prefs;                                // this run's settings: the advert unit ids
     std::shared_ptr<engine::ads::Provider> ads;    // the advertising network; none: no adverts
     std::string tuning_file{};                     // empty: the shipped tuning.json
+    // The player gets its sounds at the second frame, rendered beside the first (a window's
+    // start); otherwise before build_game returns.
+    bool sounds_after_first_frame = false;
 };
 
 GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,

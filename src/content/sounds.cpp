@@ -11,10 +11,10 @@
 namespace content {
 namespace {
 
-// Rendering the sounds takes longer than the whole first frame, so it is kept off its path: on a
-// thread of its own where there are threads (taken over at the second frame, waiting for the
-// rest if need be, so every run is alike), otherwise rendered in the second frame. The title's
-// music starts then.
+// Rendering the sounds takes longer than the whole first frame of a window, so it can be kept off
+// its path: on a thread of its own where there are threads (taken over at the second frame,
+// waiting for the rest if need be, so every run is alike), otherwise rendered in the second
+// frame. The title's music starts then.
 class sound_loading : public engine::ComponentOf<sound_loading> {
 public:
     sound_loading(std::future<engine::audio::RenderedSounds> rendering, engine::audio::SoundPlayer& player, ff& c)
@@ -36,7 +36,7 @@ private:
 
 }  // namespace
 
-void load_sounds(engine::Scene& scene, ff& c, const std::string& path, engine::audio::SoundPlayer* player) {
+void load_sounds(engine::Scene& scene, ff& c, const std::string& path, engine::audio::SoundPlayer* player, bool later) {
     std::vector<std::string> problems;
     engine::audio::SoundData data = engine::audio::load_sound_data(path, problems);
     for (const std::string& p : problems) engine::log_error("sound: " + p);
@@ -46,6 +46,11 @@ void load_sounds(engine::Scene& scene, ff& c, const std::string& path, engine::a
     c.sound.attach(&scene, player, std::move(sounds), std::move(music));
     // Without a player nothing is heard, so nothing is rendered either.
     if (!player) return;
+    if (!later) {
+        player->load(engine::audio::render_all(data));
+        c.sound.player_loaded();
+        return;
+    }
     constexpr auto launch = engine::platform::kThreads ? std::launch::async : std::launch::deferred;
     auto rendering = std::async(launch, [data = std::move(data)] { return engine::audio::render_all(data); });
     c.object().add<sound_loading>(std::move(rendering), *player, c);

@@ -1,7 +1,6 @@
 #pragma once
-// The game's sounds: assets/sounds.json, rendered once into the player when there is one (ready
-// some frames after the first), and its names handed to the game's sound. Problems of the file
-// go to the log.
+// The game's sounds: assets/sounds.json, rendered once into the player when there is one, and
+// its names handed to the game's sound. Problems of the file go to the log.
 #include <string>
 
 #include "engine/audio/sound_player.h"
@@ -10,6 +9,8 @@
 
 namespace content {
 
-void load_sounds(engine::Scene& scene, ff& controller, const std::string& path, engine::audio::SoundPlayer* player);
+// `later`: rendered beside the first frame and taken by the player at the second (see sounds.cpp).
+void load_sounds(engine::Scene& scene, ff& controller, const std::string& path, engine::audio::SoundPlayer* player,
+                 bool later);
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
 // A sound player that plays nothing and keeps what it was asked, for the tests.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     void load(const engine::audio::RenderedSounds& r) override {
         sounds_loaded = r.sounds.size();
         music_loaded = r.music.size();
+        tunes_.clear();
+        for (const auto& [name, pcm] : r.music) tunes_.insert(name);
     }
     int play(const std::string& name, float volume, bool loop) override {
         played.push_back({name, volume, loop, next_voice_});
@@ -32,7 +35,8 @@ public:
     void stop(int voice) override { stopped.push_back(voice); }
     void stop_sounds() override { ++stop_all; }
     void pause_sounds(bool paused) override { sounds_paused = paused; }
-    void play_music(const std::string& name) override { music = name; }
+    // As a real player: a loop it was not given stops the music.
+    void play_music(const std::string& name) override { music = tunes_.contains(name) ? name : ""; }
     void pause_music(bool paused) override { music_paused = paused; }
 
     float volume_of_last(const std::string& name) const {
@@ -43,4 +47,5 @@ public:
 
 private:
     int next_voice_ = 1;
+    std::set<std::string> tunes_;
 };

@@ -190,12 +190,21 @@ TEST_F(Sound, HarderLandingsBounceLouderAndASoftOneIsSilent) {
     EXPECT_EQ(volumes[2], 1.0f);
 }
 
+TEST_F(Sound, AWindowsFirstFrameDoesNotWaitForTheSoundsAndTheTitlesMusicStartsWhenTheyCome) {
+    player = &recorder;
+    options.sounds_after_first_frame = true;
+    start_game();  // the first frame has run
+    EXPECT_EQ(recorder.sounds_loaded, 0u);
+    EXPECT_EQ(recorder.music, "");
+    frames(1);
+    EXPECT_EQ(recorder.sounds_loaded, sfx::all.size());
+    EXPECT_EQ(recorder.music, tune::menu);
+}
+
 TEST_F(Sound, TurningSoundOffSilencesEverythingAtOnceAndMusicOffStopsTheLoop) {
     player = &recorder;
     equip_starter_in_save(4);
     start_game();
-    EXPECT_EQ(recorder.sounds_loaded, 0u);  // the first frame does not wait for them
-    frames(1);
     EXPECT_EQ(recorder.sounds_loaded, sfx::all.size());
     EXPECT_EQ(recorder.music_loaded, tune::all.size());
     EXPECT_EQ(recorder.music, tune::menu);
