@@ -84,6 +84,7 @@ Object& Scene::create(std::string name, Object* parent) {
     if (parent) {
         o.parent_ = parent;
         o.template_ = parent->template_;
+        o.active_in_tree_ = parent->active_in_tree_;
         parent->children_.push_back(o);
     } else {
         roots_.push_back(o);
@@ -102,6 +103,7 @@ Object& Scene::create_template(std::string name) {
 Object& Scene::copy_tree(const Object& source, Object* parent, CopyMap& map, std::vector<ObjRef*>& refs) {
     Object& o = allocate(source.name());
     o.active_ = source.active_;
+    o.active_in_tree_ = o.active_ && (!parent || parent->active_in_tree_);
     o.local_position_ = source.local_position_;
     o.local_rotation_ = source.local_rotation_;
     o.local_scale_ = source.local_scale_;
