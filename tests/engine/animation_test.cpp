@@ -60,3 +60,19 @@ TEST(Animator, ASwitchedOffControllerHoldsUntilSwitchedOn) {
     for (int i = 0; i < 30; ++i) scene.frame(kFrame);  // half a second: five loops
     EXPECT_EQ(counter.fired, 5);
 }
+
+TEST(Animator, AClipPlayedToItsEndPlaysAgainWhenTheFlagTurnsOnAgain) {
+    engine::Scene scene;
+    engine::Object& o = scene.create("door");
+    auto& counter = o.add<Counter>();
+    auto& anim = o.add<engine::Animator>();
+    anim.active.length = 0.1f;
+    anim.active.events = {{0.05f, "ping", 0}};
+    for (const int expected : {1, 2}) {
+        anim.set_bool("act", true);
+        for (int i = 0; i < 30; ++i) scene.frame(kFrame);  // long past its end
+        EXPECT_EQ(counter.fired, expected);
+        anim.set_bool("act", false);
+        scene.frame(kFrame);
+    }
+}
