@@ -57,7 +57,10 @@ Affine local_affine(Vec3 p, float degrees, Vec3 s) {
 void Object::touch() {
     static std::uint64_t clock = 0;
     transform_version_ = ++clock;
-    if (!world_stale_) mark_world_stale();
+    if (!world_stale_) {
+        world_stale_ = true;
+        if (!below_stale_) mark_world_stale();
+    }
     if (physics_below_) scene_->physics().subtree_changed(*this);
 }
 

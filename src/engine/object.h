@@ -131,7 +131,7 @@ private:
     Object(Scene* scene, ObjectId id, std::string name) : scene_(scene), id_(id), name_(std::move(name)) {}
     void attach(std::unique_ptr<Component> component);
     void touch();
-    // Marks the world transforms of this object and everything under it as to be worked out again.
+    // Marks the world transforms of everything under this object as to be worked out again.
     void mark_world_stale();
     // Works out the hierarchy's active flag here and below from the parent's.
     void refresh_active_in_tree();
