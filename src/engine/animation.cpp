@@ -48,8 +48,7 @@ void Animator::set_controller(AnimationController controller) {
     active = clips ? clips->active : AnimClip{};
     flags_.clear();
     in_active_ = false;
-    time_ = 0;
-    fresh_ = true;
+    replay();
     if (!idle.sprites.empty())
         if (auto* drawer = object().get<SpriteRenderer>()) drawer->sprite = idle.sprites.front().value;
 }
@@ -59,8 +58,13 @@ void Animator::set_bool(const std::string& name, bool value) {
     flags_[name] = value;
     if (name != flag_name || before == value) return;
     in_active_ = value;
+    replay();
+}
+
+void Animator::replay() {
     time_ = 0;
     fresh_ = true;
+    held_ = false;
 }
 
 bool Animator::get_bool(const std::string& name) const {
@@ -68,10 +72,11 @@ bool Animator::get_bool(const std::string& name) const {
     return it != flags_.end() && it->second;
 }
 
-bool Animator::holding() const {
+bool Animator::clip_held() const {
     const AnimClip& clip = in_active_ ? active : idle;
     // A still pose, or a clip played to its end, holds what it last applied.
-    return !enabled || clip.empty() || (!fresh_ && !clip.loop && time_ >= clip.length);
+    held_ = clip.empty() || (!fresh_ && !clip.loop && time_ >= clip.length);
+    return held_;
 }
 
 void Animator::advance(float dt) {

@@ -58,12 +58,15 @@ private:
     std::shared_ptr<const ControllerClips> clips_;
 };
 
+// The clips are set before the animator first plays; later changes go through set_controller.
 class Animator final : public ComponentOf<Animator> {
 public:
-    AnimClip idle;    // plays while the flag is false
-    AnimClip active;  // plays from its start when the flag turns true
-    std::string flag_name = "act";
+    // First, beside the held mark: most animators hold, and the scene looks at these two of each
+    // every frame.
     bool enabled = true;  // a switched-off controller holds its pose
+    AnimClip idle;        // plays while the flag is false
+    AnimClip active;      // plays from its start when the flag turns true
+    std::string flag_name = "act";
 
     // Plays the controller's clips from the start with every flag cleared, showing the first
     // sprite frame at once; none leaves no clips, so the object holds its pose.
@@ -77,9 +80,14 @@ public:
     // Advances by game seconds; called by the scene after the frame's updates.
     void advance(float dt);
     // Nothing to advance: switched off, no clip, or a still pose or finished clip held.
-    bool holding() const;
+    bool holding() const { return !enabled || held_ || clip_held(); }
 
 private:
+    // Whether the clip holds, remembered once it does: only a flag or controller change
+    // starts a held clip again.
+    bool clip_held() const;
+    void replay();
+    mutable bool held_ = false;
     void apply(const AnimClip& clip, float from, float to);
     AnimationController controller_;
     std::map<std::string, bool> flags_;

@@ -24,7 +24,9 @@ public:
     ObjRef() = default;
     ObjRef(Scene* scene, ObjectId id) : scene_(scene), id_(id) {}
     ObjRef(const Object* object);  // NOLINT: implicit on purpose, `ref = &object` reads well
-    ObjRef(const ObjRef& other);
+    ObjRef(const ObjRef& other) : scene_(other.scene_), id_(other.id_) {
+        if (copied_into_) copied_into_->push_back(this);
+    }
     ObjRef& operator=(const ObjRef& other) = default;
 
     Object* get() const;
@@ -37,6 +39,10 @@ public:
 
 private:
     friend class Scene;
+    // While a template is being copied, every ObjRef copied into the new components registers
+    // here so that references into the template can be redirected into the copy. Looked at on
+    // every copy, so kept where the check inlines.
+    static inline thread_local std::vector<ObjRef*>* copied_into_ = nullptr;
     Scene* scene_ = nullptr;
     ObjectId id_;
 };

@@ -1,6 +1,5 @@
 #include "engine/object.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/scene.h"
@@ -58,12 +57,47 @@ Affine local_affine(Vec3 p, float degrees, Vec3 s) {
 void Object::touch() {
     static std::uint64_t clock = 0;
     transform_version_ = ++clock;
+    if (!world_stale_) {
+        world_stale_ = true;
+        if (!below_stale_) mark_world_stale();
+    }
     if (physics_below_) scene_->physics().subtree_changed(*this);
+}
+
+void Object::mark_world_stale() {
+    std::vector<Object*>& stack = scene_->object_walk_;
+    stack.assign(1, this);
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        o->world_stale_ = true;
+        if (o->below_stale_) continue;
+        o->below_stale_ = true;
+        for (const ObjRef& child : o->children_.items())
+            if (Object* c = child.get(); c && !c->world_stale_) stack.push_back(c);
+    }
+}
+
+void Object::refresh_active_in_tree() {
+    const auto wanted = [](const Object& o) { return o.active_ && (!o.parent_ || o.parent_->active_in_tree_); };
+    if (active_in_tree_ == wanted(*this)) return;
+    // Only the objects whose flag flips are visited: below an object switched off on its own
+    // nothing changes.
+    std::vector<Object*>& stack = scene_->object_walk_;
+    stack.assign(1, this);
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        o->active_in_tree_ = !o->active_in_tree_;
+        for (const ObjRef& child : o->children_.items())
+            if (Object* c = child.get(); c && c->active_in_tree_ != wanted(*c)) stack.push_back(c);
+    }
 }
 
 void Object::set_active(bool active) {
     if (active_ == active) return;
     active_ = active;
+    refresh_active_in_tree();
     if (active) scene_->activated_.push_back(ref());
     if (physics_below_) scene_->physics().subtree_changed(*this);
 }
@@ -109,6 +143,7 @@ void Object::set_parent(Object* new_parent, bool keep_world) {
     parent_ = new_parent;
     if (parent_ && physics) parent_->add_physics_below(physics);
     (new_parent ? new_parent->children_ : scene_->roots_).push_back(*this);
+    refresh_active_in_tree();
     scene_->activated_.push_back(ref());  // under an active parent now, maybe
     if (keep_world) {
         const Affine parent_world = new_parent ? new_parent->world_transform() : Affine{};
@@ -126,27 +161,14 @@ void Object::set_parent(Object* new_parent, bool keep_world) {
     touch();
 }
 
-bool Object::active() const {
-    for (const Object* o = this; o; o = o->parent())
-        if (!o->active_) return false;
-    return true;
-}
-
-std::uint64_t Object::hierarchy_version() const {
-    std::uint64_t v = transform_version_;
-    for (const Object* o = parent(); o; o = o->parent()) v = std::max(v, o->transform_version_);
-    return v;
-}
-
 Affine Object::world_transform() const {
-    // Kept until this object or an ancestor changes: every change takes a newer stamp.
-    const std::uint64_t version = hierarchy_version();
-    if (world_cached_ && world_version_ == version) return world_;
+    // Kept until this object or an ancestor changes.
+    if (!world_stale_) return world_;
     const Affine local = local_affine(local_position_, local_rotation_, local_scale_);
     const Object* p = parent();
     world_ = p ? p->world_transform() * local : local;
-    world_version_ = version;
-    world_cached_ = true;
+    if (p) p->below_stale_ = false;
+    world_stale_ = false;
     return world_;
 }
 

@@ -47,7 +47,7 @@ public:
 
     // Active flag: an inactive object and everything under it is not updated, drawn or simulated.
     bool active_self() const { return active_; }
-    bool active() const;  // in the hierarchy
+    bool active() const { return active_in_tree_; }  // in the hierarchy
     void set_active(bool active);
     bool is_template() const { return template_; }
 
@@ -130,9 +130,11 @@ private:
     friend class ChildList;
     Object(Scene* scene, ObjectId id, std::string name) : scene_(scene), id_(id), name_(std::move(name)) {}
     void attach(std::unique_ptr<Component> component);
-    // The latest stamp of this object and its ancestors: unchanged means the world transform is.
-    std::uint64_t hierarchy_version() const;
     void touch();
+    // Marks the world transforms of everything under this object as to be worked out again.
+    void mark_world_stale();
+    // Works out the hierarchy's active flag here and below from the parent's.
+    void refresh_active_in_tree();
     // The physics world hears of changes to transforms and active flags where it has components:
     // counts them here and in every ancestor, so objects without any cost it nothing.
     void count_physics(int delta);
@@ -145,15 +147,20 @@ private:
     ChildList children_;
     std::uint32_t sibling_slot_ = 0;  // place in the parent's (or the scene's root) list
     bool active_ = true;
+    bool active_in_tree_ = true;  // this and every ancestor active: read every frame, kept up to date
     bool template_ = false;
     bool dying_ = false;
     Vec3 local_position_{};
     float local_rotation_ = 0;
     Vec3 local_scale_{1, 1, 1};
     std::uint64_t transform_version_ = 0;
-    mutable Affine world_;                     // the world transform as last worked out ...
-    mutable std::uint64_t world_version_ = 0;  // ... at this hierarchy version
-    mutable bool world_cached_ = false;
+    mutable Affine world_;  // the world transform as last worked out, unless stale
+    // A stale object's descendants are all stale too, so a change stops at the first stale one
+    // and a read never walks up to check the ancestors.
+    mutable bool world_stale_ = true;
+    // Every descendant is stale: a change here need not walk them (the parts of a moving obstacle
+    // nobody reads).
+    mutable bool below_stale_ = true;
     std::uint32_t physics_here_ = 0;     // bodies and colliders on this object
     std::uint32_t physics_below_ = 0;    // ... on this object and everything under it
     bool physics_queued_ = false;        // in the physics world's list of changed objects

@@ -10,13 +10,6 @@
 #include "engine/ui.h"
 
 namespace engine {
-namespace {
-
-// While a template is being copied, every ObjRef copied into the new components registers
-// here so that references into the template can be redirected into the copy.
-thread_local std::vector<ObjRef*>* copied_refs = nullptr;
-
-}  // namespace
 
 std::uint32_t next_component_type_id() {
     static std::uint32_t next = 0;
@@ -31,10 +24,6 @@ ObjRef::ObjRef(const Object* object) {
         scene_ = &object->scene();
         id_ = object->id();
     }
-}
-
-ObjRef::ObjRef(const ObjRef& other) : scene_(other.scene_), id_(other.id_) {
-    if (copied_refs) copied_refs->push_back(this);
 }
 
 Object* ObjRef::get() const { return scene_ ? scene_->get(id_) : nullptr; }
@@ -84,6 +73,7 @@ Object& Scene::create(std::string name, Object* parent) {
     if (parent) {
         o.parent_ = parent;
         o.template_ = parent->template_;
+        o.active_in_tree_ = parent->active_in_tree_;
         parent->children_.push_back(o);
     } else {
         roots_.push_back(o);
@@ -102,6 +92,7 @@ Object& Scene::create_template(std::string name) {
 Object& Scene::copy_tree(const Object& source, Object* parent, CopyMap& map, std::vector<ObjRef*>& refs) {
     Object& o = allocate(source.name());
     o.active_ = source.active_;
+    o.active_in_tree_ = o.active_ && (!parent || parent->active_in_tree_);
     o.local_position_ = source.local_position_;
     o.local_rotation_ = source.local_rotation_;
     o.local_scale_ = source.local_scale_;
@@ -115,9 +106,9 @@ Object& Scene::copy_tree(const Object& source, Object* parent, CopyMap& map, std
     for (const auto& c : source.components_) {
         // Only the references copied into the new component are recorded, none of the
         // scene's own bookkeeping copies.
-        copied_refs = &refs;
+        ObjRef::copied_into_ = &refs;
         auto copy = c->clone();
-        copied_refs = nullptr;
+        ObjRef::copied_into_ = nullptr;
         copy->object_ = &o;
         copy->started_ = false;
         o.components_.push_back(std::move(copy));

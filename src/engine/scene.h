@@ -204,6 +204,7 @@ private:
     std::vector<ObjRef> activated_;           // objects switched on or moved since that pass
     std::vector<std::uint32_t> start_queue_;  // scratch of start_components
     std::vector<Object*> start_walk_;         // scratch of gather_waiting
+    std::vector<Object*> object_walk_;        // scratch of an object's walks over its subtree
     std::unordered_map<std::uint32_t, std::vector<Component*>> by_type_;
     std::vector<ObjRef> removal_queue_;
     std::vector<PendingRoutine> routines_;

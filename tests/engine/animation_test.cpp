@@ -16,6 +16,18 @@ struct Counter : engine::ComponentOf<Counter> {
     }
 };
 constexpr float kFrame = 1.0f / 60.0f;
+
+// An object whose animation pings its counter once, `at` seconds into a clip of `length`.
+struct PingingObject {
+    engine::Scene scene;
+    engine::Object& o = scene.create("pinging");
+    Counter& counter = o.add<Counter>();
+    engine::Animator& anim = o.add<engine::Animator>();
+    void ping_in(engine::AnimClip& clip, float length, float at) {
+        clip.length = length;
+        clip.events = {{at, "ping", 0}};
+    }
+};
 }  // namespace
 
 TEST(Animator, TheFlagStartsTheClipWhoseEventsFireOnceAndTimeScaleZeroHoldsIt) {
@@ -46,17 +58,27 @@ TEST(Animator, TheFlagStartsTheClipWhoseEventsFireOnceAndTimeScaleZeroHoldsIt) {
 }
 
 TEST(Animator, ASwitchedOffControllerHoldsUntilSwitchedOn) {
-    engine::Scene scene;
-    engine::Object& o = scene.create("fuse");
-    auto& counter = o.add<Counter>();
-    auto& anim = o.add<engine::Animator>();
-    anim.idle.length = 0.1f;
+    PingingObject fuse;
+    auto& [scene, o, counter, anim] = fuse;
+    fuse.ping_in(anim.idle, 0.1f, 0.05f);
     anim.idle.loop = true;
-    anim.idle.events = {{0.05f, "ping", 0}};
     anim.enabled = false;
     for (int i = 0; i < 30; ++i) scene.frame(kFrame);
     EXPECT_EQ(counter.fired, 0);
     anim.enabled = true;
     for (int i = 0; i < 30; ++i) scene.frame(kFrame);  // half a second: five loops
     EXPECT_EQ(counter.fired, 5);
+}
+
+TEST(Animator, AClipPlayedToItsEndPlaysAgainWhenTheFlagTurnsOnAgain) {
+    PingingObject door;
+    auto& [scene, o, counter, anim] = door;
+    door.ping_in(anim.active, 0.1f, 0.05f);
+    for (const int expected : {1, 2}) {
+        anim.set_bool("act", true);
+        for (int i = 0; i < 30; ++i) scene.frame(kFrame);  // long past its end
+        EXPECT_EQ(counter.fired, expected);
+        anim.set_bool("act", false);
+        scene.frame(kFrame);
+    }
 }

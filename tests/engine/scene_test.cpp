@@ -304,6 +304,75 @@ TEST(SceneTransforms, AWorldPositionReadOnceFollowsLaterChangesAnywhereAbove) {
     EXPECT_NEAR(copy.position().y, 7, 1e-5) << "a copy reads through its new parents";
 }
 
+namespace {
+// The same small forest in two scenes; the second works every world transform out afresh before
+// each read, and its active flags are read up the parents.
+struct MirroredForest {
+    Scene kept, fresh;
+    std::vector<Object*> a, b;
+    MirroredForest() {
+        for (int i = 0; i < 8; ++i) {
+            const int parent = i == 0 ? -1 : (i - 1) / 2;
+            a.push_back(&kept.create("n", parent < 0 ? nullptr : a[static_cast<std::size_t>(parent)]));
+            b.push_back(&fresh.create("n", parent < 0 ? nullptr : b[static_cast<std::size_t>(parent)]));
+        }
+    }
+    void refresh_all() {
+        for (Object* o : b) o->set_local_position(o->local_position());
+    }
+    static bool active_up_the_parents(const Object& o) {
+        for (const Object* p = &o; p; p = p->parent())
+            if (!p->active_self()) return false;
+        return true;
+    }
+};
+}  // namespace
+
+TEST(SceneTransforms, KeptWorldTransformsAndActiveFlagsMatchOnesWorkedOutAfresh) {
+    MirroredForest f;
+    engine::Random pick(7);
+    for (int step = 0; step < 3000; ++step) {
+        const auto i = static_cast<std::size_t>(pick.range(0, 8));
+        const auto j = static_cast<std::size_t>(pick.range(0, 9));  // 8: the scene root
+        const float v = pick.range(-3.0f, 3.0f);
+        const bool keep_world = pick.range(0, 2) == 1;
+        f.refresh_all();
+        switch (pick.range(0, 6)) {
+            case 0:
+                f.a[i]->set_local_position({v, v * 0.5f, v * 0.25f});
+                f.b[i]->set_local_position({v, v * 0.5f, v * 0.25f});
+                break;
+            case 1:
+                f.a[i]->set_local_rotation(v * 40);
+                f.b[i]->set_local_rotation(v * 40);
+                break;
+            case 2:
+                f.a[i]->set_local_scale({v, 1.5f, 1});
+                f.b[i]->set_local_scale({v, 1.5f, 1});
+                break;
+            case 3:
+                f.a[i]->set_parent(j < 8 ? f.a[j] : nullptr, keep_world);
+                f.b[i]->set_parent(j < 8 ? f.b[j] : nullptr, keep_world);
+                break;
+            case 4:
+                f.a[i]->set_active(!f.a[i]->active_self());
+                f.b[i]->set_active(!f.b[i]->active_self());
+                break;
+            default: {
+                const engine::Affine m = f.a[i]->world_transform(), r = f.b[i]->world_transform();
+                ASSERT_EQ(m.a, r.a) << "step " << step;
+                ASSERT_EQ(m.b, r.b) << "step " << step;
+                ASSERT_EQ(m.tx, r.tx) << "step " << step;
+                ASSERT_EQ(m.ty, r.ty) << "step " << step;
+                ASSERT_EQ(m.tz, r.tz) << "step " << step;
+                break;
+            }
+        }
+        for (std::size_t k = 0; k < 8; ++k)
+            ASSERT_EQ(f.a[k]->active(), MirroredForest::active_up_the_parents(*f.a[k])) << "step " << step;
+    }
+}
+
 TEST(SceneTime, TimeScaleZeroHoldsRoutinesButFramesGoOn) {
     Scene scene;
     Object& owner = scene.create("owner");
