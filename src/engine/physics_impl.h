@@ -76,9 +76,11 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     // The boxes of every body that can move, for this step's parking decisions: there are few
     // of them, and far more static colliders than that may crowd around one box.
     void gather_movers();
-    bool mover_near(const b2AABB& box, float margin) const;
+    // Some of the boxes lies within `margin` of the box.
+    static bool near_any(const std::vector<b2AABB>& boxes, const b2AABB& box, float margin);
     // The collider's object moved while it was parked: it stays parked, moved along, unless that
-    // brought it near something that moves. False when it has to be unparked.
+    // brought it near a sleeping body that moves (one awake finds it in unpark_near_moving_bodies,
+    // later in the step). False when it has to be unparked.
     bool move_parked(BoxCollider& c);
     void file_parked(BoxCollider& c, const b2AABB& box);
     void unfile_parked(BoxCollider& c);
@@ -103,8 +105,9 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     std::vector<Object*> walk;           // scratch for walking a changed subtree
     std::vector<BoxCollider*> standing;  // static colliders on bodies of their own: may be parked
     std::size_t park_cursor = 0;
-    bool sleepers = false;       // some body that moves is asleep: a parked collider may drift up to it
     std::vector<b2AABB> movers;  // this step's boxes of the bodies that move (see gather_movers)
+    // Those of them asleep: a parked collider may drift up to one, which will not come looking.
+    std::vector<b2AABB> sleeping_movers;
     // Parked colliders by their boxes grown a little (see kFiling), so that those near a body
     // that moves are found without looking at the others.
     b2DynamicTree parked_tree;

@@ -32,9 +32,9 @@ b2AABB grown(b2AABB box, float by) {
     return box;
 }
 
+// The body has a fixture.
 b2AABB box_of(const b2Body& body) {
     const b2Fixture* f = body.GetFixtureList();
-    if (!f) return {body.GetPosition(), body.GetPosition()};
     b2AABB box = f->GetAABB(0);
     for (f = f->GetNext(); f; f = f->GetNext()) box.Combine(f->GetAABB(0));
     return box;
@@ -46,20 +46,21 @@ bool moves(const b2Body& body) { return body.GetType() != b2_staticBody && body.
 
 void PhysicsWorld::Impl::gather_movers() {
     movers.clear();
-    sleepers = false;
+    sleeping_movers.clear();
     for (const RigidBody* rb : bodies) {
         const b2Body& body = *rb->body_;
         if (!moves(body)) continue;
-        sleepers |= !body.IsAwake();
         // As the broad phase holds them: padded by Box2D's margin.
-        for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
             movers.push_back(grown(f->GetAABB(0), b2_aabbExtension));
+            if (!body.IsAwake()) sleeping_movers.push_back(movers.back());
+        }
     }
 }
 
-bool PhysicsWorld::Impl::mover_near(const b2AABB& box, float margin) const {
+bool PhysicsWorld::Impl::near_any(const std::vector<b2AABB>& boxes, const b2AABB& box, float margin) {
     const b2AABB reach = grown(box, margin);
-    for (const b2AABB& m : movers)
+    for (const b2AABB& m : boxes)
         if (b2TestOverlap(reach, m)) return true;
     return false;
 }
@@ -117,7 +118,7 @@ bool PhysicsWorld::Impl::move_parked(BoxCollider& c) {
     box.upperBound += by;
     // An awake body near its new place unparks it in unpark_near_moving_bodies, later in this
     // step; a sleeping one does not come looking, so it is looked for here.
-    if (sleepers && mover_near(box, kUnparkMargin)) return false;
+    if (near_any(sleeping_movers, box, kUnparkMargin)) return false;
     if (parked_tree.GetFatAABB(c.parked_proxy_).Contains(box)) {
         c.parked_box_[0] = box.lowerBound.x;
         c.parked_box_[1] = box.lowerBound.y;
@@ -149,6 +150,9 @@ void PhysicsWorld::Impl::unpark_near_moving_bodies() {
     for (const RigidBody* rb : bodies) {
         const b2Body& body = *rb->body_;
         if (!moves(body) || !body.IsAwake()) continue;  // a sleeping body has not come any nearer
+        // Nor can one without a fixture touch anything: it is no mover to the parking either, so
+        // what it came near would park again at once.
+        if (!body.GetFixtureList()) continue;
         ParkedNear near{parked_tree, grown(box_of(body), kUnparkMargin), back};
         parked_tree.Query(&near, near.reach);
     }
@@ -174,7 +178,7 @@ void PhysicsWorld::Impl::park_far_colliders() {
         if (c.dirty_) continue;
         b2AABB box{own->GetPosition(), own->GetPosition()};
         if (c.fixture_) c.fixture_->GetShape()->ComputeAABB(&box, own->GetTransform(), 0);
-        if (mover_near(box, kParkMargin)) continue;
+        if (near_any(movers, box, kParkMargin)) continue;
         const b2Vec2 stood = own->GetPosition();
         const float stood_angle = own->GetAngle();
         c.fixture_ = nullptr;  // goes with the body
