@@ -647,6 +647,24 @@ TEST_F(Physics, FarStaticCollidersLeaveBox2DAndAreBackBeforeAnythingArrives) {
     EXPECT_NEAR(b.position().y, -14, kRestTolerance);
 }
 
+// A body that moves but has no collider (its own switched off) can touch nothing: the colliders
+// it passes stay out of Box2D instead of coming back and leaving again at every step.
+TEST_F(Physics, ABodyWithoutAColliderLeavesTheParkedCollidersItPassesParked) {
+    Object& ghost = box({0, 0});
+    ghost.get<BoxCollider>()->set_enabled(false);
+    ghost.get<RigidBody>()->gravity_scale = 0;
+    ghost.get<RigidBody>()->set_velocity({20, 0});
+    for (int i = 0; i < 30; ++i) ground(5, {10, 10}, 15.0f * static_cast<float>(i));
+    run(120);  // time enough to park all 30 at a few a step
+    const std::size_t bodies = scene.physics().body_count();
+    ASSERT_EQ(bodies, 1u);  // the body alone
+    for (int i = 0; i < 60; ++i) {
+        run(1);
+        ASSERT_EQ(scene.physics().body_count(), bodies) << "step " << i << " at x " << ghost.position().x;
+    }
+    EXPECT_GT(ghost.position().x, 40);  // it went on past them
+}
+
 // A parked trigger zone that game code moves along (an obstacle going its way far from the hero)
 // costs Box2D nothing on the way, and is back in time to meet even a body asleep where it goes.
 TEST_F(Physics, AParkedColliderMovedAlongStaysOutOfBox2DUntilItNearsABody) {
