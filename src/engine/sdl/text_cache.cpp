@@ -23,7 +23,6 @@ TextCache::~TextCache() {
         if (entry.label.texture) SDL_DestroyTexture(entry.label.texture);
     for (auto& [key, l] : lines_)
         if (l.label.texture) SDL_DestroyTexture(l.label.texture);
-    if (font_) TTF_CloseFont(font_);
 }
 
 const LabelTexture& TextCache::get(const Text& text, int pixel_size) {
@@ -70,17 +69,8 @@ void TextCache::sweep() {
 
 void TextCache::draw(const std::vector<TextRun>& runs, Color color, TextAlign align, int pixel_size,
                      LabelTexture& out) {
-    if (!font_ && !font_failed_) {
-        font_ = TTF_OpenFont(FLIGHT_FONT, pixel_size);
-        if (!font_) {
-            log_error(std::string("text: cannot open the font " FLIGHT_FONT ": ") + TTF_GetError());
-            font_failed_ = true;
-        }
-        // Drawn as measured (see TtfMeasure): the same widths on every build.
-        if (font_) TTF_SetFontKerning(font_, 0);
-    }
-    if (!font_) return;
-    TTF_SetFontSize(font_, pixel_size);
+    TTF_Font* font = fonts_.at(pixel_size);
+    if (!font) return;
 
     // Each run is drawn in its colour, then the pieces are copied side by side into one picture.
     struct Piece {
@@ -90,13 +80,13 @@ void TextCache::draw(const std::vector<TextRun>& runs, Color color, TextAlign al
     };
     std::vector<Piece> pieces;
     const std::vector<TextLine> lines = split_lines(runs);
-    const int line_skip = TTF_FontLineSkip(font_);
+    const int line_skip = TTF_FontLineSkip(font);
     std::vector<int> line_widths;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         int x = 0;
         for (const TextRun& run : lines[i]) {
             const Color c = run.coloured ? run.color : color;
-            SDL_Surface* s = TTF_RenderUTF8_Blended(font_, run.text.c_str(), SDL_Color{c.r, c.g, c.b, 255});
+            SDL_Surface* s = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{c.r, c.g, c.b, 255});
             if (!s) continue;
             pieces.push_back({SurfacePtr(s, &SDL_FreeSurface), i, x});
             x += s->w;
@@ -105,7 +95,7 @@ void TextCache::draw(const std::vector<TextRun>& runs, Color color, TextAlign al
     }
     if (pieces.empty()) return;
     const int width = *std::max_element(line_widths.begin(), line_widths.end());
-    const int height = static_cast<int>(lines.size() - 1) * line_skip + TTF_FontHeight(font_);
+    const int height = static_cast<int>(lines.size() - 1) * line_skip + TTF_FontHeight(font);
     SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
     if (!canvas) return;
     for (Piece& p : pieces) {

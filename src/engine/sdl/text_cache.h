@@ -10,6 +10,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/handle.h"
+#include "engine/sdl/font_sizes.h"
 #include "engine/ui.h"
 
 namespace engine::sdl {
@@ -50,8 +51,7 @@ private:
     void draw(const std::vector<TextRun>& runs, Color color, TextAlign align, int pixel_size, LabelTexture& out);
 
     SDL_Renderer* renderer_;
-    TTF_Font* font_ = nullptr;
-    bool font_failed_ = false;
+    FontSizes fonts_;
     std::unordered_map<const Text*, Entry> entries_;
     std::unordered_map<std::string, Line> lines_;  // by pixel size, colour and text
 };
