@@ -1,11 +1,36 @@
 #include "engine/sdl/quad_batch.h"
 
+#include <algorithm>
+
 namespace engine::sdl {
+namespace {
+
+Vec2 lerp(Vec2 a, Vec2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+
+// The point at (s, t) of a quad whose corners are in image order, 0..1 across and down.
+Vec2 at(const Quad& q, float s, float t) { return lerp(lerp(q[0], q[1], s), lerp(q[3], q[2], s), t); }
+
+}  // namespace
 
 SDL_Color to_sdl(Color c) { return {c.r, c.g, c.b, c.a}; }
 
 void QuadBatch::add(const TextureRegion& picture, const Quad& screen, SDL_Color color, float u0, float v0, float u1,
                     float v1) {
+    if (!picture.cut) return add_whole(picture, screen, color, u0, v0, u1, v1);
+    const float du = u1 - u0, dv = v1 - v0;
+    if (du <= 0 || dv <= 0) return;
+    for (const UvRect& p : picture.pieces) {
+        const float left = std::max(u0, p.u0), right = std::min(u1, p.u1);
+        const float top = std::max(v0, p.v0), bottom = std::min(v1, p.v1);
+        if (left >= right || top >= bottom) continue;
+        const float s0 = (left - u0) / du, s1 = (right - u0) / du, t0 = (top - v0) / dv, t1 = (bottom - v0) / dv;
+        add_whole(picture, {at(screen, s0, t0), at(screen, s1, t0), at(screen, s1, t1), at(screen, s0, t1)}, color,
+                  left, top, right, bottom);
+    }
+}
+
+void QuadBatch::add_whole(const TextureRegion& picture, const Quad& screen, SDL_Color color, float u0, float v0,
+                          float u1, float v1) {
     if (picture.texture != texture_) {
         flush();
         texture_ = picture.texture;

@@ -1,17 +1,26 @@
 #pragma once
 // Collects quads that share a texture (or none) and hands them to SDL in one geometry call.
+#include <span>
 #include <vector>
 
 #include <SDL.h>
 
 #include "engine/draw_math.h"
+#include "engine/picture_cover.h"
 
 namespace engine::sdl {
 
 // A picture: a whole texture or a part of an atlas page, in texture coordinates (v from the top).
 struct TextureRegion {
+    TextureRegion() = default;
+    TextureRegion(SDL_Texture* t, float left = 0, float top = 0, float right = 1, float bottom = 1)
+        : texture(t), u0(left), v0(top), u1(right), v1(bottom) {}
+
     SDL_Texture* texture = nullptr;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    // A mostly clear picture is drawn as only the parts of it that hold something (0..1 of it).
+    bool cut = false;
+    std::span<const UvRect> pieces;
 };
 
 class QuadBatch {
@@ -26,6 +35,9 @@ public:
     void flush();
 
 private:
+    void add_whole(const TextureRegion& picture, const Quad& screen, SDL_Color color, float u0, float v0, float u1,
+                   float v1);
+
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include <SDL_image.h>
 
 #include "engine/log.h"
+#include "engine/picture_cover.h"
 #include "engine/raster_size.h"
 
 namespace engine::sdl {
@@ -18,12 +20,24 @@ constexpr std::uint64_t kKeepLargeFrames = 120;
 constexpr int kPageSize = 1024;
 constexpr int kMaxPages = 8;
 constexpr std::uint64_t kClearEvery = 600;  // frames at least between two clears of the atlas
+// Pixels on a side of the cells a large picture's clear parts are cut away in.
+constexpr int kCoverCell = 32;
 
 bool ends_with_svg(const std::string& file) {
     if (file.size() < 4) return false;
     std::string tail = file.substr(file.size() - 4);
     std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
     return tail == ".svg";
+}
+
+PictureCover cover_of(SDL_Surface* picture) {
+    using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
+    if (!argb || SDL_LockSurface(argb.get()) != 0) return {};
+    PictureCover cover =
+        picture_cover(static_cast<const std::uint32_t*>(argb->pixels), argb->pitch / 4, argb->w, argb->h, kCoverCell);
+    SDL_UnlockSurface(argb.get());
+    return cover;
 }
 
 }  // namespace
@@ -49,7 +63,9 @@ TextureRegion TextureCache::get(Sprite sprite, Vec2 pixels) {
     if (!raster) raster = rasterize(source, width, sprite->file);
     if (!raster) return atlas_.magenta();
     raster->last_used = frame_;
-    return raster->region;
+    TextureRegion region = raster->region;
+    region.pieces = raster->pieces;
+    return region;
 }
 
 bool TextureCache::ready(Sprite sprite, Vec2 pixels) {
@@ -171,9 +187,16 @@ TextureCache::Raster* TextureCache::adopt(Source& source, int width, const std::
         return nullptr;
     }
     source.aspect = static_cast<float>(picture->w) / static_cast<float>(picture->h);
+    Raster raster{region, own, frame_, {}};
+    // Only a texture of its own is large enough to be worth it.
+    if (own) {
+        PictureCover cover = cover_of(picture);
+        raster.region.cut = !cover.whole;
+        raster.pieces = std::move(cover.pieces);
+    }
     SDL_FreeSurface(picture);
     source.widths.push_back(width);
-    source.rasters.push_back({region, own, frame_});
+    source.rasters.push_back(std::move(raster));
     return &source.rasters.back();
 }
 
