@@ -21,7 +21,7 @@ constexpr int kPageSize = 1024;
 constexpr int kMaxPages = 8;
 constexpr std::uint64_t kClearEvery = 600;  // frames at least between two clears of the atlas
 // Pixels on a side of the cells a large picture's clear parts are cut away in.
-constexpr int kCoverCell = 32;
+constexpr int kCoverCell = 16;
 
 bool ends_with_svg(const std::string& file) {
     if (file.size() < 4) return false;
