@@ -31,25 +31,52 @@ void QuadBatch::add(const TextureRegion& picture, const Quad& screen, SDL_Color 
 
 void QuadBatch::add_whole(const TextureRegion& picture, const Quad& screen, SDL_Color color, float u0, float v0,
                           float u1, float v1) {
-    if (picture.texture != texture_) {
-        flush();
-        texture_ = picture.texture;
-    }
-    const int base = static_cast<int>(vertices_.size());
+    // A pixel a quad touches has its centre inside the quad; a pixel of margin covers rounding.
+    Box box{screen[0].x, screen[0].y, screen[0].x, screen[0].y};
+    for (const Vec2& p : screen)
+        box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+    box = {box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1};
+    Run& run = run_for(picture.texture, box);
+    const int base = static_cast<int>(run.vertices.size());
     const float du = picture.u1 - picture.u0, dv = picture.v1 - picture.v0;
     const float left = picture.u0 + u0 * du, right = picture.u0 + u1 * du;
     const float top = picture.v0 + v0 * dv, bottom = picture.v0 + v1 * dv;
     const SDL_FPoint uv[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-    for (int i = 0; i < 4; ++i) vertices_.push_back({{screen[i].x, screen[i].y}, color, uv[i]});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    for (int i = 0; i < 4; ++i) run.vertices.push_back({{screen[i].x, screen[i].y}, color, uv[i]});
+    for (int i : {0, 1, 2, 0, 2, 3}) run.indices.push_back(base + i);
+    run.boxes.push_back(box);
+    run.bounds = run.boxes.size() == 1 ? box
+                                       : Box{std::min(run.bounds.x0, box.x0), std::min(run.bounds.y0, box.y0),
+                                             std::max(run.bounds.x1, box.x1), std::max(run.bounds.y1, box.y1)};
+}
+
+bool QuadBatch::Run::meets(const Box& b) const {
+    return bounds.meets(b) && std::any_of(boxes.begin(), boxes.end(), [&](const Box& o) { return o.meets(b); });
+}
+
+QuadBatch::Run& QuadBatch::run_for(SDL_Texture* texture, const Box& box) {
+    // Looking back a few runs finds most partners; further back it costs more than it saves.
+    constexpr std::size_t kLookBack = 8;
+    for (std::size_t i = used_; i-- > 0 && used_ - i <= kLookBack;) {
+        if (runs_[i].texture == texture) return runs_[i];
+        if (runs_[i].meets(box)) break;  // it must stay under this quad
+    }
+    if (used_ == runs_.size()) runs_.emplace_back();
+    Run& run = runs_[used_++];
+    run.texture = texture;
+    return run;
 }
 
 void QuadBatch::flush() {
-    if (!vertices_.empty())
-        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
-    vertices_.clear();
-    indices_.clear();
+    for (std::size_t i = 0; i < used_; ++i) {
+        Run& run = runs_[i];
+        SDL_RenderGeometry(renderer_, run.texture, run.vertices.data(), static_cast<int>(run.vertices.size()),
+                           run.indices.data(), static_cast<int>(run.indices.size()));
+        run.vertices.clear();
+        run.indices.clear();
+        run.boxes.clear();
+    }
+    used_ = 0;
 }
 
 }  // namespace engine::sdl

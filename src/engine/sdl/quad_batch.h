@@ -1,5 +1,7 @@
 #pragma once
-// Collects quads that share a texture (or none) and hands them to SDL in one geometry call.
+// Collects quads that share a texture (or none) and hands them to SDL in one geometry call each.
+// A software renderer pays dearly for each change of texture, so a quad joins an earlier run of
+// its texture when nothing drawn since then overlaps it: the picture is the same, in fewer runs.
 #include <span>
 #include <vector>
 
@@ -35,13 +37,26 @@ public:
     void flush();
 
 private:
+    struct Box {
+        float x0, y0, x1, y1;
+        bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
+    struct Run {
+        SDL_Texture* texture = nullptr;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<Box> boxes;  // of its quads
+        Box bounds{};
+        bool meets(const Box& b) const;
+    };
+
     void add_whole(const TextureRegion& picture, const Quad& screen, SDL_Color color, float u0, float v0, float u1,
                    float v1);
+    Run& run_for(SDL_Texture* texture, const Box& box);
 
     SDL_Renderer* renderer_;
-    SDL_Texture* texture_ = nullptr;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    std::vector<Run> runs_;
+    std::size_t used_ = 0;  // runs of this frame; those past it keep their memory for the next
 };
 
 SDL_Color to_sdl(Color c);
