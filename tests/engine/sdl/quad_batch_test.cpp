@@ -123,3 +123,47 @@ TEST(QuadBatch, APictureCutIntoItsPiecesLooksAsWhenDrawnWhole) {
         EXPECT_EQ(strays(*b, *a), 0) << k.name;
     }
 }
+
+TEST(QuadBatch, RunsOfATextureGatherOnlyWhatNothingInBetweenCovers) {
+    // Three see-through plain pictures in turn, some overlapping: drawn one by one as added, and
+    // collected into runs, the blends must come out in the same order.
+    SDL_Surface* targets[2] = {
+        SDL_CreateRGBSurfaceWithFormat(0, 120, 60, 32, SDL_PIXELFORMAT_ARGB8888),
+        SDL_CreateRGBSurfaceWithFormat(0, 120, 60, 32, SDL_PIXELFORMAT_ARGB8888),
+    };
+    const struct {
+        int texture;
+        float x0, y0, x1, y1;
+    } quads[] = {
+        {0, 0, 0, 30, 30},   {1, 40, 0, 70, 30},  {0, 50, 10, 80, 40},  // over the second: stays after it
+        {0, 5, 35, 25, 55},  {2, 10, 20, 60, 50}, {1, 0, 10, 20, 40},   // over the fourth and fifth
+        {2, 90, 0, 119, 59}, {0, 85, 5, 100, 20}, {1, 100, 30, 115, 45},
+    };
+    const Uint32 colours[3] = {0x80ff2000u, 0x6020ff40u, 0xa04060ffu};
+    for (int pass = 0; pass < 2; ++pass) {
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(targets[pass]);
+        SDL_SetRenderDrawColor(renderer, 90, 90, 90, 255);
+        SDL_RenderClear(renderer);
+        SDL_Texture* textures[3];
+        for (int t = 0; t < 3; ++t) {
+            const std::vector<Uint32> plain(16, colours[t]);
+            textures[t] = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+            SDL_UpdateTexture(textures[t], nullptr, plain.data(), 16);
+            SDL_SetTextureBlendMode(textures[t], SDL_BLENDMODE_BLEND);
+        }
+        {
+            engine::sdl::QuadBatch batch(renderer);
+            for (const auto& q : quads) {
+                batch.add(engine::sdl::TextureRegion{textures[q.texture]},
+                          {{{q.x0, q.y0}, {q.x1, q.y0}, {q.x1, q.y1}, {q.x0, q.y1}}}, SDL_Color{255, 255, 255, 255});
+                if (pass == 0) batch.flush();
+            }
+            batch.flush();
+        }
+        for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(renderer);
+    }
+    EXPECT_GT(drawn_pixels(*targets[0]), 3000);
+    EXPECT_EQ(differing_pixels(*targets[0], *targets[1]), 0);
+    for (SDL_Surface* t : targets) SDL_FreeSurface(t);
+}
