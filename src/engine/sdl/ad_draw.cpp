@@ -23,10 +23,10 @@ void Painter::write(const std::string& text, Color c, float pixels, Vec2 centre)
     const int size = static_cast<int>(std::lround(pixels));
     if (size < 1 || text.empty()) return;
     const LabelTexture& label = texts_.line(text, c, size);
-    if (!label.texture) return;
+    if (!label.picture.texture) return;
     const float w = static_cast<float>(label.width), h = static_cast<float>(label.height);
     const Rect dst{std::round(centre.x - w / 2), std::round(centre.y - h / 2), w, h};
-    batch_.add(TextureRegion{label.texture}, rect_corners(dst), SDL_Color{255, 255, 255, c.a});
+    batch_.add(label.picture, rect_corners(dst), SDL_Color{255, 255, 255, c.a});
 }
 
 void Painter::draw_advert(const ads::AdScreen& screen, Vec2 size) {

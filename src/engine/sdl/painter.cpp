@@ -19,7 +19,7 @@ Painter::Painter(SDL_Renderer* renderer, const SpriteLibrary& library, int max_t
     : renderer_(renderer), library_(library),
       textures_(
           renderer, library, max_texture_width, [this] { batch_.flush(); }, std::move(raster_cache_dir)),
-      texts_(renderer), batch_(renderer) {}
+      texts_(renderer, [this] { batch_.flush(); }), batch_(renderer) {}
 
 void Painter::paint(const Scene& scene) {
     int w = 0, h = 0;
@@ -27,10 +27,11 @@ void Painter::paint(const Scene& scene) {
     const Vec2 screen{static_cast<float>(w), static_cast<float>(h)};
     const Camera* camera = scene.main_camera();
     const Color bg = camera ? camera->background : Color{0, 0, 0, 255};
+    const std::vector<Object*> tree = scene.all_objects();
+    make_labels(tree);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
 
-    const std::vector<Object*> tree = scene.all_objects();
     if (camera) draw_world(scene, make_view(camera->object().position().xy(), camera->half_height, screen), tree);
     draw_ui(tree);
     if (const auto* advert = dynamic_cast<const ads::AdScreen*>(scene.cover()); advert && advert->showing())

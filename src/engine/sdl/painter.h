@@ -13,6 +13,7 @@
 #include "engine/sdl/quad_batch.h"
 #include "engine/sdl/text_cache.h"
 #include "engine/sdl/texture_cache.h"
+#include "engine/text_layout.h"
 
 namespace engine::ads {
 class AdScreen;
@@ -50,6 +51,10 @@ private:
     void look_ahead(const SpriteRenderer& r, const Quad& screen, Vec2 pixels, const View& view);
     void draw_sprite(const WorldItem& item);
     // ui_draw.cpp
+    // Has the labels on screen made before anything is drawn, so that putting a changed one in
+    // the labels' shared texture never waits for draws of this frame that read that texture.
+    void make_labels(const std::vector<Object*>& tree);
+    const LabelTexture* label_of(const Text& text, const Rect& rect, float ui_scale, FittedText* fitted = nullptr);
     void draw_ui(const std::vector<Object*>& tree);
     void draw_image(const Image& image, const Rect& rect);
     void draw_text(const Text& text, const Rect& rect, float ui_scale);

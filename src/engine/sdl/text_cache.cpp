@@ -12,18 +12,20 @@
 namespace engine::sdl {
 namespace {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextCache::TextCache(SDL_Renderer* renderer, std::function<void()> before_page_clear)
+    : renderer_(renderer), before_page_clear_(std::move(before_page_clear)), page_(renderer) {}
 
 TextCache::~TextCache() {
-    for (auto& [text, entry] : entries_)
-        if (entry.label.texture) SDL_DestroyTexture(entry.label.texture);
-    for (auto& [key, l] : lines_)
-        if (l.label.texture) SDL_DestroyTexture(l.label.texture);
-    if (font_) TTF_CloseFont(font_);
+    for (auto& [text, entry] : entries_) release(entry.label);
+    for (auto& [key, l] : lines_) release(l.label);
+}
+
+void TextCache::release(const LabelTexture& label) {
+    if (label.own) SDL_DestroyTexture(label.own);
 }
 
 const LabelTexture& TextCache::get(const Text& text, int pixel_size) {
@@ -34,7 +36,7 @@ const LabelTexture& TextCache::get(const Text& text, int pixel_size) {
     if (same_owner && e.version == text.version() && e.pixel_size == pixel_size && e.color == rgb &&
         e.align == text.align)
         return e.label;
-    if (e.label.texture) SDL_DestroyTexture(e.label.texture);
+    release(e.label);
     e = Entry{&text, text.version(), pixel_size, rgb, text.align, {}};
     draw(text.runs(), text.color, text.align, pixel_size, e.label);
     return e.label;
@@ -55,7 +57,7 @@ void TextCache::sweep() {
     std::erase_if(entries_, [](auto& item) {
         auto& [text, entry] = item;
         if (entry.owner.get() == text) return false;
-        if (entry.label.texture) SDL_DestroyTexture(entry.label.texture);
+        release(entry.label);
         return true;
     });
     for (auto it = lines_.begin(); it != lines_.end();) {
@@ -63,24 +65,15 @@ void TextCache::sweep() {
             ++it;
             continue;
         }
-        if (it->second.label.texture) SDL_DestroyTexture(it->second.label.texture);
+        release(it->second.label);
         it = lines_.erase(it);
     }
 }
 
 void TextCache::draw(const std::vector<TextRun>& runs, Color color, TextAlign align, int pixel_size,
                      LabelTexture& out) {
-    if (!font_ && !font_failed_) {
-        font_ = TTF_OpenFont(FLIGHT_FONT, pixel_size);
-        if (!font_) {
-            log_error(std::string("text: cannot open the font " FLIGHT_FONT ": ") + TTF_GetError());
-            font_failed_ = true;
-        }
-        // Drawn as measured (see TtfMeasure): the same widths on every build.
-        if (font_) TTF_SetFontKerning(font_, 0);
-    }
-    if (!font_) return;
-    TTF_SetFontSize(font_, pixel_size);
+    TTF_Font* font = fonts_.at(pixel_size);
+    if (!font) return;
 
     // Each run is drawn in its colour, then the pieces are copied side by side into one picture.
     struct Piece {
@@ -90,23 +83,23 @@ void TextCache::draw(const std::vector<TextRun>& runs, Color color, TextAlign al
     };
     std::vector<Piece> pieces;
     const std::vector<TextLine> lines = split_lines(runs);
-    const int line_skip = TTF_FontLineSkip(font_);
+    const int line_skip = TTF_FontLineSkip(font);
     std::vector<int> line_widths;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         int x = 0;
         for (const TextRun& run : lines[i]) {
             const Color c = run.coloured ? run.color : color;
-            SDL_Surface* s = TTF_RenderUTF8_Blended(font_, run.text.c_str(), SDL_Color{c.r, c.g, c.b, 255});
+            SDL_Surface* s = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{c.r, c.g, c.b, 255});
             if (!s) continue;
-            pieces.push_back({SurfacePtr(s, &SDL_FreeSurface), i, x});
+            pieces.push_back({SurfacePtr(s), i, x});
             x += s->w;
         }
         line_widths.push_back(x);
     }
     if (pieces.empty()) return;
     const int width = *std::max_element(line_widths.begin(), line_widths.end());
-    const int height = static_cast<int>(lines.size() - 1) * line_skip + TTF_FontHeight(font_);
-    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+    const int height = static_cast<int>(lines.size() - 1) * line_skip + TTF_FontHeight(font);
+    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!canvas) return;
     for (Piece& p : pieces) {
         const int left = static_cast<int>(
@@ -116,11 +109,52 @@ void TextCache::draw(const std::vector<TextRun>& runs, Color color, TextAlign al
         SDL_SetSurfaceBlendMode(p.surface.get(), SDL_BLENDMODE_NONE);
         SDL_BlitSurface(p.surface.get(), nullptr, canvas.get(), &dst);
     }
-    out.texture = SDL_CreateTextureFromSurface(renderer_, canvas.get());
-    if (!out.texture) return;
-    SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
-    out.width = width;
-    out.height = height;
+    place(std::move(canvas), out);
+}
+
+void TextCache::place(std::unique_ptr<SDL_Surface, FreeSurface> picture, LabelTexture& out) {
+    if (LabelPage::fits(picture->w, picture->h)) {
+        std::optional<TextureRegion> region = page_.add(*picture);
+        if (!region) {
+            pack_afresh();
+            region = page_.add(*picture);
+        }
+        if (region) {
+            out.picture = *region;
+            out.width = picture->w;
+            out.height = picture->h;
+            out.kept = std::move(picture);
+            return;
+        }
+    }
+    give_own(*picture, out);
+}
+
+void TextCache::give_own(SDL_Surface& picture, LabelTexture& out) {
+    out.kept.reset();
+    out.picture = {};
+    out.own = SDL_CreateTextureFromSurface(renderer_, &picture);
+    if (!out.own) return;
+    SDL_SetTextureBlendMode(out.own, SDL_BLENDMODE_BLEND);
+    out.picture = TextureRegion{out.own};
+    out.width = picture.w;
+    out.height = picture.h;
+}
+
+void TextCache::pack_afresh() {
+    if (before_page_clear_) before_page_clear_();
+    page_.clear();
+    auto put_back = [this](LabelTexture& label) {
+        if (!label.kept) return;
+        if (std::optional<TextureRegion> region = page_.add(*label.kept)) label.picture = *region;
+        else {
+            // More labels than the page holds: this one gets a texture of its own.
+            const SurfacePtr picture = std::move(label.kept);
+            give_own(*picture, label);
+        }
+    };
+    for (auto& [text, entry] : entries_) put_back(entry.label);
+    for (auto& [key, l] : lines_) put_back(l.label);
 }
 
 }  // namespace engine::sdl

@@ -1,7 +1,10 @@
 #pragma once
-// Label textures: a Text component's runs drawn in DejaVu Sans, redrawn only when its text,
-// colour, alignment or pixel size changes; entries of destroyed components are dropped.
+// Label pictures: a Text component's runs drawn in DejaVu Sans, redrawn only when its text,
+// colour, alignment or pixel size changes; entries of destroyed components are dropped. They
+// share one texture (a label too large for it has its own), which is packed afresh when full.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,18 +13,28 @@
 #include <SDL_ttf.h>
 
 #include "engine/handle.h"
+#include "engine/sdl/font_sizes.h"
+#include "engine/sdl/label_page.h"
 #include "engine/ui.h"
 
 namespace engine::sdl {
 
+struct FreeSurface {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+
 struct LabelTexture {
-    SDL_Texture* texture = nullptr;  // null when there is nothing to draw
+    TextureRegion picture;  // its texture is null when there is nothing to draw
     int width = 0, height = 0;
+    SDL_Texture* own = nullptr;                      // a label too large for the shared page
+    std::unique_ptr<SDL_Surface, FreeSurface> kept;  // one in the page, to pack it again
 };
 
 class TextCache {
 public:
-    explicit TextCache(SDL_Renderer* renderer);
+    // `before_page_clear` runs when the shared page is full and about to be packed afresh:
+    // whatever was collected for drawing from it must be drawn first.
+    TextCache(SDL_Renderer* renderer, std::function<void()> before_page_clear);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -48,10 +61,16 @@ private:
     };
 
     void draw(const std::vector<TextRun>& runs, Color color, TextAlign align, int pixel_size, LabelTexture& out);
+    void place(std::unique_ptr<SDL_Surface, FreeSurface> picture, LabelTexture& out);
+    // Empties the page and puts back every label kept in it.
+    void pack_afresh();
+    void give_own(SDL_Surface& picture, LabelTexture& out);
+    static void release(const LabelTexture& label);  // before it is dropped or made again
 
     SDL_Renderer* renderer_;
-    TTF_Font* font_ = nullptr;
-    bool font_failed_ = false;
+    std::function<void()> before_page_clear_;
+    FontSizes fonts_;
+    LabelPage page_;
     std::unordered_map<const Text*, Entry> entries_;
     std::unordered_map<std::string, Line> lines_;  // by pixel size, colour and text
 };

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include <SDL_image.h>
 
 #include "engine/log.h"
+#include "engine/picture_cover.h"
 #include "engine/raster_size.h"
 
 namespace engine::sdl {
@@ -18,12 +20,30 @@ constexpr std::uint64_t kKeepLargeFrames = 120;
 constexpr int kPageSize = 1024;
 constexpr int kMaxPages = 8;
 constexpr std::uint64_t kClearEvery = 600;  // frames at least between two clears of the atlas
+// Pixels on a side of the cells a large picture's clear parts are cut away in.
+constexpr int kCoverCell = 16;
 
 bool ends_with_svg(const std::string& file) {
     if (file.size() < 4) return false;
     std::string tail = file.substr(file.size() - 4);
     std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
     return tail == ".svg";
+}
+
+PictureCover cover_of(SDL_Surface* picture) {
+    using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    // Rasters come with alpha in the top byte already (ARGB from the disk cache, ABGR from the
+    // SVG loader): only another layout is copied into that one first.
+    const SDL_PixelFormat& f = *picture->format;
+    const bool alpha_on_top = f.BytesPerPixel == 4 && f.Amask == 0xff000000u && picture->pitch % 4 == 0;
+    SurfacePtr copy(alpha_on_top ? nullptr : SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0),
+                    &SDL_FreeSurface);
+    SDL_Surface* argb = alpha_on_top ? picture : copy.get();
+    if (!argb || SDL_LockSurface(argb) != 0) return {};
+    PictureCover cover =
+        picture_cover(static_cast<const std::uint32_t*>(argb->pixels), argb->pitch / 4, argb->w, argb->h, kCoverCell);
+    SDL_UnlockSurface(argb);
+    return cover;
 }
 
 }  // namespace
@@ -49,7 +69,9 @@ TextureRegion TextureCache::get(Sprite sprite, Vec2 pixels) {
     if (!raster) raster = rasterize(source, width, sprite->file);
     if (!raster) return atlas_.magenta();
     raster->last_used = frame_;
-    return raster->region;
+    TextureRegion region = raster->region;
+    region.pieces = raster->pieces;
+    return region;
 }
 
 bool TextureCache::ready(Sprite sprite, Vec2 pixels) {
@@ -171,9 +193,16 @@ TextureCache::Raster* TextureCache::adopt(Source& source, int width, const std::
         return nullptr;
     }
     source.aspect = static_cast<float>(picture->w) / static_cast<float>(picture->h);
+    Raster raster{region, own, frame_, {}};
+    // Only a texture of its own is large enough to be worth it.
+    if (own) {
+        PictureCover cover = cover_of(picture);
+        raster.region.cut = !cover.whole;
+        raster.pieces = std::move(cover.pieces);
+    }
     SDL_FreeSurface(picture);
     source.widths.push_back(width);
-    source.rasters.push_back({region, own, frame_});
+    source.rasters.push_back(std::move(raster));
     return &source.rasters.back();
 }
 

@@ -50,8 +50,9 @@ public:
 private:
     struct Raster {
         TextureRegion region;
-        SDL_Texture* own;         // a texture of its own when too large for the atlas, else null
-        std::uint64_t last_used;  // frame number
+        SDL_Texture* own;            // a texture of its own when too large for the atlas, else null
+        std::uint64_t last_used;     // frame number
+        std::vector<UvRect> pieces;  // of a large, mostly clear picture: the parts to draw
     };
     struct Source {
         std::string bytes;       // the file, only while a raster is made of it

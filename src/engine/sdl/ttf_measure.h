@@ -4,9 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/sdl/font_sizes.h"
 #include "engine/text_layout.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine::sdl {
 
@@ -21,8 +20,8 @@ public:
     Vec2 size(const std::vector<TextRun>& runs, int pixel_size) override;
 
 private:
-    explicit TtfMeasure(TTF_Font* font) : font_(font) {}
-    TTF_Font* font_;
+    TtfMeasure() = default;
+    std::unique_ptr<FontSizes> fonts_ = std::make_unique<FontSizes>();
 };
 
 }  // namespace engine::sdl

@@ -6,14 +6,30 @@
 
 namespace engine::sdl {
 
-void Painter::draw_ui(const std::vector<Object*>& tree) {
+namespace {
+
+template <class F>
+void each_shown(const std::vector<Object*>& tree, F&& f) {
     for (const Object* o : tree) {
         const UiRect* place = o->get<UiRect>();
-        if (!place || !o->active()) continue;
-        const Rect rect = place->screen_rect();
-        if (const Image* image = o->get<Image>()) draw_image(*image, rect);
-        if (const Text* text = o->get<Text>()) draw_text(*text, rect, place->ui_scale());
+        if (place && o->active()) f(*o, *place);
     }
+}
+
+}  // namespace
+
+void Painter::make_labels(const std::vector<Object*>& tree) {
+    each_shown(tree, [this](const Object& o, const UiRect& place) {
+        if (const Text* text = o.get<Text>()) label_of(*text, place.screen_rect(), place.ui_scale());
+    });
+}
+
+void Painter::draw_ui(const std::vector<Object*>& tree) {
+    each_shown(tree, [this](const Object& o, const UiRect& place) {
+        const Rect rect = place.screen_rect();
+        if (const Image* image = o.get<Image>()) draw_image(*image, rect);
+        if (const Text* text = o.get<Text>()) draw_text(*text, rect, place.ui_scale());
+    });
 }
 
 void Painter::draw_image(const Image& image, const Rect& rect) {
@@ -24,13 +40,19 @@ void Painter::draw_image(const Image& image, const Rect& rect) {
     batch_.add(picture, rect_corners(cut.dst), to_sdl(image.color), cut.u0, cut.v0, cut.u1, cut.v1);
 }
 
-void Painter::draw_text(const Text& text, const Rect& rect, float ui_scale) {
+const LabelTexture* Painter::label_of(const Text& text, const Rect& rect, float ui_scale, FittedText* fitted) {
     const FittedText fit = fit_text(text, rect, ui_scale, text.object().scene().text_measure());
-    if (fit.pixel_size < 1) return;
-    const LabelTexture& label = texts_.get(text, fit.pixel_size);
-    if (!label.texture) return;
+    if (fitted) *fitted = fit;
+    return fit.pixel_size < 1 ? nullptr : &texts_.get(text, fit.pixel_size);
+}
+
+void Painter::draw_text(const Text& text, const Rect& rect, float ui_scale) {
+    FittedText fit;
+    const LabelTexture* made = label_of(text, rect, ui_scale, &fit);
+    if (!made || !made->picture.texture) return;
+    const LabelTexture& label = *made;
     const Rect dst{fit.rect.x, fit.rect.y, static_cast<float>(label.width), static_cast<float>(label.height)};
-    batch_.add(TextureRegion{label.texture}, rect_corners(dst), SDL_Color{255, 255, 255, text.color.a});
+    batch_.add(label.picture, rect_corners(dst), SDL_Color{255, 255, 255, text.color.a});
 }
 
 }  // namespace engine::sdl
