@@ -3,7 +3,6 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/handle.h"

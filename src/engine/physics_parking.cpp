@@ -7,7 +7,6 @@
 // parked, its box moved along, as long as nothing that moves is near its new place: Box2D is
 // not told of its moves at all.
 #include <algorithm>
-#include <cmath>
 
 #include "engine/object.h"
 #include "engine/physics_impl.h"
