@@ -1,6 +1,5 @@
 #include "content/sounds.h"
 
-#include <cstdio>
 #include <future>
 
 #include "engine/audio/sound_bank.h"
