@@ -1,7 +1,8 @@
 // A flight frame with 300 (and 1,200) live obstacles, against the physics step of the same frame
 // alone.
-// The hero hovers high in the sky at a steady speed, so the spawner keeps adding a few and the
-// far ones leave; the obstacles move, mirror and turn their wheels as in play.
+// The hero is thrown high into the sky at a steady speed, but its flight soon ends (before the
+// hundredth timed frame it rests, 166 units on): the crowd, kept at its size, stands around a
+// hero at rest, while the obstacles move, mirror and turn their wheels as in play.
 // The physics step pays for handing the obstacles' moves to Box2D, and it does so in the first
 // step after they moved. So each frame is followed by one timed step (the full cost of this
 // frame's physics) and a second timed step with nothing moved (the cost of the frame's own step,
