@@ -1,13 +1,12 @@
 // The game executable: a window for play, or --headless for tests and simulation.
-#include <chrono>
 #include <cstdio>
 
 #include "engine/log.h"
 #include "engine/sdl/mixer_player.h"
 #include "engine/sdl/sdl_backend.h"
-#include "engine/sdl/ttf_measure.h"
 #include "options.h"
 #include "runner.h"
+#include "scene_setup.h"
 #include "stop_signals.h"
 
 namespace {
@@ -44,16 +43,8 @@ int main(int argc, char** argv) {
     // After the mixer: starting SDL's audio puts in handlers that only a window's events report.
     if (options.headless) catch_stop_signals();
     engine::Scene scene;
-    scene.random().reseed(
-        options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
-    scene.set_screen_size({static_cast<float>(options.width), static_cast<float>(options.height)});
-
-    // Headless runs too: the state's layout reports the text as the window would draw it.
-    scene.set_text_measure(engine::sdl::TtfMeasure::open());
-
     engine::SpriteLibrary sprites;
-    if (!sprites.load_manifest(options.assets, "sprites.json"))
-        return fail("the sprites of " + options.assets + " cannot be loaded (the log says why)", 1);
+    if (!set_up_scene(options, scene, sprites, error)) return fail(error, 1);
 
     std::unique_ptr<engine::sdl::SdlBackend> window;
     if (!options.headless) {

@@ -3,7 +3,6 @@
 // the data folder from IndexedDB before main runs and writes it back after each change.
 // Under node the same build runs --headless to the end, for comparing traces with the native one.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,9 +12,9 @@
 #include "../flight/options.h"
 #include "../flight/run_files.h"
 #include "../flight/runner.h"
+#include "../flight/scene_setup.h"
 #include "engine/sdl/mixer_player.h"
 #include "engine/sdl/sdl_backend.h"
-#include "engine/sdl/ttf_measure.h"
 #include "engine/web/page.h"
 
 namespace {
@@ -116,12 +115,7 @@ int main(int argc, char** argv) {
     if (!open_run_files(options, game->files, error)) return fail(error);
 
     game->player = std::make_unique<engine::sdl::MixerPlayer>(!options.headless && !options.mute);
-    game->scene.random().reseed(
-        options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
-    game->scene.set_screen_size({static_cast<float>(options.width), static_cast<float>(options.height)});
-    // As on the desktop: the state's layout reports the text as the window draws it.
-    game->scene.set_text_measure(engine::sdl::TtfMeasure::open());
-    game->sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
+    if (!set_up_scene(options, game->scene, game->sprites, error)) return fail(error, 1);
     if (!options.headless) {
         // Rasters are not kept: IndexedDB holds the player's files only.
         game->window = std::make_unique<engine::sdl::SdlBackend>(
