@@ -4,8 +4,7 @@
 
 #include "engine/sdl/ttf_measure.h"
 
-bool set_up_scene(const RunOptions& options, engine::Scene& scene, engine::SpriteLibrary& sprites,
-                  std::string& error) {
+bool set_up_scene(const RunOptions& options, engine::Scene& scene, engine::SpriteLibrary& sprites, std::string& error) {
     scene.random().reseed(
         options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     scene.set_screen_size({static_cast<float>(options.width), static_cast<float>(options.height)});
