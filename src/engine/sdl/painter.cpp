@@ -25,6 +25,7 @@ void Painter::paint(const Scene& scene) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const Vec2 screen{static_cast<float>(w), static_cast<float>(h)};
+    batch_.set_screen(screen);
     const Camera* camera = scene.main_camera();
     const Color bg = camera ? camera->background : Color{0, 0, 0, 255};
     const std::vector<Object*> tree = scene.all_objects();

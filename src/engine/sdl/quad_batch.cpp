@@ -36,6 +36,8 @@ void QuadBatch::add_whole(const TextureRegion& picture, const Quad& screen, SDL_
     for (const Vec2& p : screen)
         box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
     box = {box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1};
+    if (!box.meets(screen_)) return;
+    ++quads_;
     Run& run = run_for(picture.texture, box);
     const int base = static_cast<int>(run.vertices.size());
     const float du = picture.u1 - picture.u0, dv = picture.v1 - picture.v0;
@@ -77,6 +79,7 @@ void QuadBatch::flush() {
         run.boxes.clear();
     }
     used_ = 0;
+    quads_ = 0;
 }
 
 }  // namespace engine::sdl

@@ -2,6 +2,9 @@
 // Collects quads that share a texture (or none) and hands them to SDL in one geometry call each.
 // A software renderer pays dearly for each change of texture, so a quad joins an earlier run of
 // its texture when nothing drawn since then overlaps it: the picture is the same, in fewer runs.
+// A quad wholly off the screen is dropped: the driver would still set up its triangles (a cut
+// field of stars is mostly cells beside the screen).
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -29,12 +32,17 @@ class QuadBatch {
 public:
     explicit QuadBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+    // The screen in pixels; quads outside it are not drawn.
+    void set_screen(Vec2 size) { screen_ = {0, 0, size.x, size.y}; }
+
     // A quad in screen pixels (corners in image order) showing the part u0..u1, v0..v1 of the
     // picture (0..1 within it), modulated by `color`.
     void add(const TextureRegion& picture, const Quad& screen, SDL_Color color, float u0 = 0, float v0 = 0,
              float u1 = 1, float v1 = 1);
     // Draws what is collected; call before anything else draws.
     void flush();
+    // Quads collected since the last flush (those off the screen not counted).
+    std::size_t quads() const { return quads_; }
 
 private:
     struct Box {
@@ -55,7 +63,10 @@ private:
     Run& run_for(SDL_Texture* texture, const Box& box);
 
     SDL_Renderer* renderer_;
+    static constexpr float kFar = std::numeric_limits<float>::infinity();
+    Box screen_{-kFar, -kFar, kFar, kFar};  // until it is told the screen, all of it is drawn
     std::vector<Run> runs_;
+    std::size_t quads_ = 0;
     std::size_t used_ = 0;  // runs of this frame; those past it keep their memory for the next
 };
 

@@ -27,9 +27,10 @@ std::vector<std::uint32_t> stars() {
     return p;
 }
 
-// Draws the picture on a grey target, whole or in its pieces, over `screen`.
-SurfacePtr draw(const std::vector<std::uint32_t>& pixels, const engine::PictureCover* cover,
-                const engine::Quad& screen) {
+// Draws the picture on a grey target, whole or in its pieces, over `screen`; `told` gives the
+// batch the target's size, and `quads` reads how many quads it kept.
+SurfacePtr draw(const std::vector<std::uint32_t>& pixels, const engine::PictureCover* cover, const engine::Quad& screen,
+                bool told = false, std::size_t* quads = nullptr) {
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
     SDL_SetRenderDrawColor(renderer, 90, 90, 90, 255);
@@ -45,7 +46,9 @@ SurfacePtr draw(const std::vector<std::uint32_t>& pixels, const engine::PictureC
     }
     {
         engine::sdl::QuadBatch batch(renderer);
+        if (told) batch.set_screen({static_cast<float>(target->w), static_cast<float>(target->h)});
         batch.add(region, screen, SDL_Color{255, 255, 255, 255});
+        if (quads) *quads = batch.quads();
         batch.flush();
     }
     SDL_DestroyTexture(texture);
@@ -122,6 +125,23 @@ TEST(QuadBatch, APictureCutIntoItsPiecesLooksAsWhenDrawnWhole) {
         EXPECT_EQ(strays(*a, *b), 0) << k.name;
         EXPECT_EQ(strays(*b, *a), 0) << k.name;
     }
+}
+
+TEST(QuadBatch, PiecesBesideTheScreenAreDroppedAndWhatShowsStays) {
+    const std::vector<std::uint32_t> pixels = stars();
+    const engine::PictureCover cover = engine::picture_cover(pixels.data(), kSide, kSide, kSide, kCell);
+    // Hanging over the target's right and bottom edges (200 pixels square), enlarged.
+    const engine::Quad hanging{{{110, 90}, {302, 90}, {302, 282}, {110, 282}}};
+    std::size_t all = 0, kept = 0;
+    const SurfacePtr a = draw(pixels, &cover, hanging, false, &all);
+    const SurfacePtr b = draw(pixels, &cover, hanging, true, &kept);
+    EXPECT_GT(drawn_pixels(*a), 20);
+    EXPECT_EQ(differing_pixels(*a, *b), 0);
+    EXPECT_LT(kept, all);
+    EXPECT_GT(kept, 0u);
+    // Wholly beside it, nothing is kept.
+    draw(pixels, nullptr, {{{201, 0}, {260, 0}, {260, 50}, {201, 50}}}, true, &kept);
+    EXPECT_EQ(kept, 0u);
 }
 
 TEST(QuadBatch, RunsOfATextureGatherOnlyWhatNothingInBetweenCovers) {
