@@ -20,8 +20,10 @@ constexpr std::uint64_t kKeepLargeFrames = 120;
 constexpr int kPageSize = 1024;
 constexpr int kMaxPages = 8;
 constexpr std::uint64_t kClearEvery = 600;  // frames at least between two clears of the atlas
-// Pixels on a side of the cells a large picture's clear parts are cut away in.
-constexpr int kCoverCell = 16;
+// Pixels on a side of the cells a large picture's clear parts are cut away in. Software GL pays
+// more for the clear pixels of larger cells than for the extra pieces of smaller ones: 8 drew a
+// flight's frame fastest (16 and 32 slower; 4 no faster, with half as many pieces again).
+constexpr int kCoverCell = 8;
 
 bool ends_with_svg(const std::string& file) {
     if (file.size() < 4) return false;
