@@ -2,8 +2,11 @@
 // opens a window as the game does and, each frame, clears it and presents one texture as large as
 // the window, without pacing; its --frame-times file has the game's window format (the
 // milliseconds from the start to the first frame shown, then each frame's), so a flight's frames
-// can be set against it under the same X server.
-// usage: sdl_floor [--screen WxH] [--frames N] --frame-times FILE
+// can be set against it under the same X server. With --paced it waits for the next sixtieth of a
+// second after each frame as the game's window does where presenting does not wait for the display
+// (the wait left out of the frame times, as the game leaves it out): a frame after a sleep costs a
+// driver more than one straight after another, so this is the floor a paced game stands on.
+// usage: sdl_floor [--screen WxH] [--frames N] [--paced] --frame-times FILE
 #include <SDL.h>
 
 #include <charconv>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "../flight/frame_times.h"
+#include "engine/frame_pacer.h"
 
 namespace {
 
@@ -27,7 +31,8 @@ bool screen_size(std::string_view s, int& w, int& h) {
 }
 
 int usage(const char* why) {
-    std::fprintf(stderr, "sdl_floor: %s\nusage: sdl_floor [--screen WxH] [--frames N] --frame-times FILE\n", why);
+    std::fprintf(stderr, "sdl_floor: %s\nusage: sdl_floor [--screen WxH] [--frames N] [--paced] --frame-times FILE\n",
+                 why);
     return 2;
 }
 
@@ -36,8 +41,13 @@ int usage(const char* why) {
 int main(int argc, char** argv) {
     int width = 1280, height = 720, frames = 600;
     std::string times_file;
+    bool paced = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--paced") {
+            paced = true;
+            continue;
+        }
         if (i + 1 >= argc) return usage("an option without its value");
         const std::string_view value = argv[++i];
         if (arg == "--screen" && screen_size(value, width, height)) continue;
@@ -70,6 +80,10 @@ int main(int argc, char** argv) {
                 static_cast<Uint32>((y * 255) / height) << 8 | 0x80u;
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
 
+    const auto seconds = [] {
+        return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    };
+    engine::FramePacer pacer(1.0 / 60.0, false);
     times.first_frame_began();
     for (int f = 0; f < frames; ++f) {
         SDL_Event e;
@@ -79,6 +93,10 @@ int main(int argc, char** argv) {
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
         times.frame_shown();
+        if (!paced) continue;
+        const auto wait_start = FrameTimes::Clock::now();
+        if (const double sleep = pacer.wait(seconds()); sleep > 0) SDL_Delay(static_cast<Uint32>(sleep * 1000.0));
+        times.waited(FrameTimes::Clock::now() - wait_start);
     }
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
