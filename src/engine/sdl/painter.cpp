@@ -28,19 +28,32 @@ void Painter::paint(const Scene& scene) {
     batch_.set_screen(screen);
     const Camera* camera = scene.main_camera();
     const Color bg = camera ? camera->background : Color{0, 0, 0, 255};
-    const std::vector<Object*> tree = scene.all_objects();
-    make_labels(tree);
+    walk_tree(scene);
+    make_labels();
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
 
-    if (camera) draw_world(scene, make_view(camera->object().position().xy(), camera->half_height, screen), tree);
-    draw_ui(tree);
+    if (camera) draw_world(scene, make_view(camera->object().position().xy(), camera->half_height, screen));
+    draw_ui();
     if (const auto* advert = dynamic_cast<const ads::AdScreen*>(scene.cover()); advert && advert->showing())
         draw_advert(*advert, screen);
     batch_.flush();
     textures_.collect(kCollectMilliseconds);
     textures_.end_frame();
     texts_.sweep();
+}
+
+void Painter::walk_tree(const Scene& scene) {
+    rank_of_.clear();
+    shown_ui_.clear();
+    const std::vector<Object*> tree = scene.all_objects();
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        const Object& o = *tree[i];
+        const std::uint32_t slot = o.id().index;
+        if (slot >= rank_of_.size()) rank_of_.resize(slot + 1);
+        rank_of_[slot] = static_cast<std::uint32_t>(i);
+        if (const UiRect* place = o.get<UiRect>(); place && o.active()) shown_ui_.push_back({&o, place});
+    }
 }
 
 void Painter::prewarm(const Scene& scene) {

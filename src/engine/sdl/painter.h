@@ -43,19 +43,26 @@ private:
         const Line* line;
     };
 
+    struct ShownUi {
+        const Object* object;
+        const UiRect* place;
+    };
+
+    // One walk of the scene in tree order: each object's rank, and the UI that shows.
+    void walk_tree(const Scene& scene);
     // world_draw.cpp
-    void draw_world(const Scene& scene, const View& view, const std::vector<Object*>& tree);
+    void draw_world(const Scene& scene, const View& view);
     // The sprites and lines on screen, far to near: what is off it is left out before sorting.
-    void collect_world(const Scene& scene, const View& view, const std::vector<Object*>& tree);
+    void collect_world(const Scene& scene, const View& view);
     // Off screen, but about to come into view: its picture is asked for ahead.
     void look_ahead(const SpriteRenderer& r, const Quad& screen, Vec2 pixels, const View& view);
     void draw_sprite(const WorldItem& item);
     // ui_draw.cpp
     // Has the labels on screen made before anything is drawn, so that putting a changed one in
     // the labels' shared texture never waits for draws of this frame that read that texture.
-    void make_labels(const std::vector<Object*>& tree);
+    void make_labels();
     const LabelTexture* label_of(const Text& text, const Rect& rect, float ui_scale, FittedText* fitted = nullptr);
-    void draw_ui(const std::vector<Object*>& tree);
+    void draw_ui();
     void draw_image(const Image& image, const Rect& rect);
     void draw_text(const Text& text, const Rect& rect, float ui_scale);
     // ad_draw.cpp
@@ -70,6 +77,7 @@ private:
     QuadBatch batch_;
     std::vector<WorldItem> items_;        // kept between frames to save allocations
     std::vector<std::uint32_t> rank_of_;  // by object slot index
+    std::vector<ShownUi> shown_ui_;       // active objects with a UiRect, in tree order
 };
 
 }  // namespace engine::sdl

@@ -6,30 +6,17 @@
 
 namespace engine::sdl {
 
-namespace {
+void Painter::make_labels() {
+    for (const auto& [o, place] : shown_ui_)
+        if (const Text* text = o->get<Text>()) label_of(*text, place->screen_rect(), place->ui_scale());
+}
 
-template <class F>
-void each_shown(const std::vector<Object*>& tree, F&& f) {
-    for (const Object* o : tree) {
-        const UiRect* place = o->get<UiRect>();
-        if (place && o->active()) f(*o, *place);
+void Painter::draw_ui() {
+    for (const auto& [o, place] : shown_ui_) {
+        const Rect rect = place->screen_rect();
+        if (const Image* image = o->get<Image>()) draw_image(*image, rect);
+        if (const Text* text = o->get<Text>()) draw_text(*text, rect, place->ui_scale());
     }
-}
-
-}  // namespace
-
-void Painter::make_labels(const std::vector<Object*>& tree) {
-    each_shown(tree, [this](const Object& o, const UiRect& place) {
-        if (const Text* text = o.get<Text>()) label_of(*text, place.screen_rect(), place.ui_scale());
-    });
-}
-
-void Painter::draw_ui(const std::vector<Object*>& tree) {
-    each_shown(tree, [this](const Object& o, const UiRect& place) {
-        const Rect rect = place.screen_rect();
-        if (const Image* image = o.get<Image>()) draw_image(*image, rect);
-        if (const Text* text = o.get<Text>()) draw_text(*text, rect, place.ui_scale());
-    });
 }
 
 void Painter::draw_image(const Image& image, const Rect& rect) {

@@ -13,21 +13,15 @@ constexpr std::uint8_t kFaintAlpha = 128;
 
 }  // namespace
 
-void Painter::draw_world(const Scene& scene, const View& view, const std::vector<Object*>& tree) {
-    collect_world(scene, view, tree);
+void Painter::draw_world(const Scene& scene, const View& view) {
+    collect_world(scene, view);
     for (const WorldItem& item : items_) {
         if (item.sprite) draw_sprite(item);
         else batch_.add(textures_.white(), item.screen, to_sdl(item.line->color));
     }
 }
 
-void Painter::collect_world(const Scene& scene, const View& view, const std::vector<Object*>& tree) {
-    rank_of_.clear();
-    for (std::size_t i = 0; i < tree.size(); ++i) {
-        const std::uint32_t slot = tree[i]->id().index;
-        if (slot >= rank_of_.size()) rank_of_.resize(slot + 1);
-        rank_of_[slot] = static_cast<std::uint32_t>(i);
-    }
+void Painter::collect_world(const Scene& scene, const View& view) {
     items_.clear();
     for (const SpriteRenderer* r : scene.each<SpriteRenderer>()) {
         const Object& o = r->object();
