@@ -99,6 +99,9 @@ void TextCache::draw(const std::vector<TextRun>& runs, Color color, TextAlign al
     if (pieces.empty()) return;
     const int width = *std::max_element(line_widths.begin(), line_widths.end());
     const int height = static_cast<int>(lines.size() - 1) * line_skip + TTF_FontHeight(font);
+    // A label of one run (the numbers that change each frame) is its run's picture as it is.
+    if (pieces.size() == 1 && pieces[0].surface->w == width && pieces[0].surface->h == height)
+        return place(std::move(pieces[0].surface), out);
     SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!canvas) return;
     for (Piece& p : pieces) {
