@@ -2,12 +2,9 @@
 
 #include <memory>
 
+#include "engine/sdl/surface_ptr.h"
+
 namespace engine::sdl {
-namespace {
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-}  // namespace
 
 Atlas::Atlas(SDL_Renderer* renderer, int page_size, int max_pages)
     : renderer_(renderer), page_size_(page_size), max_pages_(max_pages) {
@@ -22,8 +19,8 @@ bool Atlas::fits(int w, int h) const { return w + 2 * kBorder <= page_size_ / 2 
 
 TextureRegion Atlas::add(SDL_Surface* picture) {
     const int w = picture->w, h = picture->h;
-    SurfacePtr padded(SDL_CreateRGBSurfaceWithFormat(0, w + 2 * kBorder, h + 2 * kBorder, 32, SDL_PIXELFORMAT_ARGB8888),
-                      &SDL_FreeSurface);
+    SurfacePtr padded(
+        SDL_CreateRGBSurfaceWithFormat(0, w + 2 * kBorder, h + 2 * kBorder, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!padded) return {};
     SDL_Rect inner{kBorder, kBorder, w, h};
     SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
@@ -53,7 +50,7 @@ TextureRegion Atlas::upload(Page& page, PagePlace at, const SDL_Surface& padded,
 
 TextureRegion Atlas::add_solid(Uint32 argb) {
     constexpr int kSide = 4;
-    SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+    SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!block) return {};
     SDL_FillRect(block.get(), nullptr, argb);
     // Its extruded border is the same colour, so filtering anywhere in it gives that colour.

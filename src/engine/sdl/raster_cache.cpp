@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include "engine/log.h"
+#include "engine/sdl/surface_ptr.h"
 
 namespace engine::sdl {
 namespace {
@@ -35,8 +36,6 @@ void mark_used(const std::string& path) {
     std::error_code ec;
     fs::last_write_time(path, fs::file_time_type::clock::now(), ec);
 }
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 }  // namespace
 
@@ -78,8 +77,7 @@ SDL_Surface* RasterCache::load(std::uint64_t picture_hash, int width) const {
     in.read(reinterpret_cast<char*>(packed.data()), static_cast<std::streamsize>(packed.size()));
     if (!in) return damaged();
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(h.width), static_cast<int>(h.height), 32,
-                                                SDL_PIXELFORMAT_ARGB8888),
-                 &SDL_FreeSurface);
+                                                SDL_PIXELFORMAT_ARGB8888));
     if (!s) return nullptr;
     // Rows are stored without the surface's padding: unpacked whole, then laid out.
     const std::size_t row = std::size_t{h.width} * 4;
@@ -97,7 +95,7 @@ SDL_Surface* RasterCache::load(std::uint64_t picture_hash, int width) const {
 
 void RasterCache::store(std::uint64_t picture_hash, int width, SDL_Surface* raster) const {
     if (folder_.empty() || !raster) return;
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb) return;
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);

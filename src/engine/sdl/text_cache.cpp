@@ -10,12 +10,6 @@
 #include "engine/text_layout.h"
 
 namespace engine::sdl {
-namespace {
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
-
-}  // namespace
-
 TextCache::TextCache(SDL_Renderer* renderer, std::function<void()> before_page_clear)
     : renderer_(renderer), before_page_clear_(std::move(before_page_clear)), page_(renderer) {}
 
@@ -115,7 +109,7 @@ void TextCache::draw(const std::vector<TextRun>& runs, Color color, TextAlign al
     place(std::move(canvas), out);
 }
 
-void TextCache::place(std::unique_ptr<SDL_Surface, FreeSurface> picture, LabelTexture& out) {
+void TextCache::place(SurfacePtr picture, LabelTexture& out) {
     if (LabelPage::fits(picture->w, picture->h)) {
         std::optional<TextureRegion> region = page_.add(*picture);
         if (!region) {

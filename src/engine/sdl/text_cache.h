@@ -15,19 +15,16 @@
 #include "engine/handle.h"
 #include "engine/sdl/font_sizes.h"
 #include "engine/sdl/label_page.h"
+#include "engine/sdl/surface_ptr.h"
 #include "engine/ui.h"
 
 namespace engine::sdl {
 
-struct FreeSurface {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-
 struct LabelTexture {
     TextureRegion picture;  // its texture is null when there is nothing to draw
     int width = 0, height = 0;
-    SDL_Texture* own = nullptr;                      // a label too large for the shared page
-    std::unique_ptr<SDL_Surface, FreeSurface> kept;  // one in the page, to pack it again
+    SDL_Texture* own = nullptr;  // a label too large for the shared page
+    SurfacePtr kept;             // one in the page, to pack it again
 };
 
 class TextCache {
@@ -61,7 +58,7 @@ private:
     };
 
     void draw(const std::vector<TextRun>& runs, Color color, TextAlign align, int pixel_size, LabelTexture& out);
-    void place(std::unique_ptr<SDL_Surface, FreeSurface> picture, LabelTexture& out);
+    void place(SurfacePtr picture, LabelTexture& out);
     // Empties the page and puts back every label kept in it.
     void pack_afresh();
     void give_own(SDL_Surface& picture, LabelTexture& out);

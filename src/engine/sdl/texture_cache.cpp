@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/picture_cover.h"
 #include "engine/raster_size.h"
+#include "engine/sdl/surface_ptr.h"
 
 namespace engine::sdl {
 namespace {
@@ -33,13 +34,11 @@ bool ends_with_svg(const std::string& file) {
 }
 
 PictureCover cover_of(SDL_Surface* picture) {
-    using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     // Rasters come with alpha in the top byte already (ARGB from the disk cache, ABGR from the
     // SVG loader): only another layout is copied into that one first.
     const SDL_PixelFormat& f = *picture->format;
     const bool alpha_on_top = f.BytesPerPixel == 4 && f.Amask == 0xff000000u && picture->pitch % 4 == 0;
-    SurfacePtr copy(alpha_on_top ? nullptr : SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0),
-                    &SDL_FreeSurface);
+    SurfacePtr copy(alpha_on_top ? nullptr : SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0));
     SDL_Surface* argb = alpha_on_top ? picture : copy.get();
     if (!argb || SDL_LockSurface(argb) != 0) return {};
     PictureCover cover =
