@@ -1,6 +1,7 @@
 #include "content/sounds.h"
 
 #include <future>
+#include <memory>
 
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/sound_data.h"
@@ -10,24 +11,37 @@
 namespace content {
 namespace {
 
-// Rendering the sounds takes longer than the whole first frame of a window, so it can be kept off
-// its path: on a thread of its own where there are threads (taken over at the second frame,
-// waiting for the rest if need be, so every run is alike), otherwise rendered in the second
-// frame. The title's music starts then.
+// Rendering the sounds takes longer than the whole first frame of a window, so it is kept off its
+// path. Where there are threads it runs on one of its own, and the player takes the sounds at the
+// second frame (waiting for the rest if need be, so every run is alike). Without threads (the web)
+// it is done a few milliseconds a frame from the second frame on, so that no frame stops for it
+// (all at once it is most of a billion instructions: a long stop on a phone). The title's music
+// starts when they are in.
+constexpr double kRenderSecondsAFrame = 0.006;
+
 class sound_loading : public engine::ComponentOf<sound_loading> {
 public:
     sound_loading(std::future<engine::audio::RenderedSounds> rendering, engine::audio::SoundPlayer& player, ff& c)
         : rendering_(std::move(rendering)), player_(player), c_(c) {}
+    sound_loading(std::shared_ptr<engine::audio::SoundRendering> pieces, engine::audio::SoundPlayer& player, ff& c)
+        : pieces_(std::move(pieces)), player_(player), c_(c) {}
 
     void update() override {
         if (taken_ || scene().time().frame == 0) return;
+        if (pieces_) {
+            if (!pieces_->advance(kRenderSecondsAFrame)) return;
+            player_.load(pieces_->take());
+        } else {
+            player_.load(rendering_.get());
+        }
         taken_ = true;
-        player_.load(rendering_.get());
         c_.sound.player_loaded();
     }
 
 private:
-    std::shared_future<engine::audio::RenderedSounds> rendering_;  // components are copyable
+    // One of the two. Components are copyable, hence the shared ones.
+    std::shared_future<engine::audio::RenderedSounds> rendering_;
+    std::shared_ptr<engine::audio::SoundRendering> pieces_;
     engine::audio::SoundPlayer& player_;
     ff& c_;
     bool taken_ = false;
@@ -50,8 +64,12 @@ void load_sounds(engine::Scene& scene, ff& c, const std::string& path, engine::a
         c.sound.player_loaded();
         return;
     }
-    constexpr auto launch = engine::platform::kThreads ? std::launch::async : std::launch::deferred;
-    auto rendering = std::async(launch, [data = std::move(data)] { return engine::audio::render_all(data); });
+    if (!engine::platform::kThreads) {
+        c.object().add<sound_loading>(std::make_shared<engine::audio::SoundRendering>(std::move(data)), *player, c);
+        return;
+    }
+    auto rendering =
+        std::async(std::launch::async, [data = std::move(data)] { return engine::audio::render_all(data); });
     c.object().add<sound_loading>(std::move(rendering), *player, c);
 }
 

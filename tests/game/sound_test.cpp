@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/audio/sound_bank.h"
 #include "engine/audio/sound_data.h"
 #include "game/core/ff_state.h"
 #include "game/core/scene_check.h"
@@ -199,6 +200,28 @@ TEST_F(Sound, AWindowsFirstFrameDoesNotWaitForTheSoundsAndTheTitlesMusicStartsWh
     frames(1);
     EXPECT_EQ(recorder.sounds_loaded, sfx::all.size());
     EXPECT_EQ(recorder.music, tune::menu);
+}
+
+TEST(SoundRendering, MadeAPieceAtATimeTheGamesSoundsAreTheVerySamplesOfAllAtOnce) {
+    std::vector<std::string> problems;
+    const engine::audio::SoundData data =
+        engine::audio::load_sound_data(std::string(FLIGHT_ASSET_DIR) + "/sounds.json", problems);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    ASSERT_FALSE(data.music.empty());
+    const engine::audio::RenderedSounds whole = engine::audio::render_all(data);
+
+    engine::audio::SoundRendering pieces(data);
+    std::size_t calls = 1;
+    while (!pieces.advance(0)) ++calls;                             // no time at all: one piece a call
+    EXPECT_GT(calls, data.sounds.size() + 10 * data.music.size());  // the loops too came a note at a time
+    const engine::audio::RenderedSounds made = pieces.take();
+    ASSERT_EQ(made.sounds.size(), whole.sounds.size());
+    ASSERT_EQ(made.music.size(), whole.music.size());
+    for (const auto& [name, pcm] : whole.sounds) EXPECT_EQ(made.sounds.at(name).samples, pcm.samples) << name;
+    for (const auto& [name, pcm] : whole.music) {
+        EXPECT_EQ(made.music.at(name).rate, pcm.rate) << name;
+        EXPECT_EQ(made.music.at(name).samples, pcm.samples) << name;
+    }
 }
 
 TEST_F(Sound, TurningSoundOffSilencesEverythingAtOnceAndMusicOffStopsTheLoop) {

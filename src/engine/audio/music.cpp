@@ -84,36 +84,50 @@ std::optional<std::vector<Step>> parse_pattern(std::string_view pattern, std::st
 }
 
 Pcm render_music(const MusicDesc& music, const std::map<std::string, SoundDesc>& voices, int rate) {
-    Pcm pcm;
-    pcm.rate = rate;
-    std::size_t steps = 0;
-    for (const Track& t : music.tracks) steps = std::max(steps, t.steps.size());
-    const float step = music.step_seconds();
-    const auto samples_per_step = static_cast<double>(step) * rate;
-    const auto total = static_cast<std::size_t>(std::llround(samples_per_step * static_cast<double>(steps)));
-    if (total == 0) return pcm;
-    pcm.samples.assign(total, 0.0f);
-    unsigned seed = 1;
-    for (const Track& track : music.tracks) {
-        auto voice = voices.find(track.instrument);
-        if (voice == voices.end() || track.steps.empty()) continue;
-        for (std::size_t s = 0; s < steps; ++s) {
+    MusicRendering rendering(music, voices, rate);
+    while (rendering.step()) {}
+    return rendering.take();
+}
+
+MusicRendering::MusicRendering(const MusicDesc& music, const std::map<std::string, SoundDesc>& voices, int rate)
+    : music_(music), voices_(voices) {
+    pcm_.rate = rate;
+    for (const Track& t : music.tracks) steps_ = std::max(steps_, t.steps.size());
+    samples_per_step_ = static_cast<double>(music.step_seconds()) * rate;
+    const auto total = static_cast<std::size_t>(std::llround(samples_per_step_ * static_cast<double>(steps_)));
+    done_ = total == 0;
+    if (!done_) pcm_.samples.assign(total, 0.0f);
+}
+
+bool MusicRendering::step() {
+    if (done_) return false;
+    const float step = music_.step_seconds();
+    for (; track_ < music_.tracks.size(); ++track_, step_ = 0) {
+        const Track& track = music_.tracks[track_];
+        auto voice = voices_.find(track.instrument);
+        if (voice == voices_.end() || track.steps.empty()) continue;
+        while (step_ < steps_) {
+            const std::size_t s = step_++;
             const Step& here = track.steps[s % track.steps.size()];
-            const auto at = static_cast<std::size_t>(std::llround(samples_per_step * static_cast<double>(s)));
+            const auto at = static_cast<std::size_t>(std::llround(samples_per_step_ * static_cast<double>(s)));
             if (here.kind == Step::Kind::hit) {
-                mix_wrapped(voice->second, rate, seed++, pcm.samples, at, track.gain * music.gain);
-            } else if (here.kind == Step::Kind::note) {
+                mix_wrapped(voice->second, pcm_.rate, seed_++, pcm_.samples, at, track.gain * music_.gain);
+                return true;
+            }
+            if (here.kind == Step::Kind::note) {
                 std::size_t held = 1;
-                while (held < track.steps.size() && s + held < steps &&
+                while (held < track.steps.size() && s + held < steps_ &&
                        track.steps[(s + held) % track.steps.size()].kind == Step::Kind::hold)
                     ++held;
-                mix_wrapped(at_note(voice->second, here.freq, step * static_cast<float>(held)), rate, seed++,
-                            pcm.samples, at, track.gain * music.gain);
+                mix_wrapped(at_note(voice->second, here.freq, step * static_cast<float>(held)), pcm_.rate, seed_++,
+                            pcm_.samples, at, track.gain * music_.gain);
+                return true;
             }
         }
     }
-    limit_peak(pcm.samples);
-    return pcm;
+    limit_peak(pcm_.samples);
+    done_ = true;
+    return false;
 }
 
 }  // namespace engine::audio

@@ -44,4 +44,25 @@ std::optional<std::vector<Step>> parse_pattern(std::string_view pattern, std::st
 // missing stays silent (the sound data's check reports it).
 Pcm render_music(const MusicDesc& music, const std::map<std::string, SoundDesc>& voices, int rate);
 
+// The same loop made a note at a time, so that a program without threads can spread the work over
+// frames. `music` and `voices` must outlive it.
+class MusicRendering {
+public:
+    MusicRendering(const MusicDesc& music, const std::map<std::string, SoundDesc>& voices, int rate);
+    // Mixes in the next note or hit; false once the loop is complete.
+    bool step();
+    // The loop, once step() has returned false.
+    Pcm take() { return std::move(pcm_); }
+
+private:
+    const MusicDesc& music_;
+    const std::map<std::string, SoundDesc>& voices_;
+    Pcm pcm_;
+    std::size_t steps_ = 0;  // of the longest track
+    double samples_per_step_ = 0;
+    std::size_t track_ = 0, step_ = 0;  // the next step to look at
+    unsigned seed_ = 1;
+    bool done_ = false;
+};
+
 }  // namespace engine::audio

@@ -1,8 +1,10 @@
 #pragma once
 // Everything the sound data describes, rendered once into samples: sounds and music loops by name.
 #include <map>
+#include <optional>
 #include <string>
 
+#include "engine/audio/music.h"
 #include "engine/audio/pcm.h"
 #include "engine/audio/sound_data.h"
 
@@ -14,5 +16,29 @@ struct RenderedSounds {
 };
 
 RenderedSounds render_all(const SoundData& data);
+
+// The same samples made a piece at a time (a sound, or a note of a loop), so that a program
+// without threads can spread the work over frames instead of stopping in one.
+class SoundRendering {
+public:
+    explicit SoundRendering(SoundData data);
+    SoundRendering(const SoundRendering&) = delete;
+    SoundRendering& operator=(const SoundRendering&) = delete;
+
+    // Renders for about `seconds`, a piece at least; true once everything is rendered.
+    bool advance(double seconds);
+    // What is rendered, once advance() has returned true.
+    RenderedSounds take() { return std::move(out_); }
+
+private:
+    bool render_next();  // one piece; false when none is left
+
+    const SoundData data_;
+    const std::map<std::string, SoundDesc> voices_;
+    RenderedSounds out_;
+    std::map<std::string, SoundDesc>::const_iterator next_sound_;
+    std::map<std::string, MusicDesc>::const_iterator next_loop_;
+    std::optional<MusicRendering> loop_;  // of next_loop_, under way
+};
 
 }  // namespace engine::audio
