@@ -2,8 +2,8 @@
 """The web build in Debian's headless chromium, served by a plain static server on 127.0.0.1:
 it loads; a flight played by touch events ends in the same state as the native headless runner
 with the same seed and input; a hidden tab saves, and the save is there after a reload; a
-damaged save gives way to its backup; the browser's back button opens the pause menu; the page
-starts again offline; and screenshots at phone and desktop sizes.
+damaged save gives way to its backup; the browser's back button opens the pause menu; with sound
+on it plays on; the page starts again offline; and screenshots at phone and desktop sizes.
 
 usage: browser_check.py WEB_DIR NATIVE_FLIGHT OUT_DIR [--figures FILE.json]
 """
@@ -200,7 +200,16 @@ def main():
         check(running and browser.evaluate("flight.state().flags.paus_bool") is True,
               "the browser's back button pauses the flight")
 
-        # 6. Offline: the service worker starts the game with the server gone.
+        # 6. With sound on the page plays on: SDL's audio opens in the page without an error.
+        open_game(browser, base + f"?seed={SEED}&ads=none")
+        try:
+            browser.wait_for("flight.state().frame > 120", 20)
+            playing = True
+        except RuntimeError:
+            playing = False
+        check(playing, "with sound on, the page plays on (120 frames within 20 s)")
+
+        # 7. Offline: the service worker starts the game with the server gone.
         browser.evaluate("navigator.serviceWorker.ready.then(() => true)")
         browser.wait_for("!!navigator.serviceWorker.controller", 30)
         server.stop()
@@ -209,7 +218,7 @@ def main():
         time.sleep(1)
         check(browser.evaluate("flight.state().frame") > 0, "the game starts again with no server (offline)")
 
-        # 7. Screenshots at phone, tablet and desktop sizes.
+        # 8. Screenshots at phone, tablet and desktop sizes.
         for name, width, height, scale, mobile in SCREENS:
             open_game(browser, base + "?" + GAME, (width, height, scale, mobile))
             time.sleep(2)
