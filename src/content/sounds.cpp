@@ -1,5 +1,6 @@
 #include "content/sounds.h"
 
+#include <chrono>
 #include <future>
 #include <memory>
 
@@ -15,8 +16,9 @@ namespace {
 // path. Where there are threads it runs on one of its own, and the player takes the sounds at the
 // second frame (waiting for the rest if need be, so every run is alike). Without threads (the web)
 // it is done a few milliseconds a frame from the second frame on, so that no frame stops for it
-// (all at once it is most of a billion instructions: a long stop on a phone). The title's music
-// starts when they are in.
+// (all at once it is most of a billion instructions: a long stop on a phone), and the player
+// takes each piece as it is made (turning a loop into the mixer's own samples takes longer than
+// making it, in a browser). The title's music starts when they are all in.
 constexpr double kRenderSecondsAFrame = 0.006;
 
 class sound_loading : public engine::ComponentOf<sound_loading> {
@@ -29,8 +31,15 @@ public:
     void update() override {
         if (taken_ || scene().time().frame == 0) return;
         if (pieces_) {
-            if (!pieces_->advance(kRenderSecondsAFrame)) return;
-            player_.load(pieces_->take());
+            using Clock = std::chrono::steady_clock;
+            const auto until = Clock::now() + std::chrono::duration<double>(kRenderSecondsAFrame);
+            bool done = false;
+            do {
+                done = pieces_->advance(0);  // one piece
+                if (engine::audio::RenderedSounds made = pieces_->take(); !made.sounds.empty() || !made.music.empty())
+                    player_.load(made);
+            } while (!done && Clock::now() < until);
+            if (!done) return;
         } else {
             player_.load(rendering_.get());
         }

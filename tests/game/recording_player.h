@@ -21,10 +21,13 @@ public:
     bool music_paused = false;
     std::string music;  // the loop playing, empty for none
     std::size_t sounds_loaded = 0, music_loaded = 0;
+    std::set<std::string> sound_names, music_names;
 
     void load(const engine::audio::RenderedSounds& r) override {
-        sounds_loaded = r.sounds.size();
-        music_loaded = r.music.size();
+        for (const auto& [name, pcm] : r.sounds) sound_names.insert(name);
+        for (const auto& [name, pcm] : r.music) music_names.insert(name);
+        sounds_loaded = sound_names.size();
+        music_loaded = music_names.size();
         tunes_.clear();
         for (const auto& [name, pcm] : r.music) tunes_.insert(name);
     }

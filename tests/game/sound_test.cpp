@@ -210,11 +210,20 @@ TEST(SoundRendering, MadeAPieceAtATimeTheGamesSoundsAreTheVerySamplesOfAllAtOnce
     ASSERT_FALSE(data.music.empty());
     const engine::audio::RenderedSounds whole = engine::audio::render_all(data);
 
+    // No time at all: one piece a call, taken as they come.
     engine::audio::SoundRendering pieces(data);
-    std::size_t calls = 1;
-    while (!pieces.advance(0)) ++calls;                             // no time at all: one piece a call
+    engine::audio::RenderedSounds made;
+    std::size_t calls = 0, takes = 0;
+    for (bool done = false; !done;) {
+        done = pieces.advance(0);
+        ++calls;
+        engine::audio::RenderedSounds some = pieces.take();
+        takes += !some.sounds.empty() || !some.music.empty();
+        made.sounds.merge(some.sounds);
+        made.music.merge(some.music);
+    }
     EXPECT_GT(calls, data.sounds.size() + 10 * data.music.size());  // the loops too came a note at a time
-    const engine::audio::RenderedSounds made = pieces.take();
+    EXPECT_EQ(takes, data.sounds.size() + data.music.size());       // each piece as it was done
     ASSERT_EQ(made.sounds.size(), whole.sounds.size());
     ASSERT_EQ(made.music.size(), whole.music.size());
     for (const auto& [name, pcm] : whole.sounds) EXPECT_EQ(made.sounds.at(name).samples, pcm.samples) << name;

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/audio/music.h"
 #include "engine/audio/pcm.h"
@@ -27,8 +28,8 @@ public:
 
     // Renders for about `seconds`, a piece at least; true once everything is rendered.
     bool advance(double seconds);
-    // What is rendered, once advance() has returned true.
-    RenderedSounds take() { return std::move(out_); }
+    // What is rendered and not taken yet.
+    RenderedSounds take() { return std::exchange(out_, {}); }
 
 private:
     bool render_next();  // one piece; false when none is left

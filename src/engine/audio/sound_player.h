@@ -10,7 +10,8 @@ namespace engine::audio {
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    // Takes the sounds and loops rendered at start-up, replacing any taken before.
+    // Takes sounds and loops rendered at start-up, beside those taken before (one of the same
+    // name is replaced): they may come all at once or a few at a time.
     virtual void load(const RenderedSounds& rendered) = 0;
     // Starts a sound at `volume` 0..1, looping until stopped if asked; the voice, or -1 when it
     // cannot play (unknown name, no free voice).

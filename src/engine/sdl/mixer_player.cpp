@@ -91,11 +91,18 @@ bool MixerPlayer::ok() const { return impl_->open; }
 void MixerPlayer::load(const audio::RenderedSounds& rendered) {
     open_device();
     if (!impl_->open) return;
-    impl_->free_all();
     auto fill = [](const std::map<std::string, audio::Pcm>& from, std::map<std::string, Mix_Chunk*>& into) {
         for (const auto& [name, pcm] : from) {
-            if (Mix_Chunk* c = chunk_of(pcm)) into[name] = c;
-            else log_error("sound: the mixer refused \"" + name + "\": " + Mix_GetError());
+            Mix_Chunk* c = chunk_of(pcm);
+            if (!c) {
+                log_error("sound: the mixer refused \"" + name + "\": " + Mix_GetError());
+                continue;
+            }
+            // The mixer stops any voice still playing the chunk it frees.
+            if (auto [at, added] = into.try_emplace(name, c); !added) {
+                Mix_FreeChunk(at->second);
+                at->second = c;
+            }
         }
     };
     fill(rendered.sounds, impl_->sounds);
