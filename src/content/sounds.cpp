@@ -33,13 +33,12 @@ public:
         if (pieces_) {
             using Clock = std::chrono::steady_clock;
             const auto until = Clock::now() + std::chrono::duration<double>(kRenderSecondsAFrame);
-            bool done = false;
+            bool more = true;
             do {
-                done = pieces_->advance(0);  // one piece
-                if (engine::audio::RenderedSounds made = pieces_->take(); !made.sounds.empty() || !made.music.empty())
-                    player_.load(made);
-            } while (!done && Clock::now() < until);
-            if (!done) return;
+                more = pieces_->step();
+                if (const engine::audio::RenderedSounds made = pieces_->take(); !made.empty()) player_.load(made);
+            } while (more && Clock::now() < until);
+            if (more) return;
         } else {
             player_.load(rendering_.get());
         }

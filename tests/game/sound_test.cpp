@@ -210,15 +210,15 @@ TEST(SoundRendering, MadeAPieceAtATimeTheGamesSoundsAreTheVerySamplesOfAllAtOnce
     ASSERT_FALSE(data.music.empty());
     const engine::audio::RenderedSounds whole = engine::audio::render_all(data);
 
-    // No time at all: one piece a call, taken as they come.
+    // A piece a call, taken as they come.
     engine::audio::SoundRendering pieces(data);
     engine::audio::RenderedSounds made;
     std::size_t calls = 0, takes = 0;
-    for (bool done = false; !done;) {
-        done = pieces.advance(0);
+    for (bool more = true; more;) {
+        more = pieces.step();
         ++calls;
         engine::audio::RenderedSounds some = pieces.take();
-        takes += !some.sounds.empty() || !some.music.empty();
+        takes += !some.empty();
         made.sounds.merge(some.sounds);
         made.music.merge(some.music);
     }

@@ -1,6 +1,5 @@
 #include "engine/audio/sound_bank.h"
 
-#include <chrono>
 #include <future>
 #include <vector>
 
@@ -38,16 +37,7 @@ SoundRendering::SoundRendering(SoundData data)
     : data_(std::move(data)), voices_(voices_of(data_)), next_sound_(data_.sounds.begin()),
       next_loop_(data_.music.begin()) {}
 
-bool SoundRendering::advance(double seconds) {
-    using Clock = std::chrono::steady_clock;
-    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
-    do {
-        if (!render_next()) return true;
-    } while (Clock::now() < until);
-    return false;
-}
-
-bool SoundRendering::render_next() {
+bool SoundRendering::step() {
     if (next_sound_ != data_.sounds.end()) {
         out_.sounds[next_sound_->first] = render_sound(next_sound_->second, data_.rate);
         ++next_sound_;

@@ -14,6 +14,7 @@ namespace engine::audio {
 struct RenderedSounds {
     std::map<std::string, Pcm> sounds;
     std::map<std::string, Pcm> music;
+    bool empty() const { return sounds.empty() && music.empty(); }
 };
 
 RenderedSounds render_all(const SoundData& data);
@@ -26,14 +27,12 @@ public:
     SoundRendering(const SoundRendering&) = delete;
     SoundRendering& operator=(const SoundRendering&) = delete;
 
-    // Renders for about `seconds`, a piece at least; true once everything is rendered.
-    bool advance(double seconds);
-    // What is rendered and not taken yet.
+    // Makes the next piece; false once none is left.
+    bool step();
+    // What is made and not taken yet.
     RenderedSounds take() { return std::exchange(out_, {}); }
 
 private:
-    bool render_next();  // one piece; false when none is left
-
     const SoundData data_;
     const std::map<std::string, SoundDesc> voices_;
     RenderedSounds out_;
