@@ -19,8 +19,9 @@
 
 namespace {
 
-// Where the page mounts the IndexedDB folder.
+// Where the page mounts its IndexedDB folders.
 constexpr const char* kDataDir = "/data";
+constexpr const char* kCacheDir = "/cache";
 
 // Lives as long as the page: main returns while the browser goes on calling frames.
 struct Game {
@@ -117,9 +118,9 @@ int main(int argc, char** argv) {
     game->player = std::make_unique<engine::sdl::MixerPlayer>(!options.headless && !options.mute);
     if (!set_up_scene(options, game->scene, game->sprites, error)) return fail(error, 1);
     if (!options.headless) {
-        // Rasters are not kept: IndexedDB holds the player's files only.
+        // The page keeps the rasters in an IndexedDB database apart from the player's files.
         game->window = std::make_unique<engine::sdl::SdlBackend>(
-            engine::sdl::WindowOptions{options.width, options.height, "Flight", false, ""}, game->sprites);
+            engine::sdl::WindowOptions{options.width, options.height, "Flight", false, kCacheDir}, game->sprites);
         if (!game->window->ok()) return fail("cannot open the window: " + game->window->error(), 1);
     }
     game->runner = std::make_unique<Runner>(options, game->scene, game->files);

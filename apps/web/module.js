@@ -14,13 +14,21 @@ Module.preRun.push(function () {
     return;
   }
   // The player's files live in IndexedDB: read them in before main, write them back after
-  // each change (see below).
+  // each change (see below). The pictures' raster cache has a database of its own, written on
+  // its own: a save never waits for pictures, nor fails when they do not fit.
   FS.mkdir('/data');
-  FS.mount(IDBFS, {}, '/data');
+  var data = FS.mount(IDBFS, {}, '/data');
+  FS.mkdir('/cache');
+  var cache = FS.mount(IDBFS, {}, '/cache');
   addRunDependency('flight-data');
-  FS.syncfs(true, function (error) {
+  IDBFS.syncfs(data.mount, true, function (error) {
     if (error) err('flight: cannot read the saved data from IndexedDB: ' + error);
     removeRunDependency('flight-data');
+  });
+  addRunDependency('flight-cache');
+  IDBFS.syncfs(cache.mount, true, function (error) {
+    if (error) err('flight: cannot read the picture cache from IndexedDB (pictures are drawn anew): ' + error);
+    removeRunDependency('flight-cache');
   });
 
   // A write, a rename (the end of a durable save) or a removal marks the folder changed; it is
@@ -35,20 +43,46 @@ Module.preRun.push(function () {
     if (writing || !changed) return settle();
     changed = false;
     writing = true;
-    FS.syncfs(false, function (error) {
+    IDBFS.syncfs(data.mount, false, function (error) {
       writing = null;
       if (error) err('flight: cannot write the data to IndexedDB: ' + error);
       if (changed) setTimeout(writeBack, 0); else settle();
     });
   }
-  function touches(path) { return typeof path === 'string' && path.indexOf('/data') === 0; }
+  function under(path, folder) { return typeof path === 'string' && path.indexOf(folder) === 0; }
   function mark() { if (!changed) { changed = true; setTimeout(writeBack, 0); } }
+
+  // New rasters come in bursts as a screen's pictures are made: written once the burst is over.
+  var cacheChanged = false, cacheWriting = false, cacheTimer = null;
+  function writeCache() {
+    cacheTimer = null;
+    if (cacheWriting || !cacheChanged) return;
+    cacheChanged = false;
+    cacheWriting = true;
+    IDBFS.syncfs(cache.mount, false, function (error) {
+      cacheWriting = false;
+      if (error) err('flight: cannot keep the picture cache in IndexedDB: ' + error);
+      if (cacheChanged) markCache();
+    });
+  }
+  function markCache() {
+    cacheChanged = true;
+    if (cacheTimer !== null) clearTimeout(cacheTimer);
+    cacheTimer = setTimeout(writeCache, 2000);
+  }
+  // A phone may end a hidden page at any time: what is made is kept now.
+  document.addEventListener('visibilitychange', function () {
+    if (!document.hidden || cacheTimer === null) return;
+    clearTimeout(cacheTimer);
+    writeCache();
+  });
   ['write', 'rename', 'unlink', 'rmdir', 'mkdir', 'truncate'].forEach(function (name) {
     var original = FS[name];
     FS[name] = function (first) {
       var result = original.apply(this, arguments);
       var path = first && typeof first === 'object' ? first.path : first;
-      if (touches(path)) mark();
+      if (under(path, '/data')) mark();
+      else if (under(path, '/cache')) markCache();
       return result;
     };
   });

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The web build in Debian's headless chromium, served by a plain static server on 127.0.0.1:
 it loads; a flight played by touch events ends in the same state as the native headless runner
-with the same seed and input; a hidden tab saves, and the save is there after a reload; a
-damaged save gives way to its backup; the browser's back button opens the pause menu; with sound
-on it plays on; the page starts again offline; and screenshots at phone and desktop sizes.
+with the same seed and input; a hidden tab saves, and the save and the pictures' rasters are
+there after a reload; a damaged save gives way to its backup; the browser's back button opens the
+pause menu; with sound on it plays on; the page starts again offline; and screenshots at phone
+and desktop sizes.
 
 usage: browser_check.py WEB_DIR NATIVE_FLIGHT OUT_DIR [--figures FILE.json]
 """
@@ -28,6 +29,19 @@ SCREENS = [("phone-landscape", 844, 390, 3, True), ("phone-upright", 390, 844, 3
            ("tablet", 1024, 768, 2, True), ("desktop", 1920, 1080, 1, False)]
 
 failures = []
+
+# The number of files in the picture cache's IndexedDB database (IDBFS keeps them in FILE_DATA).
+CACHED_RASTERS = """new Promise(done => {
+    const open = indexedDB.open('/cache');
+    open.onerror = () => done(0);
+    open.onsuccess = () => {
+        const db = open.result;
+        if (!db.objectStoreNames.contains('FILE_DATA')) return done(0), db.close();
+        const count = db.transaction('FILE_DATA').objectStore('FILE_DATA').count();
+        count.onsuccess = () => { done(count.result); db.close(); };
+        count.onerror = () => { done(0); db.close(); };
+    };
+})"""
 
 
 def check(ok, what):
@@ -174,9 +188,16 @@ def main():
         browser.wait_for("document.hidden && flight.state().frame > " + str(FRAMES + 2), 10)
         browser.evaluate("flight.stored()")
         browser.show_page()
+        # The pictures made so far are kept in a database of their own, and read in again.
+        deadline = time.time() + 10
+        while time.time() < deadline and not browser.evaluate(CACHED_RASTERS):
+            time.sleep(0.2)
         open_game(browser, base + "?" + GAME + "&hold")
         check(coins > 0 and browser.evaluate("flight.state().account.coin") == coins,
               f"the save ({coins} coins) is there after a reload")
+        rasters = browser.evaluate("(() => { try { return Module.FS.readdir('/cache')"
+                                   ".filter(f => f.endsWith('.raster')).length; } catch (e) { return 0; } })()")
+        check(rasters > 0, f"the pictures' rasters ({rasters}) are there after a reload")
 
         # 4. A damaged save is moved aside and the backup loaded, across a reload.
         # As long as a real save, so that it reads as damaged rather than cut short.

@@ -1,6 +1,7 @@
 #include "engine/sdl/raster_cache.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -94,36 +95,81 @@ SDL_Surface* RasterCache::load(std::uint64_t picture_hash, int width) const {
 }
 
 void RasterCache::store(std::uint64_t picture_hash, int width, SDL_Surface* raster) const {
-    if (folder_.empty() || !raster) return;
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb) return;
+    Packing p = packing(picture_hash, width, raster);
+    p.step(SIZE_MAX);
+}
+
+RasterCache::Packing RasterCache::packing(std::uint64_t picture_hash, int width, SDL_Surface* raster) const {
+    return Packing(*this, picture_hash, width, raster);
+}
+
+RasterCache::Packing::Packing(const RasterCache& cache, std::uint64_t picture_hash, int width, SDL_Surface* raster)
+    : cache_(&cache), picture_hash_(picture_hash), width_(width) {
+    if (cache.folder_.empty() || !raster || raster->w <= 0 || raster->h <= 0) return;
+    raster_w_ = static_cast<std::uint32_t>(raster->w);
+    raster_h_ = static_cast<std::uint32_t>(raster->h);
+    // Rows are stored without the surface's padding.
+    const int row = raster->w * 4;
+    pixel_bytes_ = static_cast<std::size_t>(row) * raster_h_;
+    pixels_.reset(new unsigned char[pixel_bytes_]);
+    if (SDL_ConvertPixels(raster->w, raster->h, raster->format->format, raster->pixels, raster->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, pixels_.get(), row) != 0)
+        return;
+    auto stream = std::make_unique<z_stream>();
+    // A fast level: most of a sprite is flat colour or clear, which packs well at any level.
+    if (deflateInit(stream.get(), 1) != Z_OK) return;
+    packed_bytes_ = deflateBound(stream.get(), static_cast<uLong>(pixel_bytes_));
+    packed_.reset(new unsigned char[packed_bytes_]);
+    stream->next_out = packed_.get();
+    stream->avail_out = static_cast<uInt>(packed_bytes_);
+    stream_ = std::move(stream);
+}
+
+RasterCache::Packing::Packing(Packing&&) noexcept = default;
+
+RasterCache::Packing::~Packing() {
+    if (stream_) deflateEnd(stream_.get());
+}
+
+void RasterCache::Packing::step(std::size_t bytes) {
+    if (!stream_) return;
+    const std::size_t slice = std::min(bytes, pixel_bytes_ - fed_);
+    stream_->next_in = pixels_.get() + fed_;
+    stream_->avail_in = static_cast<uInt>(slice);
+    fed_ += slice;
+    const bool last = fed_ == pixel_bytes_;
+    // The output has room for all of it, so each call takes its whole slice.
+    const int result = deflate(stream_.get(), last ? Z_FINISH : Z_NO_FLUSH);
+    if (last && result == Z_STREAM_END) {
+        packed_bytes_ = stream_->total_out;
+        write();
+    }
+    if (last || (result != Z_OK && result != Z_BUF_ERROR)) {
+        deflateEnd(stream_.get());
+        stream_.reset();
+        pixels_.reset();
+        packed_.reset();
+    }
+}
+
+void RasterCache::Packing::write() const {
     std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    const std::string path = path_of(picture_hash, width);
+    std::filesystem::create_directories(cache_->folder_, ec);
+    const std::string path = cache_->path_of(picture_hash_, width_);
     // Written aside (by each thread apart) and renamed, so a reader never meets half an entry.
     const std::string temporary =
         path + ".tmp" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
-    const std::size_t row = static_cast<std::size_t>(argb->w) * 4;
-    std::vector<unsigned char> pixels(row * static_cast<std::size_t>(argb->h));
-    for (int y = 0; y < argb->h; ++y)
-        std::copy_n(static_cast<const unsigned char*>(argb->pixels) +
-                        static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->pitch),
-                    row, pixels.data() + static_cast<std::size_t>(y) * row);
-    // A fast level: most of a sprite is flat colour or clear, which packs well at any level.
-    std::vector<unsigned char> packed(compressBound(static_cast<uLong>(pixels.size())));
-    uLongf packed_size = static_cast<uLongf>(packed.size());
-    if (compress2(packed.data(), &packed_size, pixels.data(), static_cast<uLong>(pixels.size()), 1) != Z_OK) return;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         Header h{{kMagic[0], kMagic[1], kMagic[2], kMagic[3]},
                  kFormat,
-                 picture_hash,
-                 static_cast<std::uint32_t>(width),
-                 static_cast<std::uint32_t>(argb->w),
-                 static_cast<std::uint32_t>(argb->h),
-                 packed_size};
+                 picture_hash_,
+                 static_cast<std::uint32_t>(width_),
+                 raster_w_,
+                 raster_h_,
+                 packed_bytes_};
         out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        out.write(reinterpret_cast<const char*>(packed.data()), static_cast<std::streamsize>(packed_size));
+        out.write(reinterpret_cast<const char*>(packed_.get()), static_cast<std::streamsize>(packed_bytes_));
         if (!out) {
             std::filesystem::remove(temporary, ec);
             return;
@@ -131,7 +177,7 @@ void RasterCache::store(std::uint64_t picture_hash, int width, SDL_Surface* rast
     }
     std::filesystem::rename(temporary, path, ec);
     if (ec) std::filesystem::remove(temporary, ec);
-    keep_to_budget();
+    cache_->keep_to_budget();
 }
 
 void RasterCache::keep_to_budget() const {

@@ -7,15 +7,44 @@
 // entries used longest ago go until the rest fits; a load counts as a use. Deleting the folder
 // costs only the time to rasterize again.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include <SDL.h>
 
+struct z_stream_s;
+
 namespace engine::sdl {
 
 class RasterCache {
 public:
+    // An entry packed a slice at a time, for a caller without threads whose frames must not wait
+    // for a large picture's packing: step() until done(); the entry is written at its last step.
+    class Packing {
+    public:
+        Packing(Packing&&) noexcept;
+        Packing& operator=(Packing&&) = delete;  // would drop a stream without ending it
+        ~Packing();
+        bool done() const { return !stream_; }
+        std::size_t bytes() const { return pixels_ ? pixel_bytes_ : 0; }  // of pixels held
+        void step(std::size_t bytes);  // packs that many more bytes of pixels, or the rest
+
+    private:
+        friend class RasterCache;
+        Packing(const RasterCache& cache, std::uint64_t picture_hash, int width, SDL_Surface* raster);
+        void write() const;
+
+        const RasterCache* cache_;
+        std::uint64_t picture_hash_;
+        int width_;
+        std::uint32_t raster_w_ = 0, raster_h_ = 0;
+        // Left uninitialized until written: a large picture's bytes are gone over once.
+        std::unique_ptr<unsigned char[]> pixels_, packed_;
+        std::size_t pixel_bytes_ = 0, packed_bytes_ = 0, fed_ = 0;
+        std::unique_ptr<z_stream_s> stream_;  // deflate's state points back at it: it stays put
+    };
+
     static constexpr std::uintmax_t kBudget = 24u << 20;                        // bytes on disk
     explicit RasterCache(std::string folder, std::uintmax_t budget = kBudget);  // empty folder: no cache
 
@@ -23,6 +52,8 @@ public:
     // The raster, or null when there is no sound entry. The caller frees the surface.
     SDL_Surface* load(std::uint64_t picture_hash, int width) const;
     void store(std::uint64_t picture_hash, int width, SDL_Surface* raster) const;
+    // The same store, made in steps; the raster may be freed once this returns.
+    Packing packing(std::uint64_t picture_hash, int width, SDL_Surface* raster) const;
 
 private:
     std::string path_of(std::uint64_t picture_hash, int width) const;

@@ -6,12 +6,17 @@ namespace engine::sdl {
 namespace {
 
 constexpr std::size_t kMostWaiting = 8u << 20;
+// A few milliseconds of packing in a browser.
+constexpr std::size_t kPackingSlice = 256u << 10;
+// Rasters waiting to be packed hold a copy of their pixels: past this, a new one is not kept
+// (it is made again next time, and kept then).
+constexpr std::size_t kMostPacking = 16u << 20;
 
 std::size_t bytes_of(const SDL_Surface& s) { return static_cast<std::size_t>(s.pitch) * static_cast<std::size_t>(s.h); }
 
 }  // namespace
 
-RasterWorker::RasterWorker(const RasterCache& disk, bool threaded) : disk_(disk) {
+RasterWorker::RasterWorker(const RasterCache& disk, bool threaded) : disk_(disk), threaded_(threaded) {
     if (threaded) thread_ = std::thread([this] { run(); });
 }
 
@@ -53,6 +58,19 @@ bool RasterWorker::take(Done& out) {
     return true;
 }
 
+bool RasterWorker::pack_some() {
+    // A picture needed on screen now goes first; the rest wait for the packing, which keeps
+    // what waits to be packed to about one picture.
+    if (packing_.empty() || (!jobs_.empty() && jobs_.front().urgent)) return false;
+    RasterCache::Packing& p = packing_.front();
+    const std::size_t held = p.bytes();
+    p.step(kPackingSlice);
+    if (!p.done()) return true;
+    packing_bytes_ -= held;
+    packing_.pop_front();
+    return true;
+}
+
 void RasterWorker::run() {
     for (;;) {
         Job job;
@@ -71,7 +89,16 @@ void RasterWorker::run() {
     }
 }
 
-RasterWorker::Done RasterWorker::make(Job job) const {
+void RasterWorker::keep(std::uint64_t hash, int width, SDL_Surface* picture) {
+    if (threaded_) return disk_.store(hash, width, picture);
+    if (packing_bytes_ >= kMostPacking) return;
+    RasterCache::Packing p = disk_.packing(hash, width, picture);
+    if (p.done()) return;
+    packing_bytes_ += p.bytes();
+    packing_.push_back(std::move(p));
+}
+
+RasterWorker::Done RasterWorker::make(Job job) {
     // The file is read for its hash, which names its rasters in the disk cache.
     std::size_t size = 0;
     // SDL_RWFromFile also reads from an Android APK's assets.
@@ -86,7 +113,7 @@ RasterWorker::Done RasterWorker::make(Job job) const {
             SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
             picture = IMG_LoadSizedSVG_RW(rw, job.width, 0);
             SDL_RWclose(rw);
-            if (picture) disk_.store(hash, job.width, picture);
+            if (picture) keep(hash, job.width, picture);
         }
         SDL_free(bytes);
     }

@@ -2,7 +2,8 @@
 // A thread that makes sprite rasters ahead of need: from the disk cache when it has them, else
 // by rasterizing the SVG file (and then filling the cache). Only pixels are made there; turning
 // them into textures is the render thread's part. Without threads (engine/platform.h) each
-// take() makes the next picture asked for, so the taker's time budget bounds the work.
+// take() makes the next picture asked for, so the taker's time budget bounds the work, and each
+// new raster is packed for the cache a slice at each pack_some(), before the next is made.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -41,12 +42,19 @@ public:
     void post(Job job);
     // The oldest picture made and not yet taken; false when there is none.
     bool take(Done& out);
+    // Without threads: packs a slice of a new raster for the cache; false when none waits or
+    // a picture asked for as urgent should be made first.
+    bool pack_some();
 
 private:
     void run();
-    Done make(Job job) const;
+    Done make(Job job);
+    void keep(std::uint64_t hash, int width, SDL_Surface* picture);  // in the disk cache
 
     const RasterCache& disk_;
+    const bool threaded_;
+    std::deque<RasterCache::Packing> packing_;  // without threads only
+    std::size_t packing_bytes_ = 0;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;

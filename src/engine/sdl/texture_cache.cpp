@@ -99,7 +99,9 @@ void TextureCache::collect(double milliseconds) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const auto budget = static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) * milliseconds / 1000);
     RasterWorker::Done d;
-    while (SDL_GetPerformanceCounter() - start < budget && worker_.take(d)) {
+    while (SDL_GetPerformanceCounter() - start < budget) {
+        if (worker_.pack_some()) continue;  // without threads, new rasters for the disk
+        if (!worker_.take(d)) break;
         Source& source = by_file_[d.file];
         std::erase(d.urgent ? source.asked_urgent : source.asked, d.width);
         if (!d.picture) {

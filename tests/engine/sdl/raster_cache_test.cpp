@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/log.h"
+#include "engine/sdl/raster_worker.h"
 
 namespace {
 
@@ -35,6 +36,15 @@ protected:
         return s;
     }
     fs::path only_entry() const { return fs::directory_iterator(dir)->path(); }
+    static void expect_same_pixels(const SDL_Surface* back, const SDL_Surface* original) {
+        ASSERT_NE(back, nullptr);
+        ASSERT_EQ(back->w, original->w);
+        ASSERT_EQ(back->h, original->h);
+        for (int y = 0; y < back->h; ++y)
+            for (int x = 0; x < back->w; ++x)
+                ASSERT_EQ(static_cast<const Uint32*>(back->pixels)[y * back->pitch / 4 + x],
+                          static_cast<const Uint32*>(original->pixels)[y * original->pitch / 4 + x]);
+    }
 
     fs::path dir = fs::temp_directory_path() / ("raster-cache-test-" + std::to_string(::getpid()));
     RasterCache cache{dir.string()};
@@ -45,16 +55,57 @@ TEST_F(RasterCacheTest, AStoredRasterComesBackPixelForPixel) {
     const SurfacePtr original = picture();
     cache.store(kPicture, kWidth, original.get());
     const SurfacePtr back(cache.load(kPicture, kWidth), &SDL_FreeSurface);
-    ASSERT_NE(back, nullptr);
-    ASSERT_EQ(back->w, original->w);
-    ASSERT_EQ(back->h, original->h);
-    for (int y = 0; y < back->h; ++y)
-        for (int x = 0; x < back->w; ++x)
-            ASSERT_EQ(static_cast<Uint32*>(back->pixels)[y * back->pitch / 4 + x],
-                      static_cast<Uint32*>(original->pixels)[y * original->pitch / 4 + x]);
+    expect_same_pixels(back.get(), original.get());
     // Another picture, or the same at another width, is another entry.
     EXPECT_EQ(cache.load(kPicture + 1, kWidth), nullptr);
     EXPECT_EQ(cache.load(kPicture, kWidth + 1), nullptr);
+}
+
+// Packed a few bytes at a time, as a browser's frames do: nothing is there until the last step,
+// then the very same entry; a packing given up on leaves nothing.
+TEST_F(RasterCacheTest, AnEntryPackedInSlicesIsWrittenWholeAtItsLastStep) {
+    const SurfacePtr original = picture();
+    {
+        RasterCache::Packing dropped = cache.packing(kPicture + 1, kWidth, original.get());
+        dropped.step(100);
+    }
+    RasterCache::Packing packing = cache.packing(kPicture, kWidth, original.get());
+    ASSERT_FALSE(packing.done());
+    int steps = 0;
+    for (; !packing.done(); ++steps) {
+        EXPECT_FALSE(fs::exists(dir) && !fs::is_empty(dir)) << "written before its last step";
+        packing.step(50);
+    }
+    EXPECT_GE(steps, 532 / 50);
+    const SurfacePtr back(cache.load(kPicture, kWidth), &SDL_FreeSurface);
+    expect_same_pixels(back.get(), original.get());
+    EXPECT_EQ(cache.load(kPicture + 1, kWidth), nullptr);
+}
+
+// Without threads the worker hands the picture over at once and packs it for the cache only
+// when asked, a slice at a time; the next start then finds it there.
+TEST_F(RasterCacheTest, AWorkerWithoutThreadsKeepsItsRastersLater) {
+    fs::create_directories(dir);
+    const fs::path svg = dir / "square.svg";
+    std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                          R"(<rect width="40" height="20" fill="#3080c0"/><circle cx="10" cy="10" r="6"/></svg>)";
+    const fs::path folder = dir / "cache";
+    RasterCache disk(folder.string());
+    engine::sdl::RasterWorker worker(disk, false);
+    EXPECT_FALSE(worker.pack_some());
+    worker.post({"square.svg", svg.string(), 400, false});
+    engine::sdl::RasterWorker::Done made;
+    ASSERT_TRUE(worker.take(made));
+    const SurfacePtr picture(made.picture, &SDL_FreeSurface);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, 400);
+    EXPECT_FALSE(fs::exists(folder)) << "packed while the picture was being made";
+    int slices = 0;
+    while (worker.pack_some()) ++slices;
+    EXPECT_GE(slices, 1);
+    const SurfacePtr kept(disk.load(made.hash, 400), &SDL_FreeSurface);
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
+    expect_same_pixels(kept.get(), argb.get());
 }
 
 TEST_F(RasterCacheTest, DamagedOrForeignEntriesAreIgnoredAndWrittenAfresh) {
