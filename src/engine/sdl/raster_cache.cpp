@@ -118,11 +118,10 @@ RasterCache::Packing::Packing(const RasterCache& cache, std::uint64_t picture_ha
     auto stream = std::make_unique<z_stream>();
     // A fast level: most of a sprite is flat colour or clear, which packs well at any level.
     if (deflateInit(stream.get(), 1) != Z_OK) return;
-    packed_bytes_ = deflateBound(stream.get(), static_cast<uLong>(pixel_bytes_));
-    packed_.reset(new unsigned char[packed_bytes_]);
-    stream->next_out = packed_.get();
-    stream->avail_out = static_cast<uInt>(packed_bytes_);
     stream_ = std::move(stream);
+    packed_.resize(pixel_bytes_ / 16 + 4096);
+    stream_->next_out = packed_.data();
+    stream_->avail_out = static_cast<uInt>(packed_.size());
 }
 
 RasterCache::Packing::Packing(Packing&&) noexcept = default;
@@ -138,18 +137,28 @@ void RasterCache::Packing::step(std::size_t bytes) {
     stream_->avail_in = static_cast<uInt>(slice);
     fed_ += slice;
     const bool last = fed_ == pixel_bytes_;
-    // The output has room for all of it, so each call takes its whole slice.
-    const int result = deflate(stream_.get(), last ? Z_FINISH : Z_NO_FLUSH);
-    if (last && result == Z_STREAM_END) {
-        packed_bytes_ = stream_->total_out;
-        write();
+    for (;;) {
+        if (stream_->avail_out == 0) grow_output();
+        const int result = deflate(stream_.get(), last ? Z_FINISH : Z_NO_FLUSH);
+        if (result == Z_STREAM_END) {
+            packed_.resize(stream_->total_out);
+            write();
+            break;
+        }
+        if (result != Z_OK && result != Z_BUF_ERROR) break;
+        if (!last && stream_->avail_in == 0) return;  // the slice is in
     }
-    if (last || (result != Z_OK && result != Z_BUF_ERROR)) {
-        deflateEnd(stream_.get());
-        stream_.reset();
-        pixels_.reset();
-        packed_.reset();
-    }
+    deflateEnd(stream_.get());
+    stream_.reset();
+    pixels_.reset();
+    packed_ = {};
+}
+
+void RasterCache::Packing::grow_output() {
+    const std::size_t used = stream_->total_out;
+    packed_.resize(packed_.size() * 2);
+    stream_->next_out = packed_.data() + used;
+    stream_->avail_out = static_cast<uInt>(packed_.size() - used);
 }
 
 void RasterCache::Packing::write() const {
@@ -167,9 +176,9 @@ void RasterCache::Packing::write() const {
                  static_cast<std::uint32_t>(width_),
                  raster_w_,
                  raster_h_,
-                 packed_bytes_};
+                 packed_.size()};
         out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        out.write(reinterpret_cast<const char*>(packed_.get()), static_cast<std::streamsize>(packed_bytes_));
+        out.write(reinterpret_cast<const char*>(packed_.data()), static_cast<std::streamsize>(packed_.size()));
         if (!out) {
             std::filesystem::remove(temporary, ec);
             return;

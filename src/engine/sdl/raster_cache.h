@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
 
@@ -34,14 +35,18 @@ public:
         friend class RasterCache;
         Packing(const RasterCache& cache, std::uint64_t picture_hash, int width, SDL_Surface* raster);
         void write() const;
+        void grow_output();
 
         const RasterCache* cache_;
         std::uint64_t picture_hash_;
         int width_;
         std::uint32_t raster_w_ = 0, raster_h_ = 0;
         // Left uninitialized until written: a large picture's bytes are gone over once.
-        std::unique_ptr<unsigned char[]> pixels_, packed_;
-        std::size_t pixel_bytes_ = 0, packed_bytes_ = 0, fed_ = 0;
+        std::unique_ptr<unsigned char[]> pixels_;
+        std::size_t pixel_bytes_ = 0, fed_ = 0;
+        // Grown as deflate fills it: a sprite packs to a small part of its pixels, and in a
+        // browser the memory taken for the worst case would stay the page's.
+        std::vector<unsigned char> packed_;
         std::unique_ptr<z_stream_s> stream_;  // deflate's state points back at it: it stays put
     };
 

@@ -8,9 +8,9 @@ namespace {
 constexpr std::size_t kMostWaiting = 8u << 20;
 // A few milliseconds of packing in a browser.
 constexpr std::size_t kPackingSlice = 256u << 10;
-// Rasters waiting to be packed hold a copy of their pixels: past this, a new one is not kept
-// (it is made again next time, and kept then).
-constexpr std::size_t kMostPacking = 16u << 20;
+// Rasters waiting to be packed hold a copy of their pixels (in a browser the memory stays the
+// page's): past this, a new one is not kept (it is made again next time, and kept then).
+constexpr std::size_t kMostPacking = 8u << 20;
 
 std::size_t bytes_of(const SDL_Surface& s) { return static_cast<std::size_t>(s.pitch) * static_cast<std::size_t>(s.h); }
 

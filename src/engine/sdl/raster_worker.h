@@ -52,7 +52,7 @@ private:
     void keep(std::uint64_t hash, int width, SDL_Surface* picture);  // in the disk cache
 
     const RasterCache& disk_;
-    const bool threaded_;
+    const bool threaded_;  // not thread_.joinable(): the worker reads it while thread_ is being set
     std::deque<RasterCache::Packing> packing_;  // without threads only
     std::size_t packing_bytes_ = 0;
     std::mutex mutex_;

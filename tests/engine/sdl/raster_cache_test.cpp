@@ -59,6 +59,17 @@ TEST_F(RasterCacheTest, AStoredRasterComesBackPixelForPixel) {
     // Another picture, or the same at another width, is another entry.
     EXPECT_EQ(cache.load(kPicture + 1, kWidth), nullptr);
     EXPECT_EQ(cache.load(kPicture, kWidth + 1), nullptr);
+
+    // Noise packs to about its own size, far more room than a sprite's packing starts with.
+    SurfacePtr noise(SDL_CreateRGBSurfaceWithFormat(0, 256, 128, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+    std::uint32_t state = 12345;
+    for (int i = 0; i < noise->h * noise->pitch / 4; ++i) {
+        state = state * 1664525u + 1013904223u;
+        static_cast<Uint32*>(noise->pixels)[i] = state;
+    }
+    cache.store(kPicture + 2, 256, noise.get());
+    const SurfacePtr noise_back(cache.load(kPicture + 2, 256), &SDL_FreeSurface);
+    expect_same_pixels(noise_back.get(), noise.get());
 }
 
 // Packed a few bytes at a time, as a browser's frames do: nothing is there until the last step,
