@@ -25,11 +25,12 @@ constexpr float kSpaceScale = 2 * kSpaceFollow / kSpaceSpacing;
 // per tile: a long flight leaves thousands of them behind).
 // Deep earth under it fills the screen down to its bottom edge.
 engine::Object& dress_ground_tile(engine::Scene& scene, engine::Object& tile, engine::Sprite sprite,
-                                  engine::Sprite earth, float friction) {
+                                  engine::Sprite earth, const Tuning& tuning) {
     auto& box = tile.add<engine::BoxCollider>();
     box.size = {kGroundTileWidth, 6};
     box.offset = {0, kGroundTop - kGroundTileY - 3};
-    box.friction = friction;
+    box.friction = tuning.ground_friction;
+    box.bounce_threshold = tuning.bounce_threshold;
     tile.add<engine::SpriteRenderer>().sprite = sprite;
     sprite_object(scene, &tile, "earth", earth, {0, -3.95f, 0.1f});
     return tile;
@@ -80,22 +81,22 @@ FieldTemplates make_field_templates(engine::Scene& scene, engine::SpriteLibrary&
     for (int i = 0; i < 4; ++i) locs.loc_spr_list.push_back(sprites.get("fon_" + std::to_string(i)));
     t.locs_list.push_back(locs);
 
-    t.ground_tile = scene.make_prefab(dress_ground_tile(scene, scene.create_template("gr"), earth.earth_spr_list[0],
-                                                        earth_fill, tuning.ground_friction));
+    t.ground_tile = scene.make_prefab(
+        dress_ground_tile(scene, scene.create_template("gr"), earth.earth_spr_list[0], earth_fill, tuning));
     t.backdrop_tile = scene.make_prefab(dress_backdrop_tile(scene, scene.create_template("fon"), locs.loc_spr_list[0]));
 
     engine::Object& root = scene.create_template("play_field");
     auto& field = root.add<game>();
     // Three ground tiles, oldest first, spaced so the first stepped tile joins the last one.
     for (int k = 3; k >= 1; --k) {
-        engine::Object& tile = dress_ground_tile(scene, scene.create("gr", &root), earth.earth_spr_list[0], earth_fill,
-                                                 tuning.ground_friction);
+        engine::Object& tile =
+            dress_ground_tile(scene, scene.create("gr", &root), earth.earth_spr_list[0], earth_fill, tuning);
         tile.set_local_position({kFirstSteppedGround - kGroundStep * static_cast<float>(k), kGroundTileY, 0});
         field.ground.push_back(&tile);
     }
     // Not one of the listed tiles: it never moves on. It ends where the oldest one begins.
-    engine::Object& back = dress_ground_tile(scene, scene.create("gr", &root), earth.earth_spr_list[0], earth_fill,
-                                             tuning.ground_friction);
+    engine::Object& back =
+        dress_ground_tile(scene, scene.create("gr", &root), earth.earth_spr_list[0], earth_fill, tuning);
     const float oldest_left = field.ground.front()->local_position().x - kGroundTileWidth / 2;
     back.set_local_position({oldest_left - kBackFloorLength / 2, kGroundTileY, 0});
     back.set_local_scale({kBackFloorLength / kGroundTileWidth, 1, 1});

@@ -19,11 +19,14 @@ engine::Prefab make_hero_template(engine::Scene& scene, engine::SpriteLibrary& s
     engine::Object& root = scene.create_template("hero");
     auto& body = root.add<engine::RigidBody>();
     body.mass = tuning.hero_mass;
+    body.linear_damping = tuning.air_damping;
+    body.air_drag = tuning.air_drag;
     body.set_constraints(engine::Constraints::all_frozen);  // seated until the launch
     auto& box = root.add<engine::BoxCollider>();
     box.size = {2.2f, 2.2f};
     box.restitution = tuning.hero_bounce;
     box.friction = tuning.hero_friction;
+    box.bounce_threshold = tuning.bounce_threshold;
     box.set_enabled(false);  // switched on at the launch
     auto& hero = root.add<gg>();
     hero.r_random = tuning.r_random;

@@ -116,6 +116,9 @@ Tuning load_tuning(const std::string& path, std::vector<std::string>& problems) 
     r.read("hero_bounce", fraction, t.hero_bounce);
     r.read("hero_friction", friction, t.hero_friction);
     r.read("ground_friction", friction, t.ground_friction);
+    r.read("bounce_threshold", positive, t.bounce_threshold);
+    r.read("air_damping", friction, t.air_damping);
+    r.read("air_drag", fraction, t.air_drag);
     r.read("r_random", degrees, t.r_random);
     r.read("power_swing_step", swing_step, t.power_swing_step);
     r.read("camera_half_height", positive, t.camera_half_height);

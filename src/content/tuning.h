@@ -18,8 +18,11 @@ struct Tuning {
     float hero_bounce = 0.45f;  // restitution of the hero's collider
     float hero_friction = 0.05f;
     float ground_friction = 0.05f;
-    float r_random = 12;        // spin range, degrees per frame
-    int power_swing_step = 10;  // thousandths of a full fill per swing step
+    float bounce_threshold = 2;  // landings slower than this do not bounce, world units per second
+    float air_damping = 0;       // the hero's share of speed lost a second at any speed (Box2D's linear damping)
+    float air_drag = 0;          // the hero's air resistance, per world unit of speed (see RigidBody::air_drag)
+    float r_random = 12;         // spin range, degrees per frame
+    int power_swing_step = 10;   // thousandths of a full fill per swing step
     float camera_half_height = 11;
     std::array<LauncherTuning, 6> launchers{};  // one per launcher, in the catalogue's order
     // Designers' override of the obstacle row the spawner draws: from min (included) to max

@@ -12,15 +12,12 @@ namespace {
 // world unit, so the core is made smaller by it and the padded box is the collider's size.
 float skinned(float half_extent) { return std::max(half_extent - b2_polygonRadius, b2_linearSlop); }
 
-// Slower impacts do not bounce, in world units per second. Box2D's own 1 metre per second
-// would be 20 here: a hero landing at 15 would stop dead instead of bouncing.
-constexpr float kBounceThreshold = 2.0f;
-
 }  // namespace
 
 BoxCollider::BoxCollider(const BoxCollider& other)
     : ComponentOf<BoxCollider>(other), size(other.size), offset(other.offset), trigger(other.trigger),
-      friction(other.friction), restitution(other.restitution), enabled_(other.enabled_) {}
+      friction(other.friction), restitution(other.restitution), bounce_threshold(other.bounce_threshold),
+      enabled_(other.enabled_) {}
 
 BoxCollider::~BoxCollider() = default;
 
@@ -60,7 +57,8 @@ BoxCollider::Shape BoxCollider::world_shape() const {
             {offset.x * s.x, offset.y * s.y},
             trigger,
             friction,
-            restitution};
+            restitution,
+            bounce_threshold};
 }
 
 void PhysicsWorld::Impl::attach(BoxCollider& c) {
@@ -122,7 +120,7 @@ void PhysicsWorld::Impl::rebuild(BoxCollider& c, const BoxCollider::Shape& shape
     def.shape = &box;
     def.friction = shape.friction;
     def.restitution = shape.restitution;
-    def.restitutionThreshold = kBounceThreshold / PhysicsWorld::kWorldPerMeter;
+    def.restitutionThreshold = shape.bounce_threshold / PhysicsWorld::kWorldPerMeter;
     def.isSensor = shape.trigger;
     def.density = 0;  // the body's mass comes from RigidBody::mass, not from the box
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);

@@ -32,6 +32,9 @@ public:
     float mass = 1;
     float gravity_scale = 1;
     float linear_damping = 0;
+    // Air resistance growing with the square of the speed: a deceleration of air_drag x speed²
+    // (world units), so it holds a fast body back far more than a slow one.
+    float air_drag = 0;
     float angular_damping = 0.05f;
 
     Vec2 velocity() const;  // world units per second; zero while all frozen
@@ -79,6 +82,10 @@ public:
     bool trigger = false;  // a trigger zone: reports trigger_enter, never pushes
     float friction = 0.4f;
     float restitution = 0;
+    // Impacts slower than this do not bounce, in world units per second; of two colliders the
+    // lower counts. Box2D's own 1 metre per second would be 20 here: a hero landing at 15
+    // would stop dead instead of bouncing.
+    float bounce_threshold = 2;
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool e);
@@ -98,11 +105,11 @@ private:
     struct Shape {
         Vec2 size, offset;
         bool trigger = false;
-        float friction = 0, restitution = 0;
+        float friction = 0, restitution = 0, bounce_threshold = 0;
         friend bool operator==(const Shape&, const Shape&) = default;
     };
     Shape world_shape() const;
-    Shape local_shape() const { return {size, offset, trigger, friction, restitution}; }
+    Shape local_shape() const { return {size, offset, trigger, friction, restitution, bounce_threshold}; }
 
     bool enabled_ = true;
     bool dirty_ = true;  // shape must be rebuilt (new, re-enabled, or its body changed)

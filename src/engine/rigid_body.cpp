@@ -35,8 +35,8 @@ void move_object(Object& o, b2Body& body, bool rotate) {
 
 RigidBody::RigidBody(const RigidBody& other)
     : ComponentOf<RigidBody>(other), type(other.type), mass(other.mass), gravity_scale(other.gravity_scale),
-      linear_damping(other.linear_damping), angular_damping(other.angular_damping), constraints_(other.constraints_),
-      velocity_(other.velocity_) {}
+      linear_damping(other.linear_damping), air_drag(other.air_drag), angular_damping(other.angular_damping),
+      constraints_(other.constraints_), velocity_(other.velocity_) {}
 
 RigidBody::~RigidBody() = default;
 
@@ -178,7 +178,7 @@ void PhysicsWorld::Impl::sync_bodies() {
         b2Body& body = *rb->body_;
         Object& o = rb->object();
         rb->velocity_exact_ = false;  // from this step on, Box2D has the velocity
-        const Vec2 force = rb->pending_force_;
+        Vec2 force = rb->pending_force_;
         rb->pending_force_ = {};
         // Whether its object is active, and where it is, only change when it was told of.
         const bool changed = o.physics_changes_ != rb->seen_changes_;
@@ -209,6 +209,10 @@ void PhysicsWorld::Impl::sync_bodies() {
             if (o.transform_version() != rb->synced_version_) {
                 place_body(body, o);
                 body.SetAwake(true);
+            }
+            if (rb->air_drag > 0) {
+                const Vec2 v = from_box2d(body.GetLinearVelocity());
+                force = force - v * (rb->air_drag * rb->mass * v.length());
             }
             if (force.x != 0 || force.y != 0) body.ApplyForceToCenter(to_box2d(force), true);
         }

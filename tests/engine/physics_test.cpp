@@ -282,26 +282,52 @@ TEST_F(Physics, RotationTurnsUnlessFrozen) {
     }
 }
 
-TEST_F(Physics, ImpactsFasterThanTwoUnitsPerSecondBounce) {
+TEST_F(Physics, ImpactsFasterThanTheBounceThresholdBounce) {
     struct Case {
         float speed;
-        float rebound;  // upward speed after the impact
+        float threshold;  // of both colliders; -1: the default, two units per second
+        float rebound;    // upward speed after the impact
     };
-    for (Case c : {Case{1.5f, 0}, Case{3, 1.5f}, Case{15, 7.5f}}) {
-        SCOPED_TRACE(c.speed);
+    for (Case c :
+         {Case{1.5f, -1, 0}, Case{3, -1, 1.5f}, Case{15, -1, 7.5f}, Case{3, 5, 0}, Case{6, 5, 3}, Case{6, 8, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.speed << " against " << c.threshold);
         Scene fresh;
         Object& g = fresh.create("ground");
         g.set_local_position({0, -5});
-        g.add<BoxCollider>().size = {100, 10};
+        auto& floor = g.add<BoxCollider>();
+        floor.size = {100, 10};
         Object& b = fresh.create("ball");
         b.set_local_position({0, 1.5f});
         auto& rb = b.add<RigidBody>();
         rb.gravity_scale = 0;
         rb.set_velocity({0, -c.speed});
-        b.add<BoxCollider>().restitution = 0.5f;
-        b.get<BoxCollider>()->size = {2, 2};
+        auto& box = b.add<BoxCollider>();
+        box.restitution = 0.5f;
+        box.size = {2, 2};
+        if (c.threshold >= 0) floor.bounce_threshold = box.bounce_threshold = c.threshold;
         for (int i = 0; i < 40; ++i) fresh.frame(kFrame);
         EXPECT_NEAR(rb.velocity().y, c.rebound, 0.05f + c.rebound * 0.02f);
+    }
+}
+
+// Drag of k × speed² alone: v(t) = v0 / (1 + k v0 t). A fast body loses most of its speed, a
+// slow one little; a copy of the body drags alike.
+TEST_F(Physics, AirDragHoldsAFastBodyBackFarMoreThanASlowOne) {
+    constexpr float k = 0.002f;
+    Object& proto = scene.create_template("proto");
+    auto& dragged = proto.add<RigidBody>();
+    dragged.gravity_scale = 0;
+    dragged.air_drag = k;
+    const engine::Prefab prefab = scene.make_prefab(proto);
+    for (float v0 : {10.0f, 500.0f}) {
+        SCOPED_TRACE(v0);
+        Object& b = scene.instantiate(prefab);
+        RigidBody& rb = body(b);
+        rb.set_velocity({v0 * 0.6f, v0 * 0.8f});
+        run(60);
+        const float expected = v0 / (1 + k * v0 * 1.0f);
+        EXPECT_NEAR(rb.velocity().length(), expected, expected * 0.02f);
+        EXPECT_NEAR(rb.velocity().y / rb.velocity().x, 0.8f / 0.6f, 1e-3f);  // along its path
     }
 }
 
