@@ -9,6 +9,7 @@
 #include "game/core/catalogue_ids.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
+#include "game/hero/gg.h"
 #include "game/save/save_file.h"
 #include "game/launcher/w1_2.h"
 #include "game/launcher/w2.h"
@@ -22,14 +23,22 @@ constexpr int kLaunchWait = 600;    // frames a launcher may take to throw the h
 constexpr int kGameOverWait = 600;  // frames until the game-over panel must be up
 constexpr int kSlingSteps = 40;     // drag steps from the pouch to the furthest pull
 
+// A new account with this starter owned and equipped; null for the new account's own.
+std::unique_ptr<ff_records::acc> account_with(int starter) {
+    if (starter == 0) return nullptr;
+    auto a = std::make_unique<ff_records::acc>(ff_records::default_account());
+    for (auto& s : a->all_canon) s.eqp = s.id == starter ? ff_records::equiping::eqip : ff_records::equiping::not_eqip;
+    return a;
+}
+
 // The fill a slingshot gives for a mean band length (the game's release rule).
 float sling_fill(float band_length) { return std::clamp((band_length - 3.4f) / 7.4999995f, 0.0f, 1.0f); }
 
 class Career {
 public:
     Career(const Policy& p, const CareerSettings& s)
-        : policy_(p), settings_(s), game_(s.seed, s.asset_dir), rng_(s.seed ^ 0x9e3779b97f4a7c15ull),
-          tally_(game_.controller()) {
+        : policy_(p), settings_(s), game_(s.seed, s.asset_dir, account_with(s.starter).get()),
+          rng_(s.seed ^ 0x9e3779b97f4a7c15ull), tally_(game_.controller()) {
         result_.policy = p.name;
         result_.seed = s.seed;
         for (const ShopItem& i : shop_items()) result_.items.push_back({i.list_id, {}, {}});
@@ -101,6 +110,8 @@ private:
             for (int i = 0; i < kGameOverWait && !(c().game_over_canv && c().game_over_canv->active_self()); ++i)
                 game_.frames(1);
             row.distance = whole_number(c().n_dist ? c().n_dist->text() : "");
+            if (const engine::Object* hero = c().hero())
+                if (const gg* g = hero->get<gg>()) row.bounces = g->bounces(), row.ground_seconds = g->ground_seconds();
             note_pickups();  // obstacles may still reach the hero at rest
         }
         row.paid = c().account->coin - coins_before;
@@ -129,28 +140,56 @@ private:
         for (int i = 0; i < kLaunchWait && !c().game; ++i) game_.frames(1);
     }
 
-    // Pulls the pouch back and down along a straight line until the bands give `fill`.
+    // Pulls the pouch back and down along a straight line until the bands give `fill`; a full
+    // pull goes to the best throw the pouch's reach allows.
     void pull_and_release(float fill) {
         w2* l = c().field()->w2.get();
         w1_2* pouch = l ? l->object().find_in_children<w1_2>() : nullptr;
         if (!pouch) return;
         const engine::Vec2 from = pouch->object().position().xy();
-        const engine::Vec2 to{-7.5f, -4.0f};
         game_.press(from);
-        for (int k = 1; k <= kSlingSteps && sling_fill(pouch->d) < fill; ++k)
-            game_.drag(from + (to - from) * (static_cast<float>(k) / kSlingSteps));
+        if (fill >= 1) {
+            const engine::Vec2 best = best_pull(*pouch, from);
+            game_.drag(best);
+            game_.drag(best);  // the pouch turns with each drag: once more where it now lies
+        } else {
+            const engine::Vec2 to{-7.5f, -4.0f};
+            for (int k = 1; k <= kSlingSteps && sling_fill(pouch->d) < fill; ++k)
+                game_.drag(from + (to - from) * (static_cast<float>(k) / kSlingSteps));
+        }
         game_.release();
     }
 
-    // Aiming on, then fire when the rising power swing reaches `fill`; sighted cannons aim up
-    // and ahead.
+    // The pointer, of those the drag can reach, whose bands throw farthest without drag: the
+    // launch speed squared (fill × band direction) times the sine of twice its angle.
+    engine::Vec2 best_pull(w1_2& pouch, engine::Vec2 from) {
+        // The drag keeps the pouch at x -7 to 0.2, at y -3.55 and up, 1.5 below the pointer.
+        constexpr float kLeft = -7, kRight = 0.2f, kLowest = -3.55f, kBelowPointer = 1.5f, kStep = 0.45f;
+        engine::Vec2 best = from;
+        float best_score = -1;
+        for (float y = kLowest; y <= from.y + 2; y += kStep)
+            for (float x = kLeft; x <= kRight; x += kStep) {
+                const engine::Vec2 pointer{x, y + kBelowPointer};
+                game_.drag(pointer);
+                const float speed = sling_fill(pouch.d) * pouch.vec.xy().length();
+                const float angle = std::atan2(pouch.vec.y, pouch.vec.x);
+                const float score = speed * speed * std::sin(2 * angle);
+                if (score > best_score) best_score = score, best = pointer;
+            }
+        return best;
+    }
+
+    // Aiming on, then fire when the rising power swing reaches `fill`, or at the swing's top
+    // for a full one; sighted cannons aim up and ahead.
     void aim_and_fire(float fill) {
         if (c().eq_cannon->pricel) game_.drag(c().hero()->position().xy() + engine::Vec2{30, 30});
         game_.call("aim");
         const float target = std::min(fill, 0.97f);  // the swing steps by 0.03 and bounces at 1
         for (int i = 0; i < kLaunchWait; ++i) {
+            const bool rising = c().to > 0;
             game_.frames(1);
-            if (c().to > 0 && c().paw_ind && c().paw_ind->fill() >= target) break;
+            if (!c().paw_ind) break;
+            if (fill >= 1 ? rising && c().to < 0 : c().to > 0 && c().paw_ind->fill() >= target) break;
         }
         game_.call("boom");
     }
