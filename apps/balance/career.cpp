@@ -93,8 +93,10 @@ private:
         launch(fill);
         row.fill = c().paw_ind ? c().paw_ind->fill() : 1.0f;
         const std::uint64_t launched_at = game_.frame_count();
+        const double launched_at_time = game_.scene().time().game_time;
         if (c().game) fly_to_rest(row);
         row.seconds = static_cast<double>(game_.frame_count() - launched_at) * HeadlessGame::kFrameSeconds;
+        row.game_seconds = game_.scene().time().game_time - launched_at_time;
         // Read before a restart, which clears them.
         auto note_pickups = [&] {
             row.pickups = c().stat_coin;
@@ -141,48 +143,39 @@ private:
     }
 
     // Pulls the pouch back and down along a straight line until the bands give `fill`; a full
-    // pull goes to the best throw the pouch's reach allows.
+    // pull is the game's own, as one-button play makes it: along the launcher's best angle until
+    // the bands are at full length or the pouch at the edge of its reach.
     void pull_and_release(float fill) {
         w2* l = c().field()->w2.get();
         w1_2* pouch = l ? l->object().find_in_children<w1_2>() : nullptr;
         if (!pouch) return;
-        const engine::Vec2 from = pouch->object().position().xy();
-        game_.press(from);
         if (fill >= 1) {
-            const engine::Vec2 best = best_pull(*pouch, from);
-            game_.drag(best);
-            game_.drag(best);  // the pouch turns with each drag: once more where it now lies
-        } else {
-            const engine::Vec2 to{-7.5f, -4.0f};
-            for (int k = 1; k <= kSlingSteps && sling_fill(pouch->d) < fill; ++k)
-                game_.drag(from + (to - from) * (static_cast<float>(k) / kSlingSteps));
+            pouch->pull_full(l->best_angle);
+            game_.frames(1);
+            pouch->let_go();
+            return;
         }
+        const engine::Vec2 from = pouch->object().position().xy();
+        const engine::Vec2 to{-7.5f, -4.0f};
+        game_.press(from);
+        for (int k = 1; k <= kSlingSteps && sling_fill(pouch->d) < fill; ++k)
+            game_.drag(from + (to - from) * (static_cast<float>(k) / kSlingSteps));
         game_.release();
     }
 
-    // The pointer, of those the drag can reach, whose bands throw farthest without drag: the
-    // launch speed squared (fill × band direction) times the sine of twice its angle.
-    engine::Vec2 best_pull(w1_2& pouch, engine::Vec2 from) {
-        // The drag keeps the pouch at x -7 to 0.2, at y -3.55 and up, 1.5 below the pointer.
-        constexpr float kLeft = -7, kRight = 0.2f, kLowest = -3.55f, kBelowPointer = 1.5f, kStep = 0.45f;
-        engine::Vec2 best = from;
-        float best_score = -1;
-        for (float y = kLowest; y <= from.y + 2; y += kStep)
-            for (float x = kLeft; x <= kRight; x += kStep) {
-                const engine::Vec2 pointer{x, y + kBelowPointer};
-                game_.drag(pointer);
-                const float speed = sling_fill(pouch.d) * pouch.vec.xy().length();
-                const float angle = std::atan2(pouch.vec.y, pouch.vec.x);
-                const float score = speed * speed * std::sin(2 * angle);
-                if (score > best_score) best_score = score, best = pointer;
-            }
-        return best;
+    // Where a sighted cannon is aimed: up and ahead, or along the launcher's best angle for a
+    // full-power launch.
+    engine::Vec2 aim_point(float fill) {
+        const w2* l = c().field()->w2.get();
+        if (fill < 1 || !l || !l->gun_rot) return c().hero()->position().xy() + engine::Vec2{30, 30};
+        const float radians = l->best_angle * 3.14159265f / 180.0f;
+        return l->gun_rot->position().xy() + engine::Vec2{std::cos(radians), std::sin(radians)} * 30;
     }
 
     // Aiming on, then fire when the rising power swing reaches `fill`, or at the swing's top
-    // for a full one; sighted cannons aim up and ahead.
+    // for a full one; sighted cannons aim as aim_point says.
     void aim_and_fire(float fill) {
-        if (c().eq_cannon->pricel) game_.drag(c().hero()->position().xy() + engine::Vec2{30, 30});
+        if (c().eq_cannon->pricel) game_.drag(aim_point(fill));
         game_.call("aim");
         const float target = std::min(fill, 0.97f);  // the swing steps by 0.03 and bounces at 1
         for (int i = 0; i < kLaunchWait; ++i) {

@@ -9,7 +9,7 @@
 LaunchRow launch_row(int starter, std::int64_t price, const std::vector<FlightRow>& flights) {
     std::vector<double> seconds, metres, bounces, ground;
     for (const FlightRow& f : flights) {
-        seconds.push_back(f.seconds);
+        seconds.push_back(f.game_seconds);
         metres.push_back(static_cast<double>(f.distance));
         bounces.push_back(f.bounces);
         ground.push_back(f.ground_seconds);
@@ -50,7 +50,7 @@ std::string launch_table_text(const std::vector<LaunchRow>& rows, int seeds) {
       << "| starter | price | seconds | metres | bounces | ground seconds |\n|---|---|---|---|---|---|\n";
     char buf[160];
     for (const LaunchRow& r : rows) {
-        std::snprintf(buf, sizeof buf, "| %d | %lld | %.1f | %.0f | %.1f | %.1f |\n", r.starter,
+        std::snprintf(buf, sizeof buf, "| %d | %lld | %.1f | %.1f | %.1f | %.1f |\n", r.starter,
                       static_cast<long long>(r.price), r.seconds, r.metres, r.bounces, r.ground_seconds);
         s << buf;
     }

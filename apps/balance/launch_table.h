@@ -13,7 +13,7 @@ inline constexpr int kLaunchSeeds = 20;
 struct LaunchRow {
     int starter = 0;
     std::int64_t price = 0;
-    double seconds = 0;  // medians of the flights
+    double seconds = 0;  // medians of the flights; game seconds from the launch to rest
     double metres = 0;
     double bounces = 0;
     double ground_seconds = 0;
