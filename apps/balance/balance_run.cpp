@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "career.h"
 #include "worker_pool.h"
 
 namespace {
@@ -18,28 +17,28 @@ std::filesystem::path result_file(const std::filesystem::path& dir, int k) {
 
 }  // namespace
 
-std::vector<CareerResult> play_careers(const BalanceOptions& o) {
+std::vector<CareerResult> play_plans(const std::vector<CareerPlan>& plans, int jobs, bool quiet,
+                                     const std::string& label) {
     namespace fs = std::filesystem;
     // The workers hand their careers over through files in a folder of this run's own.
     const fs::path work = fs::temp_directory_path() / ("balance-run-" + std::to_string(::getpid()));
     fs::remove_all(work);
     fs::create_directories(work);
     const auto started = std::chrono::steady_clock::now();
-    const long total_flights = static_cast<long>(o.careers) * o.flights;
+    const int count = static_cast<int>(plans.size());
+    long total_flights = 0;
+    for (const CareerPlan& p : plans) total_flights += p.settings.flights;
     int finished = 0;
 
     WorkerPool pool;
-    pool.workers = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN)));
+    pool.workers = jobs > 0 ? jobs : static_cast<int>(std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN)));
     pool.work = [&](int k, const std::function<void()>& tick) {
-        engine::Random shuffle(o.seed + static_cast<std::uint64_t>(k));
-        const auto policy = make_policy(o.policy, shuffle);
+        const CareerPlan& plan = plans[static_cast<std::size_t>(k)];
+        engine::Random shuffle(plan.settings.seed);
+        const auto policy = make_policy(plan.policy, shuffle);
         if (!policy) return 2;
-        CareerSettings s;
-        s.seed = o.seed + static_cast<std::uint64_t>(k);
-        s.flights = o.flights;
-        s.frame_cap = o.frame_cap;
+        CareerSettings s = plan.settings;
         s.after_flight = tick;
-        s.asset_dir = o.assets;
         const CareerResult r = play_career(*policy, s);
         std::ofstream out(result_file(work, k));
         out << to_json(r).dump();
@@ -52,18 +51,18 @@ std::vector<CareerResult> play_careers(const BalanceOptions& o) {
     double shown_at = -1;
     pool.progress = [&](long flights) {
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        if (o.quiet || (s - shown_at < 0.5 && flights < total_flights)) return;
+        if (quiet || (s - shown_at < 0.5 && flights < total_flights)) return;
         shown_at = s;
-        std::fprintf(stderr, "\rbalance: %s, %d/%d careers, %ld/%ld flights, %.0f s  ", o.policy.c_str(), finished,
-                     o.careers, flights, total_flights, s);
+        std::fprintf(stderr, "\rbalance: %s, %d/%d careers, %ld/%ld flights, %.0f s  ", label.c_str(), finished, count,
+                     flights, total_flights, s);
         std::fflush(stderr);
     };
-    const bool ok = run_jobs(pool, o.careers);
-    if (!o.quiet) std::fprintf(stderr, "\n");
+    const bool ok = run_jobs(pool, count);
+    if (!quiet) std::fprintf(stderr, "\n");
 
     std::vector<CareerResult> careers;
     if (ok) {
-        for (int k = 0; k < o.careers; ++k) {
+        for (int k = 0; k < count; ++k) {
             std::ifstream in(result_file(work, k));
             try {
                 careers.push_back(career_from_json(nlohmann::json::parse(in)));
@@ -76,4 +75,17 @@ std::vector<CareerResult> play_careers(const BalanceOptions& o) {
     }
     fs::remove_all(work);
     return careers;
+}
+
+std::vector<CareerResult> play_careers(const BalanceOptions& o) {
+    std::vector<CareerPlan> plans;
+    for (int k = 0; k < o.careers; ++k) {
+        CareerPlan p{o.policy, {}};
+        p.settings.seed = o.seed + static_cast<std::uint64_t>(k);
+        p.settings.flights = o.flights;
+        p.settings.frame_cap = o.frame_cap;
+        p.settings.asset_dir = o.assets;
+        plans.push_back(std::move(p));
+    }
+    return play_plans(plans, o.jobs, o.quiet, o.policy);
 }

@@ -9,6 +9,7 @@
 #include "game/core/catalogue_ids.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
+#include "game/hero/gg.h"
 #include "game/save/save_file.h"
 #include "game/launcher/w1_2.h"
 #include "game/launcher/w2.h"
@@ -22,14 +23,22 @@ constexpr int kLaunchWait = 600;    // frames a launcher may take to throw the h
 constexpr int kGameOverWait = 600;  // frames until the game-over panel must be up
 constexpr int kSlingSteps = 40;     // drag steps from the pouch to the furthest pull
 
+// A new account with this starter owned and equipped; null for the new account's own.
+std::unique_ptr<ff_records::acc> account_with(int starter) {
+    if (starter == 0) return nullptr;
+    auto a = std::make_unique<ff_records::acc>(ff_records::default_account());
+    for (auto& s : a->all_canon) s.eqp = s.id == starter ? ff_records::equiping::eqip : ff_records::equiping::not_eqip;
+    return a;
+}
+
 // The fill a slingshot gives for a mean band length (the game's release rule).
 float sling_fill(float band_length) { return std::clamp((band_length - 3.4f) / 7.4999995f, 0.0f, 1.0f); }
 
 class Career {
 public:
     Career(const Policy& p, const CareerSettings& s)
-        : policy_(p), settings_(s), game_(s.seed, s.asset_dir), rng_(s.seed ^ 0x9e3779b97f4a7c15ull),
-          tally_(game_.controller()) {
+        : policy_(p), settings_(s), game_(s.seed, s.asset_dir, account_with(s.starter).get()),
+          rng_(s.seed ^ 0x9e3779b97f4a7c15ull), tally_(game_.controller()) {
         result_.policy = p.name;
         result_.seed = s.seed;
         for (const ShopItem& i : shop_items()) result_.items.push_back({i.list_id, {}, {}});
@@ -84,8 +93,10 @@ private:
         launch(fill);
         row.fill = c().paw_ind ? c().paw_ind->fill() : 1.0f;
         const std::uint64_t launched_at = game_.frame_count();
+        const double launched_at_time = game_.scene().time().game_time;
         if (c().game) fly_to_rest(row);
         row.seconds = static_cast<double>(game_.frame_count() - launched_at) * HeadlessGame::kFrameSeconds;
+        row.game_seconds = game_.scene().time().game_time - launched_at_time;
         // Read before a restart, which clears them.
         auto note_pickups = [&] {
             row.pickups = c().stat_coin;
@@ -101,6 +112,8 @@ private:
             for (int i = 0; i < kGameOverWait && !(c().game_over_canv && c().game_over_canv->active_self()); ++i)
                 game_.frames(1);
             row.distance = whole_number(c().n_dist ? c().n_dist->text() : "");
+            if (const engine::Object* hero = c().hero())
+                if (const gg* g = hero->get<gg>()) row.bounces = g->bounces(), row.ground_seconds = g->ground_seconds();
             note_pickups();  // obstacles may still reach the hero at rest
         }
         row.paid = c().account->coin - coins_before;
@@ -129,11 +142,19 @@ private:
         for (int i = 0; i < kLaunchWait && !c().game; ++i) game_.frames(1);
     }
 
-    // Pulls the pouch back and down along a straight line until the bands give `fill`.
+    // Pulls the pouch back and down along a straight line until the bands give `fill`; a full
+    // pull is the game's own, as one-button play makes it: along the launcher's best angle until
+    // the bands are at full length or the pouch at the edge of its reach.
     void pull_and_release(float fill) {
         w2* l = c().field()->w2.get();
         w1_2* pouch = l ? l->object().find_in_children<w1_2>() : nullptr;
         if (!pouch) return;
+        if (fill >= 1) {
+            pouch->pull_full(l->best_angle);
+            game_.frames(1);
+            pouch->let_go();
+            return;
+        }
         const engine::Vec2 from = pouch->object().position().xy();
         const engine::Vec2 to{-7.5f, -4.0f};
         game_.press(from);
@@ -142,15 +163,26 @@ private:
         game_.release();
     }
 
-    // Aiming on, then fire when the rising power swing reaches `fill`; sighted cannons aim up
-    // and ahead.
+    // Where a sighted cannon is aimed: up and ahead, or along the launcher's best angle for a
+    // full-power launch.
+    engine::Vec2 aim_point(float fill) {
+        const w2* l = c().field()->w2.get();
+        if (fill < 1 || !l || !l->gun_rot) return c().hero()->position().xy() + engine::Vec2{30, 30};
+        const float radians = l->best_angle * 3.14159265f / 180.0f;
+        return l->gun_rot->position().xy() + engine::Vec2{std::cos(radians), std::sin(radians)} * 30;
+    }
+
+    // Aiming on, then fire when the rising power swing reaches `fill`, or at the swing's top
+    // for a full one; sighted cannons aim as aim_point says.
     void aim_and_fire(float fill) {
-        if (c().eq_cannon->pricel) game_.drag(c().hero()->position().xy() + engine::Vec2{30, 30});
+        if (c().eq_cannon->pricel) game_.drag(aim_point(fill));
         game_.call("aim");
         const float target = std::min(fill, 0.97f);  // the swing steps by 0.03 and bounces at 1
         for (int i = 0; i < kLaunchWait; ++i) {
+            const bool rising = c().to > 0;
             game_.frames(1);
-            if (c().to > 0 && c().paw_ind && c().paw_ind->fill() >= target) break;
+            if (!c().paw_ind) break;
+            if (fill >= 1 ? rising && c().to < 0 : c().to > 0 && c().paw_ind->fill() >= target) break;
         }
         game_.call("boom");
     }

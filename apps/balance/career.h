@@ -16,6 +16,7 @@ struct CareerSettings {
     int frame_cap = 60 * 60 * 10;
     std::function<void()> after_flight;        // progress: called once per flight played
     std::string asset_dir = FLIGHT_ASSET_DIR;  // where the game's sprites, tuning and catalogue are
+    int starter = 0;                           // equipped from the start (a new account's is 0)
 };
 
 CareerResult play_career(const Policy& policy, const CareerSettings& settings);

@@ -11,7 +11,7 @@ ItemMoment moment_from(const nlohmann::json& j) { return {j.at("flight").get<int
 // clang-format off
 #define FLIGHT_FIELDS(X) \
     X(flight) X(starter) X(gun) X(fill) X(distance) X(record) X(new_record) X(top) X(seconds) \
-    X(cycle_seconds) X(minutes) X(paid) X(pickups) X(diamonds) X(diamonds_paid) X(spent) \
+    X(game_seconds) X(bounces) X(ground_seconds) X(cycle_seconds) X(minutes) X(paid) X(pickups) X(diamonds) X(diamonds_paid) X(spent) \
     X(spent_diamonds) X(coins) X(diamond_balance) X(actions) X(capped) X(caught) X(bought)
 // clang-format on
 

@@ -18,6 +18,9 @@ struct FlightRow {
     bool new_record = false;
     float top = 0;                   // highest point of the hero in the flight, world units
     double seconds = 0;              // from the launch to rest, simulated
+    double game_seconds = 0;         // the same in game time, which a freeze holds
+    int bounces = 0;                 // off the ground
+    double ground_seconds = 0;       // from the first touch of the ground to rest
     double cycle_seconds = 0;        // the whole round: seat, aim, flight, game-over wait, shop
     double minutes = 0;              // play time at the end of this round
     std::int64_t paid = 0;           // coins the flight brought in (pickups and the game-over reward)

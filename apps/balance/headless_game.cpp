@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "game/core/ff.h"
+#include "game/save/save_file.h"
 
 namespace {
 
@@ -26,8 +27,10 @@ std::filesystem::path new_data_dir() {
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(std::uint64_t seed, const std::string& asset_dir)
+HeadlessGame::HeadlessGame(std::uint64_t seed, const std::string& asset_dir, const ff_records::acc* account)
     : data_dir_(new_data_dir()), scene_(std::make_unique<engine::Scene>()), driver_(*scene_) {
+    if (account && !save_account(data_dir_.string(), *account))
+        throw std::runtime_error("the account cannot be saved in " + data_dir_.string());
     scene_->random().reseed(seed);
     scene_->set_screen_size({1280, 720});
     sprites_.load_manifest(asset_dir, "sprites.json");

@@ -12,6 +12,7 @@
 #include "engine/scene.h"
 #include "engine/scene_driver.h"
 #include "engine/sprite.h"
+#include "game/core/account.h"
 
 class ff;
 
@@ -19,9 +20,9 @@ class HeadlessGame {
 public:
     static constexpr float kFrameSeconds = engine::SceneDriver::kFrameSeconds;
 
-    // Builds the game from the assets in `asset_dir` (sprites, tuning, catalogue) on a new,
-    // empty data folder, removed again with this object.
-    HeadlessGame(std::uint64_t seed, const std::string& asset_dir);
+    // Builds the game from the assets in `asset_dir` (sprites, tuning, catalogue) on a new data
+    // folder, removed again with this object: empty, or holding `account` as its save.
+    HeadlessGame(std::uint64_t seed, const std::string& asset_dir, const ff_records::acc* account = nullptr);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;

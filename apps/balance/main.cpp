@@ -6,6 +6,7 @@
 
 #include "balance_run.h"
 #include "engine/log.h"
+#include "launch_table.h"
 #include "options.h"
 #include "report.h"
 
@@ -25,13 +26,23 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::set_log_quiet(true);
+    std::string error;
+    const std::vector<LaunchRow> launch = launch_table(o);
+    if (launch.empty()) return 1;
+    if (o.launch_table_only) {
+        if (!write_launch_report(o.out, o, launch, error)) {
+            std::fprintf(stderr, "balance: %s\n", error.c_str());
+            return 1;
+        }
+        std::fputs(launch_summary_text(o, launch).c_str(), stdout);
+        return 0;
+    }
     const std::vector<CareerResult> careers = play_careers(o);
     if (careers.empty()) return 1;
-    std::string error;
-    if (!write_report(o.out, o, careers, error)) {
+    if (!write_report(o.out, o, careers, launch, error)) {
         std::fprintf(stderr, "balance: %s\n", error.c_str());
         return 1;
     }
-    std::fputs(summary_text(o, careers).c_str(), stdout);
+    std::fputs(summary_text(o, careers, launch).c_str(), stdout);
     return 0;
 }

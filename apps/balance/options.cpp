@@ -37,6 +37,8 @@ std::string usage_text() {
            ")\n"
            "  --jobs N           worker processes (one per core)\n"
            "  --frame-cap N      frames a flight may last before it is ended without reward (36000)\n"
+           "  --launch-table-only  play no careers: only the launch table (every starter's plain\n"
+           "                     full-power launch, 20 seeds from --seed on) and its targets\n"
            "  --quiet            no progress line\n"
            "  --help             this text\n";
 }
@@ -52,6 +54,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         }
         if (a == "--quiet") {
             o.quiet = true;
+            continue;
+        }
+        if (a == "--launch-table-only") {
+            o.launch_table_only = true;
             continue;
         }
         const bool takes_value = a == "--policy" || a == "--careers" || a == "--flights" || a == "--seed" ||

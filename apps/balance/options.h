@@ -15,7 +15,8 @@ struct BalanceOptions {
     int jobs = 0;                           // worker processes; 0: one per core
     int frame_cap = 60 * 60 * 10;
     bool help = false;
-    bool quiet = false;  // no progress line
+    bool quiet = false;              // no progress line
+    bool launch_table_only = false;  // no careers: the launch table and its targets alone
 };
 
 // The options, or the one-line reason they are wrong.

@@ -77,6 +77,20 @@ Policy random_player(engine::Random& rng) {
     return p;
 }
 
+// A newcomer: launches at full power, never shoots nor uses a power-up, and buys whatever is
+// cheapest once it can, equipping it.
+Policy plain() {
+    Policy p;
+    p.name = "plain";
+    const auto coin = coin_items([](const ShopItem& a, const ShopItem& b) { return a.price < b.price; });
+    for (const ShopItem& i : coin) p.coin_order.push_back({i.list_id, true});
+    p.diamond_order = {{id(tab::characters, 1)}, {id(tab::characters, 2)}};
+    p.fill_low = p.fill_high = 1.0f;
+    p.moment = Moment::never;
+    p.units_per_flight = 0;
+    return p;
+}
+
 // What can be used now, in the order a player reaches for it: a shield first, the gun, the free
 // boosts, then bought units.
 std::optional<Action> next_available(const Policy& p, const FlightView& v, bool shield_moment) {
@@ -92,7 +106,7 @@ std::optional<Action> next_available(const Policy& p, const FlightView& v, bool 
 }  // namespace
 
 const std::vector<std::string>& policy_names() {
-    static const std::vector<std::string> names{"careful", "greedy", "random"};
+    static const std::vector<std::string> names{"careful", "greedy", "random", "plain"};
     return names;
 }
 
@@ -100,6 +114,7 @@ std::optional<Policy> make_policy(const std::string& name, engine::Random& rng) 
     if (name == "careful") return careful();
     if (name == "greedy") return greedy();
     if (name == "random") return random_player(rng);
+    if (name == "plain") return plain();
     return std::nullopt;
 }
 
@@ -119,6 +134,7 @@ std::optional<Action> decide(const Policy& p, const FlightView& v, engine::Rando
         case Moment::random:
             if (rng.range(0.0f, 1.0f) >= p.chance) return std::nullopt;
             return next_available(p, v, rng.range(0, 2) == 0);
+        case Moment::never: return std::nullopt;
     }
     return std::nullopt;
 }

@@ -20,20 +20,23 @@ enum class Moment {
     at_launch,  // as soon as it can, one action every few frames from the launch on
     falling,    // when the hero comes down below `low_height`
     random,     // on a random frame, with `chance` per frame
+    never,      // a player who does not know yet that the hero can be pushed in flight
 };
 
 struct Policy {
     std::string name;
-    std::vector<BuyStep> coin_order;          // bought with coins, each when affordable, in this order
-    std::vector<BuyStep> diamond_order;       // bought with diamonds, likewise
-    float fill_low = 0.9f, fill_high = 1.0f;  // the launch strength is drawn from this range
+    std::vector<BuyStep> coin_order;     // bought with coins, each when affordable, in this order
+    std::vector<BuyStep> diamond_order;  // bought with diamonds, likewise
+    // The launch strength is drawn from this range; 1 on both ends launches at full power: the
+    // cannon's bar at its top, the slingshot pulled fully along its best angle.
+    float fill_low = 0.9f, fill_high = 1.0f;
     Moment moment = Moment::falling;
     float low_height = 6;      // world units above the ground line for Moment::falling
     float chance = 0;          // per frame, for Moment::random
     int units_per_flight = 1;  // bought power-up units (magnet, blue fire, big boost) used per flight
 };
 
-// "careful", "greedy" or "random"; `rng` shuffles the random player's order.
+// "careful", "greedy", "random" or "plain"; `rng` shuffles the random player's order.
 std::optional<Policy> make_policy(const std::string& name, engine::Random& rng);
 const std::vector<std::string>& policy_names();
 

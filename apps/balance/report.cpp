@@ -51,9 +51,10 @@ bool write_file(const std::filesystem::path& path, const std::string& text, std:
 }
 
 std::string summary_csv(const std::vector<CareerResult>& careers) {
+    const std::vector<Target>& list = targets(careers.empty() ? "" : careers.front().policy);
     std::ostringstream o;
     o << "career,seed,flights,minutes,coins,diamonds";
-    for (const Target& t : targets()) o << ',' << csv_field(t.name);
+    for (const Target& t : list) o << ',' << csv_field(t.name);
     for (const ShopItem& i : shop_items()) o << ',' << csv_field(i.name + " bought (minutes)");
     o << '\n';
     for (std::size_t k = 0; k < careers.size(); ++k) {
@@ -62,7 +63,7 @@ std::string summary_csv(const std::vector<CareerResult>& careers) {
         o << k + 1 << ',' << r.seed << ',' << r.flights.size() << ','
           << fixed(r.flights.empty() ? 0 : r.flights.back().minutes, 2) << ',' << r.saved_coins << ','
           << r.saved_diamonds;
-        for (const Target& t : targets()) o << ',' << shown(t, t.value(m), 2);
+        for (const Target& t : list) o << ',' << shown(t, t.value(m), 2);
         for (const ItemTimes& t : r.items) o << ',' << (t.bought.happened() ? fixed(t.bought.minutes, 2) : "never");
         o << '\n';
     }
@@ -79,31 +80,54 @@ std::string median_moment(const std::vector<CareerResult>& careers, std::size_t 
     return fixed(median(v), in_minutes ? 1 : 0);
 }
 
+constexpr const char* kTargetHead = "| target | limit | median | min | max | met by |\n|---|---|---|---|---|---|\n";
+
+// The launch table's targets as rows of the target table: one value each, met or not.
+std::string launch_target_rows(const std::vector<LaunchRow>& launch) {
+    std::ostringstream s;
+    for (const LaunchTarget& t : launch_targets()) {
+        const double v = t.value(launch);
+        s << "| " << t.name << " | " << t.limit << " | " << fixed(v, 2) << " | | | "
+          << (!std::isnan(v) && t.met(v) ? "yes" : "no") << " |\n";
+    }
+    return s.str();
+}
+
 }  // namespace
+
+std::string launch_summary_text(const BalanceOptions& o, const std::vector<LaunchRow>& launch) {
+    std::ostringstream s;
+    s << "# Balance: launch table only, seeds " << o.seed << " to " << o.seed + kLaunchSeeds - 1 << "\n\n"
+      << kTargetHead << launch_target_rows(launch) << "\n"
+      << launch_table_text(launch);
+    return s.str();
+}
 
 std::string career_csv(const CareerResult& r) {
     std::ostringstream o;
-    o << "flight,starter,gun,fill,distance_m,record_m,new_record,top,flight_s,round_s,play_min,paid,pickups,diamonds,"
+    o << "flight,starter,gun,fill,distance_m,record_m,new_record,top,flight_s,bounces,ground_s,round_s,play_min,paid,"
+         "pickups,diamonds,"
          "diamonds_paid,"
          "spent,spent_diamonds,coins,diamond_balance,actions,capped,caught,bought\n";
     for (const FlightRow& f : r.flights)
         o << f.flight << ',' << f.starter << ',' << f.gun << ',' << fixed(f.fill, 3) << ',' << f.distance << ','
           << f.record << ',' << (f.new_record ? 1 : 0) << ',' << fixed(f.top, 1) << ',' << fixed(f.seconds, 2) << ','
-          << fixed(f.cycle_seconds, 2) << ',' << fixed(f.minutes, 3) << ',' << f.paid << ',' << f.pickups << ','
-          << f.diamonds << ',' << f.diamonds_paid << ',' << f.spent << ',' << f.spent_diamonds << ',' << f.coins << ','
-          << f.diamond_balance << ',' << f.actions << ',' << (f.capped ? 1 : 0) << ',' << (f.caught ? 1 : 0) << ','
-          << csv_field(f.bought) << '\n';
+          << f.bounces << ',' << fixed(f.ground_seconds, 2) << ',' << fixed(f.cycle_seconds, 2) << ','
+          << fixed(f.minutes, 3) << ',' << f.paid << ',' << f.pickups << ',' << f.diamonds << ',' << f.diamonds_paid
+          << ',' << f.spent << ',' << f.spent_diamonds << ',' << f.coins << ',' << f.diamond_balance << ',' << f.actions
+          << ',' << (f.capped ? 1 : 0) << ',' << (f.caught ? 1 : 0) << ',' << csv_field(f.bought) << '\n';
     return o.str();
 }
 
-std::string summary_text(const BalanceOptions& o, const std::vector<CareerResult>& careers) {
+std::string summary_text(const BalanceOptions& o, const std::vector<CareerResult>& careers,
+                         const std::vector<LaunchRow>& launch) {
     std::ostringstream s;
     s << "# Balance: " << o.policy << ", " << careers.size() << " careers of " << o.flights << " flights, seeds "
       << o.seed << " to " << o.seed + careers.size() - 1 << "\n\n";
     std::vector<CareerMeasures> m;
     for (const CareerResult& r : careers) m.push_back(measure(r));
-    s << "| target | limit | median | min | max | met by |\n|---|---|---|---|---|---|\n";
-    for (const Target& t : targets()) {
+    s << kTargetHead;
+    for (const Target& t : targets(o.policy)) {
         std::vector<double> v;
         int met = 0;
         for (const CareerMeasures& c : m) v.push_back(t.value(c)), met += t.met(t.value(c)) ? 1 : 0;
@@ -111,6 +135,7 @@ std::string summary_text(const BalanceOptions& o, const std::vector<CareerResult
         s << "| " << t.name << " | " << t.limit << " | " << shown(t, mid, 1) << " | " << shown(t, lo, 1) << " | "
           << shown(t, hi, 1) << " | " << met << "/" << careers.size() << " |\n";
     }
+    s << launch_target_rows(launch);
     const auto rows = total_rows(careers);
     std::string never;
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -128,7 +153,7 @@ std::string summary_text(const BalanceOptions& o, const std::vector<CareerResult
 }
 
 bool write_report(const std::string& dir, const BalanceOptions& o, const std::vector<CareerResult>& careers,
-                  std::string& error) {
+                  const std::vector<LaunchRow>& launch, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(fs::path(dir) / "careers", ec);
@@ -144,7 +169,8 @@ bool write_report(const std::string& dir, const BalanceOptions& o, const std::ve
     if (!write_file(fs::path(dir) / "summary.csv", summary_csv(careers), error)) return false;
 
     std::ostringstream md;
-    md << summary_text(o, careers) << "\n## Items (median over careers)\n\n"
+    md << summary_text(o, careers, launch) << "\n"
+       << launch_table_text(launch) << "\n## Items (median over careers)\n\n"
        << "| item | price | affordable (min) | affordable (flight) | bought (min) | bought (flight) |\n"
        << "|---|---|---|---|---|---|\n";
     const auto& items = shop_items();
@@ -164,4 +190,15 @@ bool write_report(const std::string& dir, const BalanceOptions& o, const std::ve
     for (const auto& [name, svg] : report_charts(careers))
         if (!write_file(fs::path(dir) / "charts" / name, svg, error)) return false;
     return true;
+}
+
+bool write_launch_report(const std::string& dir, const BalanceOptions& o, const std::vector<LaunchRow>& launch,
+                         std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        error = "cannot make the report folder " + dir + ": " + ec.message();
+        return false;
+    }
+    return write_file(std::filesystem::path(dir) / "summary.md", launch_summary_text(o, launch), error);
 }

@@ -4,11 +4,15 @@
 #include <cmath>
 #include <map>
 
+#include "game/core/catalogue_ids.h"
 #include "shop_items.h"
 
 namespace {
 
 bool none(double v) { return std::isnan(v); }
+
+// The fuse barrel draws its power at random, so it has to beat only the starters up to this one.
+constexpr int kFuseBarrelBeatsUpTo = 2;
 
 }  // namespace
 
@@ -87,8 +91,11 @@ CareerMeasures measure(const CareerResult& r) {
     return m;
 }
 
-const std::vector<Target>& targets() {
-    static const std::vector<Target> list{
+namespace {
+
+// The targets every policy's careers share; a policy's own limits replace some of them.
+std::vector<Target> shared_targets() {
+    return {
         {"median flight, starters 0-3 (seconds)", "<= 45",
          [](const CareerMeasures& m) { return m.median_flight_small_seconds; },
          [](double v) { return none(v) || v <= 45; }},
@@ -112,6 +119,76 @@ const std::vector<Target>& targets() {
         {"spawns removed in their first frame (%)", "<= 10",
          [](const CareerMeasures& m) { return m.spawns_removed_first_frame_percent; },
          [](double v) { return none(v) || v <= 10; }},
+    };
+}
+
+// The shared targets with the limits of `own` in place of those of the same name.
+std::vector<Target> with_limits(std::vector<Target> list, const std::vector<Target>& own) {
+    for (Target& t : list)
+        for (const Target& o : own)
+            if (o.name == t.name) t.limit = o.limit, t.met = o.met;
+    return list;
+}
+
+double launch_value(const std::vector<LaunchRow>& rows, int starter, double LaunchRow::*column) {
+    for (const LaunchRow& r : rows)
+        if (r.starter == starter) return r.*column;
+    return kNone;
+}
+
+}  // namespace
+
+const std::vector<Target>& targets(const std::string& policy) {
+    static const std::vector<Target> shared = shared_targets();
+    static const std::vector<Target> careful =
+        with_limits(shared, {{"median flight, starters 0-3 (seconds)", "8 to 45", nullptr,
+                              [](double v) { return none(v) || (v >= 8 && v <= 45); }},
+                             {"median flight, starters 4-5 (seconds)", "15 to 100", nullptr,
+                              [](double v) { return none(v) || (v >= 15 && v <= 100); }}});
+    static const std::vector<Target> plain = with_limits(
+        shared, {{"median flight, starters 0-3 (seconds)", ">= 4", nullptr, [](double v) { return none(v) || v >= 4; }},
+                 {"first purchase (flight)", "<= 5", nullptr, [](double v) { return v <= 5; }}});
+    if (policy == "careful") return careful;
+    if (policy == "plain") return plain;
+    return shared;
+}
+
+double lowest_launch_ratio(const std::vector<LaunchRow>& rows) {
+    // How many times b's metres a's are; a throw beats no throw at all by any ratio.
+    auto over = [](double a, double b) { return b > 0 ? a / b : a > 0 ? kNever : 0; };
+    double lowest = kNone;
+    auto note = [&](double ratio) { lowest = std::isnan(lowest) ? ratio : std::min(lowest, ratio); };
+    for (const LaunchRow& a : rows)
+        for (const LaunchRow& b : rows) {
+            if (a.starter == b.starter || a.price < b.price) continue;
+            if (a.starter == starter::fuse_barrel && b.starter > kFuseBarrelBeatsUpTo) continue;
+            if (a.price > b.price) note(over(a.metres, b.metres));
+            // One price: whichever throws farther has to clear the other; each pair once.
+            else if (a.starter < b.starter) note(std::max(over(a.metres, b.metres), over(b.metres, a.metres)));
+        }
+    return lowest;
+}
+
+const std::vector<LaunchTarget>& launch_targets() {
+    static const std::vector<LaunchTarget> list{
+        {"launch table: starter 0, median seconds", ">= 4",
+         [](const std::vector<LaunchRow>& r) { return launch_value(r, 0, &LaunchRow::seconds); },
+         [](double v) { return v >= 4; }},
+        {"launch table: starter 0, median metres", ">= 25",
+         [](const std::vector<LaunchRow>& r) { return launch_value(r, 0, &LaunchRow::metres); },
+         [](double v) { return v >= 25; }},
+        {"launch table: starter 0, median bounces", ">= 3",
+         [](const std::vector<LaunchRow>& r) { return launch_value(r, 0, &LaunchRow::bounces); },
+         [](double v) { return v >= 3; }},
+        {"launch table: fewest median bounces of a starter", ">= 2",
+         [](const std::vector<LaunchRow>& r) {
+             double fewest = kNone;
+             for (const LaunchRow& row : r) fewest = std::isnan(fewest) ? row.bounces : std::min(fewest, row.bounces);
+             return fewest;
+         },
+         [](double v) { return v >= 2; }},
+        {"launch table: lowest ratio of median metres to a cheaper starter's", ">= 1.3", lowest_launch_ratio,
+         [](double v) { return v >= 1.3; }},
     };
     return list;
 }

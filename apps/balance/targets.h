@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "career_result.h"
+#include "launch_table.h"
 
 inline constexpr double kNever = std::numeric_limits<double>::infinity();
 // A measure with nothing to measure (no flight with a big starter): shown as "none", met.
@@ -39,7 +40,22 @@ struct Target {
     bool (*met)(double);
     bool yes_no = false;  // the value is 1 (yes) or 0 (no)
 };
-const std::vector<Target>& targets();
+// The targets of a policy's careers: the careful player's flights have floors as well, the plain
+// player's first purchase and flights are a newcomer's.
+const std::vector<Target>& targets(const std::string& policy);
+
+// A target on the launch table, met or not by the table as a whole.
+struct LaunchTarget {
+    std::string name;
+    std::string limit;
+    double (*value)(const std::vector<LaunchRow>&);
+    bool (*met)(double);
+};
+const std::vector<LaunchTarget>& launch_targets();
+// The lowest ratio of a starter's median metres to those of a starter it must beat: every
+// cheaper one, and of two at one price either one the other; the fuse barrel, whose power is
+// drawn at random, needs to beat only starters 0 to 2. None when no pair is there.
+double lowest_launch_ratio(const std::vector<LaunchRow>& rows);
 
 double median(std::vector<double> v);
 // The value below which `share` (0 to 1) of the values lie, by the nearest rank.

@@ -63,7 +63,8 @@ bool run_jobs(const WorkerPool& pool, int count) {
             running[pid] = next++;
         }
         pollfd p{fds[0], POLLIN, 0};
-        ::poll(&p, 1, 200);
+        // A child that ends writes nothing: a short wait sees short jobs end soon after.
+        ::poll(&p, 1, 10);
         char buf[4096];
         for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) ticks += n;
         if (pool.progress) pool.progress(ticks);

@@ -2,6 +2,7 @@
 // the save file holds at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "game/core/ff.h"
 #include "headless_game.h"
 #include "engine/log.h"
+#include "game/core/catalogue_ids.h"
 #include "shop_items.h"
 #include "spawn_tally.h"
 
@@ -190,6 +192,37 @@ TEST_F(Career, AGroundRowDrawnHighUpIsCountedAsRemovedInItsFirstFrame) {
         EXPECT_EQ(tally.removed_in_first_frame(), removed);
         EXPECT_GT(tally.rows()[static_cast<std::size_t>(cs.row)][cs.height < SpawnTally::kThreshold ? 0 : 1], 0);
     }
+}
+
+TEST_F(Career, APlainPlayerLaunchesAtFullPowerNeverActsAndBuysTheCheapestItemItCanAfford) {
+    const CareerResult r = play("plain", 2, 45);
+    ASSERT_FALSE(r.flights.empty());
+    std::vector<std::int32_t> owned;  // bought so far, by list id
+    int purchases = 0;
+    for (std::size_t n = 0; n < r.flights.size(); ++n) {
+        const FlightRow& f = r.flights[n];
+        SCOPED_TRACE(f.flight);
+        EXPECT_EQ(f.actions, 0) << "no shot, no power-up";
+        if (f.starter != starter::slingshot && f.starter != starter::fuse_barrel) {
+            EXPECT_GE(f.fill, 0.97f) << "the bar at its top";
+        }
+        for (const ItemTimes& t : r.items)
+            if (t.bought.flight == f.flight) {
+                owned.push_back(t.list_id);
+                ++purchases;
+                const ShopItem* item = find_item(t.list_id);
+                // A starter bought is the next flight's.
+                if (item->is_starter() && n + 1 < r.flights.size()) {
+                    EXPECT_EQ(r.flights[n + 1].starter, item->entry());
+                }
+            }
+        // Nothing left unbought that the coins would pay for.
+        for (const ShopItem& i : shop_items())
+            if (!i.diamonds && std::find(owned.begin(), owned.end(), i.list_id) == owned.end()) {
+                EXPECT_LT(f.coins, i.price) << i.name;
+            }
+    }
+    EXPECT_GE(purchases, 1) << "the career should have bought something to test";
 }
 
 }  // namespace

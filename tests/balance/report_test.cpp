@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <vector>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -65,6 +66,43 @@ TEST_F(Tool, TheSameSeedWritesTheSameReportWithAnyNumberOfWorkers) {
     EXPECT_EQ(a, b);
     // Another seed plays other careers.
     EXPECT_NE(a.at("careers/career_1.csv"), c.at("careers/career_1.csv"));
+}
+
+std::string text_of(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The lines of the launch table in a summary: its head and one line per starter.
+std::vector<std::string> launch_lines(const std::string& summary) {
+    std::vector<std::string> out;
+    const std::size_t at = summary.find("| starter | price | seconds | metres | bounces | ground seconds |");
+    if (at == std::string::npos) return out;
+    std::stringstream in(summary.substr(at));
+    for (std::string line; std::getline(in, line) && line.rfind("|", 0) == 0;) out.push_back(line);
+    return out;
+}
+
+TEST_F(Tool, EveryReportHasTheLaunchTableAndItsTargetsAndTheTableAloneIsQuick) {
+    ASSERT_EQ(run_balance("--launch-table-only --quiet --out " + (dir / "only").string(), dir / "err").status, 0);
+    EXPECT_EQ(files_of(dir / "only").size(), 1u) << "summary.md alone";
+    const std::string only = text_of(dir / "only" / "summary.md");
+    const auto table = launch_lines(only);
+    ASSERT_EQ(table.size(), 2u + 6u) << only;  // head, rule, starters 0 to 5
+    for (int s = 0; s < 6; ++s)
+        EXPECT_EQ(table[2u + static_cast<std::size_t>(s)].rfind("| " + std::to_string(s) + " | ", 0), 0u);
+    EXPECT_NE(only.find("| launch table: starter 0, median bounces | >= 3 |"), std::string::npos) << only;
+
+    ASSERT_EQ(
+        run_balance("--policy plain --careers 1 --flights 2 --quiet --out " + (dir / "plain").string(), dir / "err")
+            .status,
+        0);
+    const std::string plain = text_of(dir / "plain" / "summary.md");
+    EXPECT_EQ(launch_lines(plain), table) << "the same seed, the same launches";
+    EXPECT_NE(plain.find("| first purchase (flight) | <= 5 |"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("| launch table: starter 0, median bounces | >= 3 |"), std::string::npos) << plain;
 }
 
 TEST_F(Tool, BadOptionsAreRefusedWithOneLineAndStatusTwo) {

@@ -1,7 +1,10 @@
 // The targets measured on hand-made careers: flight lengths by starter, waits between purchases,
-// the wait still open at the end, items never bought, the coin rate by starter.
+// the wait still open at the end, items never bought, the coin rate by starter; each policy's
+// limits; the launch table's targets on hand-made tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -38,7 +41,7 @@ std::vector<std::pair<std::int32_t, int>> everything_by(int step) {
 }
 
 double value_of(const std::string& name, const CareerMeasures& m) {
-    for (const Target& t : targets())
+    for (const Target& t : targets("greedy"))
         if (t.name == name) return t.value(m);
     ADD_FAILURE() << "no target " << name;
     return 0;
@@ -74,7 +77,7 @@ TEST(Targets, SomethingNeverBoughtLeavesItsWaitOpenToTheEnd) {
         "95th percentile flight (seconds)",       "flights at the frame cap",
         "most items bought after one flight",     "coins per minute rise with each starter",
         "spawns removed in their first frame (%)"};
-    for (const Target& t : targets()) EXPECT_EQ(t.met(t.value(none)), still_met.count(t.name) == 1) << t.name;
+    for (const Target& t : targets("greedy")) EXPECT_EQ(t.met(t.value(none)), still_met.count(t.name) == 1) << t.name;
 }
 
 TEST(Targets, FlightsAreSplitByStarterAndTheSlowestAndCappedOnesCount) {
@@ -129,3 +132,81 @@ TEST(Targets, TheShareOfSpawnsRemovedAtOnceIsAPercentage) {
 }
 
 }  // namespace
+
+TEST(Targets, EachPolicyKeepsTheSameRowsWithItsOwnLimits) {
+    struct Case {
+        const char* policy;
+        const char* target;
+        double value;
+        bool met;
+    };
+    const std::vector<Case> cases{
+        {"greedy", "median flight, starters 0-3 (seconds)", 3, true},
+        {"careful", "median flight, starters 0-3 (seconds)", 7.9, false},
+        {"careful", "median flight, starters 0-3 (seconds)", 8, true},
+        {"careful", "median flight, starters 0-3 (seconds)", 45.1, false},
+        {"careful", "median flight, starters 4-5 (seconds)", 14.9, false},
+        {"careful", "median flight, starters 4-5 (seconds)", 100, true},
+        {"careful", "median flight, starters 4-5 (seconds)", kNone, true},
+        {"plain", "median flight, starters 0-3 (seconds)", 3.9, false},
+        {"plain", "median flight, starters 0-3 (seconds)", 60, true},
+        {"careful", "first purchase (flight)", 1, false},
+        {"plain", "first purchase (flight)", 1, true},
+        {"plain", "first purchase (flight)", 6, false},
+        {"plain", "first purchase (flight)", kNever, false},
+        {"plain", "every item (minutes)", 481, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.policy) + ": " + c.target + " " + std::to_string(c.value));
+        const auto& list = targets(c.policy);
+        const auto t = std::find_if(list.begin(), list.end(), [&](const Target& x) { return x.name == c.target; });
+        ASSERT_NE(t, list.end());
+        EXPECT_EQ(t->met(c.value), c.met);
+    }
+    for (const char* policy : {"careful", "plain", "random"}) {
+        ASSERT_EQ(targets(policy).size(), targets("greedy").size()) << policy;
+        for (std::size_t i = 0; i < targets(policy).size(); ++i)
+            EXPECT_EQ(targets(policy)[i].name, targets("greedy")[i].name) << policy;
+    }
+}
+
+// Starters 0 to 5 at the shipped prices (3 and 5 share one), with these median metres.
+std::vector<LaunchRow> launches(const std::array<double, 6>& metres) {
+    const std::array<std::int64_t, 6> prices{0, 100000, 5000000, 10000000, 50000000, 10000000};
+    std::vector<LaunchRow> rows;
+    for (int s = 0; s < 6; ++s) rows.push_back({s, prices[static_cast<std::size_t>(s)], 5, metres[s], 3, 2});
+    return rows;
+}
+
+TEST(Targets, EveryStarterThrowsFartherThanTheCheaperOnesByTheLowestRatio) {
+    struct Case {
+        const char* what;
+        std::array<double, 6> metres;
+        double lowest;
+    };
+    const std::vector<Case> cases{
+        {"each 2x the one before, 5 over 3", {10, 20, 40, 80, 1000, 200}, 2},
+        {"one price: either order", {10, 20, 40, 200, 1000, 80}, 2},
+        {"one price: too close", {10, 20, 40, 80, 1000, 100}, 1.25},
+        {"the barrel only beats 0 to 2", {10, 20, 40, 80, 60, 200}, 1.5},
+        {"the barrel short of starter 2", {10, 20, 40, 80, 48, 200}, 1.2},
+        {"the slingshot short of the cannon", {10, 9, 40, 80, 1000, 200}, 0.9},
+        {"no throw at all", {0, 0, 40, 80, 1000, 200}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DOUBLE_EQ(lowest_launch_ratio(launches(c.metres)), c.lowest);
+    }
+    EXPECT_TRUE(std::isnan(lowest_launch_ratio({})));
+}
+
+TEST(Targets, TheLaunchTableMeetsItsTargetsOrNot) {
+    std::vector<LaunchRow> rows = launches({30, 40, 60, 90, 1000, 200});
+    for (const LaunchTarget& t : launch_targets()) EXPECT_TRUE(t.met(t.value(rows))) << t.name;
+    rows[0].seconds = 3.9;
+    rows[0].metres = 24;
+    rows[1].metres = 30;  // 1.25 times starter 0's
+    rows[0].bounces = 2;
+    rows[3].bounces = 1.5;
+    for (const LaunchTarget& t : launch_targets()) EXPECT_FALSE(t.met(t.value(rows))) << t.name;
+}

@@ -204,6 +204,8 @@ TEST(FlightTrace, EveryLineCarriesTheFlightHudTilesAndHeroCounters) {
         EXPECT_TRUE(s["tiles"]["to_cosm"].is_number_integer());
         EXPECT_TRUE(s["hero"]["r"].is_number());
         EXPECT_TRUE(s["hero"]["t"].is_number());
+        EXPECT_TRUE(s["hero"]["bounces"].is_number_integer());
+        EXPECT_TRUE(s["hero"]["ground_seconds"].is_number());
         if (s["flags"]["spam"] == true) {
             ++in_flight;
             EXPECT_EQ(s["labels"]["dlina"], metres_text(s["camera"]["position"][0].get<float>()));

@@ -19,6 +19,7 @@ public:
         engine::Vec2 v_before;  // velocity after the last frame's updates
         float dy = 0;           // gg's last vertical velocity below 2
         bool frozen = false;
+        std::uint64_t frame = 0;
     };
     std::vector<Contact> contacts;
     engine::Vec2 seen;
@@ -39,7 +40,8 @@ private:
     void note(engine::Object& other, bool begin) {
         const gg& hero = *object().get<gg>();
         contacts.push_back({other.name(), begin, hero.contact_steps(), hero.r, body().velocity(), seen,
-                            hero.last_low_vy(), body().constraints() == engine::Constraints::all_frozen});
+                            hero.last_low_vy(), body().constraints() == engine::Constraints::all_frozen,
+                            scene().time().frame});
     }
 };
 
@@ -352,6 +354,38 @@ TEST_F(Hero, EveryThirdGroundStepOfAFlightBouncesOrFreezes) {
     }
     EXPECT_GE(bounces, 1);
     EXPECT_EQ(freezes, 1);
+}
+
+TEST_F(Hero, TheHeroCountsItsBouncesAndItsSecondsFromTheFirstTouchOfTheGroundToRest) {
+    sky_without_obstacles();
+    HeroProbe& probe = launch_watched({20, 40}, {6, -30});
+    float before_touch = 0;  // the clock, read in every frame before the first touch
+    run_until(
+        [&] {
+            if (!probe.with("gr", false).empty()) return true;
+            before_touch = std::max(before_touch, hero()->ground_seconds());
+            return false;
+        },
+        60 * 10);
+    ASSERT_FALSE(probe.with("gr", false).empty());
+    EXPECT_EQ(before_touch, 0);
+    EXPECT_EQ(hero()->bounces(), 0);
+    run_until([&] { return !c->game; }, 60 * 120);
+    ASSERT_FALSE(c->game);
+    const std::uint64_t rest = scene->time().frame;
+    int bounces = 0;
+    for (const auto& s : probe.with("gr", false)) bounces += s.t == 0 && !s.frozen ? 1 : 0;
+    ASSERT_GE(bounces, 1);
+    EXPECT_EQ(hero()->bounces(), bounces);
+    const auto first_touch = probe.with("gr", false).front().frame;
+    EXPECT_NEAR(hero()->ground_seconds(), static_cast<float>(rest - first_touch) * kFrame, 1.5f * kFrame);
+    frames(30);  // at rest the clock stands
+    EXPECT_NEAR(hero()->ground_seconds(), static_cast<float>(rest - first_touch) * kFrame, 1.5f * kFrame);
+
+    c->rebut_canv();  // the next flight's hero starts from nothing
+    frames(1);
+    EXPECT_EQ(hero()->bounces(), 0);
+    EXPECT_EQ(hero()->ground_seconds(), 0);
 }
 
 }  // namespace

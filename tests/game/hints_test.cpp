@@ -1,12 +1,15 @@
 // The first-flight hints: which one shows when, that each goes once done, that this is kept in
 // the settings (never in the save file), and that the settings bring them back.
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "game/core/catalogue_ids.h"
 #include "game/core/ff_state.h"
 #include "game/guide/hint_guide.h"
 #include "game/guide/hint_rules.h"
+#include "game/launcher/w1_2.h"
 #include "game/settings/settings_panel.h"
 #include "game_fixture.h"
 #include "test_helpers.h"
@@ -35,6 +38,13 @@ TEST(HintRules, TheHintFollowsTheMomentAndWhatIsDone) {
         {"one-button play done", {true, false, false, starter::slingshot, 6, 2, true}, {"one_press"}, {}},
         {"a launcher done", {true, false, false, starter::cannon, 6, 2}, {"aim_fire"}, {}},
         {"another launcher's done", {true, false, false, starter::slingshot, 6, 2}, {"aim_fire"}, hint::pull_release},
+        {"fired, the hero not out yet",
+         {true, false, false, starter::cannon, 6, 2, false, true},
+         none,
+         hint::tap_to_shoot},
+        {"fuse lit, no shots", {true, false, false, starter::fuse_barrel, 0, 2, false, true}, none, {}},
+        {"fired, shooting done", {true, false, false, starter::cannon, 6, 2, false, true}, {"tap_to_shoot"}, {}},
+        {"fired, a menu up", {true, false, true, starter::cannon, 6, 2, false, true}, none, {}},
         {"flying with shots", {false, true, false, starter::cannon, 6, 2}, none, hint::tap_to_shoot},
         {"flying without shots", {false, true, false, starter::cannon, 0, 2}, none, hint::power_ups},
         {"shooting done", {false, true, false, starter::cannon, 3, 2}, {"tap_to_shoot"}, hint::power_ups},
@@ -125,6 +135,58 @@ TEST_F(Hints, TheSettingsShowTheHintsAgain) {
     frames(1);
     EXPECT_EQ(hint(), "aim_fire");
     EXPECT_EQ(load_settings(data_dir.string()).hints_done, std::vector<std::string>{});
+}
+
+// From the player's launching action on, through the launch, until the first shot: a cannon
+// fired by its animation, a sighted one fired at once, the slingshot let go, the fuse lit.
+TEST_F(Hints, TapToShootShowsFromTheLaunchOnUntilTheFirstShot) {
+    struct Case {
+        const char* name;
+        int starter;
+        std::function<void()> launch;  // the player's action and the frame that follows it
+    };
+    auto fire = [&] {
+        c->prc_canv();
+        frames(20);
+        c->boom();
+        frames(1);
+    };
+    const std::vector<Case> cases{
+        {"cannon", starter::cannon, fire},
+        {"sighted cannon", starter::big_sighted_cannon, fire},
+        {"slingshot", starter::slingshot,
+         [&] {
+             const engine::Vec2 pouch = launcher()->object().find_in_children<w1_2>()->object().position().xy();
+             press(pouch);
+             drag(pouch + engine::Vec2{-6, -3});
+             release();
+         }},
+        {"fuse barrel", starter::fuse_barrel, [&] { press(launcher()->gun_rot->position().xy()); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        equip_starter_in_save(k.starter);
+        std::filesystem::remove(data_dir / "settings.json");  // a new player each time
+        start_game(3);
+        sky_without_obstacles();
+        ASSERT_EQ(c->eq_cannon->id, k.starter);
+        ASSERT_EQ(hint(), launcher_hint(k.starter, false));
+        k.launch();
+        EXPECT_EQ(hint(), "tap_to_shoot");
+        for (int i = 0; i < 600 && !c->game; ++i) {
+            frames(1);
+            ASSERT_EQ(hint(), "tap_to_shoot") << "frame " << i << " before the launch";
+        }
+        ASSERT_TRUE(c->game);
+        for (int i = 0; i < 20 && c->game; ++i) {
+            ASSERT_EQ(hint(), "tap_to_shoot") << "frame " << i << " of the flight";
+            frames(1);
+        }
+        if (!c->game) continue;  // a short throw of the barrel: nothing left to shoot at
+        c->puff();
+        frames(1);
+        EXPECT_NE(hint(), "tap_to_shoot");
+    }
 }
 
 }  // namespace

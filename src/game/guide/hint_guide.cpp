@@ -4,8 +4,10 @@
 
 #include "game/core/catalogue_ids.h"
 #include "game/core/find_controller.h"
+#include "game/core/game_field.h"
 #include "game/core/view_helpers.h"
 #include "game/guide/hint_rules.h"
+#include "game/launcher/w2.h"
 
 namespace {
 
@@ -21,6 +23,16 @@ std::int64_t power_up_count(const ff& c) {
         n += i <= 1 ? item.to_pul : item.max_pul;
     }
     return n;
+}
+
+// A cannon's firing animation runs, or the barrel's fuse burns: the hero leaves in a moment.
+bool launch_under_way(const ff& c) {
+    const play_field* g = c.field();
+    if (!g) return false;
+    if (const w2* launcher = g->w2.get(); launcher && launcher->boch) return true;
+    const engine::Object* gun = g->pushka.get();
+    const auto* firing = gun ? gun->find_in_children<engine::Animator>() : nullptr;
+    return firing && firing->get_bool("act");
 }
 
 std::int64_t shot_count(const ff& c) {
@@ -52,6 +64,7 @@ void hint_guide::update() {
 
     hint_situation now;
     now.before_launch = !c.spam && !c.rebut_bool;
+    now.launching = now.before_launch && launch_under_way(c);
     now.flying = c.spam && c.game;
     now.busy = c.paus_bool || c.rebut_bool || up(c.fon) || up(c.settings_canv) || scene().covered();
     now.starter = c.eq_cannon->id;

@@ -15,10 +15,12 @@ std::string_view pick_hint(const hint_situation& now, const std::vector<std::str
     auto needed = [&](std::string_view name) { return std::find(done.begin(), done.end(), name) == done.end(); };
     if (now.busy) return {};
     const std::string_view launcher = launcher_hint(now.starter, now.one_button);
-    if (now.before_launch && needed(launcher)) return launcher;
-    if (!now.flying) return {};
+    // "tap to shoot" comes while the hero is still on its way out, so it is read in time.
+    if (now.before_launch && !now.launching && needed(launcher)) return launcher;
+    if (!now.flying && !now.launching) return {};
     if (now.shots > 0 && needed(hint::tap_to_shoot)) return hint::tap_to_shoot;
-    if (now.power_ups > 0 && needed(hint::power_ups)) return hint::power_ups;
+    // The power-up buttons come up with the launch.
+    if (now.flying && now.power_ups > 0 && needed(hint::power_ups)) return hint::power_ups;
     return {};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Which first-flight hint a player needs now: one for the equipped launcher before the launch,
-// then "tap to shoot" in flight while shots are left, then the power-up buttons once the player
-// owns one. Each goes for good once the player has done what it says.
+// then "tap to shoot" from the moment the launch is set going and in flight while shots are left, then the power-up
+// buttons once the player owns one. Each goes for good once the player has done what it says.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +24,7 @@ struct hint_situation {
     std::int32_t shots = 0;      // shots of this flight's gun left
     std::int64_t power_ups = 0;  // power-up charges and units usable in this flight
     bool one_button = false;     // one-button play: every launcher works with a press and release
+    bool launching = false;      // before the launch: the player has fired, or lit the fuse
 };
 
 // The hint a launcher needs; every launcher has one, and one-button play one for them all.

@@ -73,6 +73,7 @@ void gg::update() {
     }
 
     if (ff_->game) {
+        if (touched_ground_ && v().length() > 0) ground_seconds_ += scene().time().delta;
         engine::Object* visual = gs.get();
         if (ff_->stuf_rez[slot::blue_fire]) {
             if (visual) visual->set_local_rotation(0);
@@ -112,10 +113,12 @@ void gg::contact_stay(engine::Object& other) {
     t += 1;
     if (other.name() != "gr") return;
     if (ff_->alien) ff_->alien_drop();
+    touched_ground_ = true;
     if (t != 3) return;
     engine::RigidBody* body = rg.get();
     if (body && body->velocity().length() > 0.03f && dy < -1) {
         body->add_impulse({0, -0.4f * dy});
+        ++bounces_;
         r = scene().random().range(-r_random, 0.0f);
     } else if (body) {
         body->set_constraints(engine::Constraints::all_frozen);

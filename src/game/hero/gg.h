@@ -25,6 +25,9 @@ public:
 
     float contact_steps() const { return t; }
     float last_low_vy() const { return dy; }  // the last vertical velocity seen below 2
+    int bounces() const { return bounces_; }  // bounce impulses off the ground in this flight
+    // Game seconds from the first touch of the ground in this flight until rest; 0 before it.
+    float ground_seconds() const { return ground_seconds_; }
 
 private:
     void kakish();
@@ -38,4 +41,7 @@ private:
     float t = 0;
     float dy = 0;
     float dx = 0;
+    int bounces_ = 0;
+    bool touched_ground_ = false;
+    float ground_seconds_ = 0;
 };

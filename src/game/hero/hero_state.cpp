@@ -17,6 +17,8 @@ nlohmann::ordered_json describe_hero(const game* g) {
     if (const gg* hero = h->get<gg>()) {
         out["r"] = hero->r;
         out["t"] = hero->contact_steps();
+        out["bounces"] = hero->bounces();
+        out["ground_seconds"] = hero->ground_seconds();
     }
     const auto* face = h->find_in_children<engine::SpriteRenderer>();
     out["face"] = face && face->sprite ? json(face->sprite->name) : json(nullptr);
