@@ -44,6 +44,11 @@ CACHED_RASTERS = """new Promise(done => {
 })"""
 
 
+# A digest of the save file as it is in the page's data folder.
+SAVE_DIGEST = """crypto.subtle.digest('SHA-256', Module.FS.readFile('/data/jop.jop'))
+    .then(d => Array.from(new Uint8Array(d), b => b.toString(16).padStart(2, '0')).join(''))"""
+
+
 def check(ok, what):
     print(("ok    " if ok else "FAIL  ") + what, flush=True)
     if not ok:
@@ -198,6 +203,24 @@ def main():
         rasters = browser.evaluate("(() => { try { return Module.FS.readdir('/cache')"
                                    ".filter(f => f.endsWith('.raster')).length; } catch (e) { return 0; } })()")
         check(rasters > 0, f"the pictures' rasters ({rasters}) are there after a reload")
+
+        # 3b. Options with paths in the page's address are refused: a link cannot write over the save
+        # nor have the game read a file.
+        before = browser.evaluate(SAVE_DIGEST)
+        try:
+            open_game(browser, base + "?" + GAME + "&hold&trace=/data/jop.jop&state-out=/data/jop.jop"
+                      "&ads=script:/data/jop.jop&data-dir=/tmp")
+            browser.evaluate("flight.advance(60)")
+            browser.evaluate("flight.stored()")
+            kept = browser.evaluate(SAVE_DIGEST) == before and browser.evaluate(
+                "Module.FS.readdir('/data').includes('jop.jop')")
+        except RuntimeError as e:
+            print("      " + str(e))
+            kept = False
+        refused = [line for line in browser.console() if "address option" in line]
+        check(kept and all(any(f'"{name}"' in line for line in refused)
+                           for name in ("trace", "state-out", "ads", "data-dir")),
+              "path options in the address are refused with a log line, and the save is untouched")
 
         # 4. A damaged save is moved aside and the backup loaded, across a reload.
         # As long as a real save, so that it reads as damaged rather than cut short.

@@ -7,11 +7,18 @@
   var canvas = document.getElementById('canvas');
 
   // ?seed=7&ads=none&mute  ->  --seed 7 --ads none --mute; ?hold: frames only on flight.advance().
+  // Anyone can send a link: only options that touch no file come from the address, so that a
+  // link cannot write over the player's save (?trace=/data/jop.jop) or have the game read a file.
+  var FROM_ADDRESS = { seed: true, ads: true, screen: true, mute: false };  // name: takes a value
   var args = [], hold = false;
+  function refuse(name, why) { console.error('flight: the address option "' + name + '" is ignored: ' + why); }
   new URLSearchParams(location.search).forEach(function (value, name) {
     if (name === 'hold') return void (hold = true);
-    args.push('--' + name);
-    if (value !== '') args.push(value);
+    if (!FROM_ADDRESS.hasOwnProperty(name)) return refuse(name, 'only seed, mute, ads and screen can be set here');
+    if (!FROM_ADDRESS[name]) return void args.push('--' + name);
+    if (value === '') return refuse(name, 'it needs a value');
+    if (name === 'ads' && value.indexOf('script:') === 0) return refuse(name, 'an advert script is a file');
+    args.push('--' + name, value);
   });
 
   var ended = null;
