@@ -8,11 +8,13 @@
 // Under node, the process's CPU time in microseconds (its own threads add little to the game's
 // one); a browser gives a page no CPU clock (-1). WebAssembly's own CPU clocks are missing or
 // read the wall clock.
+// clang-format off (it would split JavaScript's operators)
 EM_JS(double, node_cpu_us, (), {
-    if (typeof process != = 'object' || !process.cpuUsage) return -1;
-    const used = process.cpuUsage();
+    if (!(typeof process == 'object' && process.cpuUsage)) return -1;
+    var used = process.cpuUsage();
     return used.user + used.system;
 });
+// clang-format on
 #endif
 
 namespace {
