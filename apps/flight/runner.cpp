@@ -256,6 +256,8 @@ bool Runner::step() {
     return true;
 }
 
+void Runner::save() const { driver_.call("app_close", 0); }
+
 int Runner::finish() {
     if (failed_) return *failed_;
     if (window_ && !options_.screenshot_file.empty() && !window_->save_screenshot(options_.screenshot_file))

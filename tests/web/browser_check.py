@@ -24,6 +24,7 @@ TOUCH_SCRIPT = os.path.join(HERE, "touch-flight.txt")
 SEED = 7
 FRAMES = 900
 LAUNCHED = 130  # the touch flight's fire is at frame 100
+PAID = 250  # by then the touch flight has picked up coins, and nothing has saved them
 GAME = f"seed={SEED}&ads=none&mute"
 SCREENS = [("phone-landscape", 844, 390, 3, True), ("phone-upright", 390, 844, 3, True),
            ("tablet", 1024, 768, 2, True), ("desktop", 1920, 1080, 1, False)]
@@ -53,6 +54,16 @@ def check(ok, what):
     print(("ok    " if ok else "FAIL  ") + what, flush=True)
     if not ok:
         failures.append(what)
+
+
+def attempt(run, what):
+    """A check whose steps wait on the page: a wait that runs out fails it."""
+    try:
+        ok = run()
+    except RuntimeError as e:
+        print("      " + str(e))
+        ok = False
+    check(ok, what)
 
 
 def touch_actions():
@@ -223,8 +234,9 @@ def main():
               "path options in the address are refused with a log line, and the save is untouched")
 
         # 4. A damaged save is moved aside and the backup loaded, across a reload.
-        # As long as a real save, so that it reads as damaged rather than cut short.
-        browser.evaluate("Module.FS.writeFile('/data/jop.jop', 'x'.repeat(Module.FS.stat('/data/jop.jop').size));"
+        # As long as a real save, so that it reads as damaged rather than cut short; the game is
+        # stopped first, as it would save over it when the page goes away.
+        browser.evaluate("Module._flight_stop(); Module.FS.writeFile('/data/jop.jop', 'x'.repeat(Module.FS.stat('/data/jop.jop').size));"
                          "flight.stored()")
         open_game(browser, base + "?" + GAME + "&hold")
         files = browser.evaluate("Module.FS.readdir('/data')")
@@ -243,6 +255,20 @@ def main():
         browser.evaluate("flight.advance(2)")
         check(running and browser.evaluate("flight.state().flags.paus_bool") is True,
               "the browser's back button pauses the flight")
+
+        # 5b. A reload mid-flight keeps what the flight has paid so far: the page saves as it goes
+        # away, without waiting for IndexedDB.
+        def reload_keeps_pay():
+            open_game(browser, base + "?" + GAME + "&hold")
+            saved = browser.evaluate("flight.state().account.coin")
+            play_touch_flight(browser, PAID)
+            paid = browser.evaluate("flight.state().account.coin")
+            open_game(browser, base + "?" + GAME + "&hold")
+            after = browser.evaluate("flight.state().account.coin")
+            print(f"      {saved} coins saved, {paid} paid by frame {PAID}, {after} after the reload")
+            return paid > saved and after == paid
+
+        attempt(reload_keeps_pay, "a reload mid-flight keeps the coins paid in it")
 
         # 6. With sound on the page plays on: SDL's audio opens in the page without an error.
         open_game(browser, base + f"?seed={SEED}&ads=none")

@@ -1,6 +1,6 @@
 // The page around the game: the game's options from the address, sound and the back button
-// after the first touch, the background when the tab is hidden, the offline cache, and a
-// small `flight` object for tests and the console.
+// after the first touch, the background when the tab is hidden, saving as the page goes away,
+// the offline cache, and a small `flight` object for tests and the console.
 (function () {
   'use strict';
   var status = document.getElementById('status');
@@ -78,6 +78,14 @@
     if (window.flight && ended === null) setTimeout(function () { api.advance(1); }, 0);
     var audio = Module.SDL2 && Module.SDL2.audioContext;
     if (audio && woken) document.hidden ? audio.suspend() : audio.resume();
+  });
+
+  // A reload or a closed tab leaves no time to write IndexedDB: what is not there yet goes to
+  // localStorage, which is written at once, and the next page that plays reads it in.
+  window.addEventListener('pagehide', function () {
+    if (!window.flight) return;
+    if (ended === null) Module._flight_save();
+    Module.flightKeep();
   });
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:')
