@@ -66,6 +66,24 @@ def attempt(run, what):
     check(ok, what)
 
 
+def notice_says(words):
+    return f"getComputedStyle(document.getElementById('notice')).display !== 'none' && " \
+           f"document.getElementById('notice').textContent.includes({json.dumps(words)})"
+
+
+def wait_for_new_page(browser, seconds=60):
+    """After a reload the page marked window.oldPage began: until its game has started."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        try:
+            if browser.evaluate("!window.oldPage && !!window.flight"):
+                return
+        except RuntimeError:
+            pass  # between the two pages
+        time.sleep(0.1)
+    raise RuntimeError(f"page: no new page with a game after {seconds} s")
+
+
 def touch_actions():
     """The input script's pointer lines by frame: (frame, kind, x, y)."""
     actions = []
@@ -269,6 +287,23 @@ def main():
             return paid > saved and after == paid
 
         attempt(reload_keeps_pay, "a reload mid-flight keeps the coins paid in it")
+
+        # 5c. Quit: a page cannot close itself, so it says that the game has stopped, and plays again.
+        def quit_offers_play_again():
+            play_touch_flight(browser)  # to the game-over panel
+            layout = browser.evaluate("flight.state().layout")
+            x, y, w, h = next(e["rect"] for e in layout if e["name"] == "quit" and e["parent"] == "game_over_canv")
+            for kind in ("down", "up"):
+                touch(browser, kind, x + w / 2, y + h / 2)
+                browser.evaluate("flight.advance(2)")
+            browser.wait_for(notice_says("stopped"), 10)
+            frame = browser.evaluate("flight.advance(0)")
+            stopped = browser.evaluate("flight.advance(5)") == frame
+            browser.evaluate("window.oldPage = true; document.querySelector('#notice button').click()")
+            wait_for_new_page(browser)
+            return stopped and browser.evaluate("flight.advance(5)") == 5
+
+        attempt(quit_offers_play_again, "Quit shows that the game has stopped, and Play again plays again")
 
         # 6. With sound on the page plays on: SDL's audio opens in the page without an error.
         open_game(browser, base + f"?seed={SEED}&ads=none")

@@ -1,6 +1,7 @@
 // The page around the game: the game's options from the address, sound and the back button
 // after the first touch, the background when the tab is hidden, saving as the page goes away,
-// the offline cache, and a small `flight` object for tests and the console.
+// the note that the game has stopped, the offline cache, and a small `flight` object for tests
+// and the console.
 (function () {
   'use strict';
   var status = document.getElementById('status');
@@ -35,7 +36,11 @@
       window.flight = api;
       document.dispatchEvent(new Event('flight-started'));
     },
-    flightEnded: function (code) { ended = code; },
+    flightEnded: function (code) {
+      ended = code;
+      // A page cannot close itself: it says that the game has stopped, and starts it again.
+      stop('The game has stopped.', 'Play again', function () { location.reload(); });
+    },
   };
 
   var api = {
@@ -87,6 +92,28 @@
     if (ended === null) Module._flight_save();
     Module.flightKeep();
   });
+
+  // A note over the page, with one button.
+  var notice = document.getElementById('notice');
+  function tell(text, label, action) {
+    status.textContent = '';
+    notice.querySelector('p').textContent = text;
+    var button = notice.querySelector('button');
+    button.textContent = label;
+    button.disabled = false;
+    button.onclick = function () {
+      button.disabled = true;
+      action();
+    };
+    notice.style.display = 'flex';
+  }
+
+  // The game plays no more in this page: the note comes once what it saved is in IndexedDB.
+  function stop(text, label, action) {
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio) audio.suspend();
+    Module.flightStored().then(function () { tell(text, label, action); });
+  }
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:')
     navigator.serviceWorker.register('sw.js').catch(function (error) { console.error('flight: no offline cache: ' + error); });
