@@ -34,14 +34,14 @@ Module.preRun.push(function () {
 
   // A write, a rename (the end of a durable save) or a removal marks the folder changed; it is
   // written back once the frame that changed it is over, so a save's steps land together.
-  var changed = false, writing = null, waiters = [];
+  var changed = false, writing = null, waiters = [], closed = false;
   function settle() {
     if (writing || changed) return;
     var w = waiters; waiters = [];
     w.forEach(function (resolve) { resolve(); });
   }
   function writeBack() {
-    if (writing || !changed) return settle();
+    if (writing || !changed || closed) return settle();
     changed = false;
     writing = true;
     var started = Date.now();
@@ -70,7 +70,7 @@ Module.preRun.push(function () {
     return FS.readdir('/data').filter(function (name) { return FS.isFile(FS.stat('/data/' + name).mode); });
   }
   Module.flightKeep = function () {
-    if (!changed && !writing) return;
+    if (closed || (!changed && !writing)) return;
     var kept = { time: Date.now(), files: {} };
     dataFiles().forEach(function (name) { kept.files[name] = base64(FS.readFile('/data/' + name)); });
     try {
@@ -139,4 +139,6 @@ Module.preRun.push(function () {
   Module.flightStored = function () {
     return new Promise(function (resolve) { waiters.push(resolve); settle(); });
   };
+  // Another tab plays now: nothing of this page reaches IndexedDB any more.
+  Module.flightClose = function () { closed = true; };
 });

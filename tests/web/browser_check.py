@@ -305,6 +305,31 @@ def main():
 
         attempt(quit_offers_play_again, "Quit shows that the game has stopped, and Play again plays again")
 
+        # 5d. Two tabs: one plays. The second says the game is open in another tab; "Play here" hands
+        # the game over once the first has saved, with all that the first had been paid.
+        def one_tab_plays():
+            second = browser.open_tab(base + "?" + GAME + "&hold")
+            try:
+                second.wait_for(notice_says("open in another tab"), 30)
+                waited = second.evaluate("!window.flight")
+                browser.activate()
+                saved = browser.evaluate("flight.state().account.coin")
+                play_touch_flight(browser, PAID)
+                paid = browser.evaluate("flight.state().account.coin")
+                second.evaluate("document.querySelector('#notice button').click()")
+                second.wait_for("!!window.flight", 60)
+                handed = second.evaluate("flight.state().account.coin")
+                browser.wait_for(notice_says("playing in another tab"), 10)
+                frame = browser.evaluate("flight.advance(0)")
+                first_stopped = browser.evaluate("flight.advance(5)") == frame
+                print(f"      {saved} coins saved, {paid} paid in the first tab, {handed} in the second")
+                return waited and paid > saved and handed == paid and first_stopped
+            finally:
+                second.close()
+                browser.wait_for("navigator.locks.query().then(q => q.held.length === 0)", 10)
+
+        attempt(one_tab_plays, "a second tab waits, and Play here takes the game over with the first tab's coins")
+
         # 6. With sound on the page plays on: SDL's audio opens in the page without an error.
         open_game(browser, base + f"?seed={SEED}&ads=none")
         try:
