@@ -2,9 +2,11 @@
 """The web build in Debian's headless chromium, served by a plain static server on 127.0.0.1:
 it loads; a flight played by touch events ends in the same state as the native headless runner
 with the same seed and input; a hidden tab saves, and the save and the pictures' rasters are
-there after a reload; a damaged save gives way to its backup; the browser's back button opens the
-pause menu; with sound on it plays on; the page starts again offline; and screenshots at phone
-and desktop sizes.
+there after a reload; path options in the address are refused; a damaged save gives way to its
+backup; the browser's back button opens the pause menu; a reload mid-flight keeps the flight's
+coins; Quit says the game has stopped and plays again; a second tab waits and takes the game over
+with the first tab's coins; with sound on it plays on; the page starts again offline; and
+screenshots at phone and desktop sizes.
 
 usage: browser_check.py WEB_DIR NATIVE_FLIGHT OUT_DIR [--figures FILE.json]
 """
