@@ -2,6 +2,21 @@
 
 #include <ctime>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+
+// Under node, the process's CPU time in microseconds (its own threads add little to the game's
+// one); a browser gives a page no CPU clock (-1). WebAssembly's own CPU clocks are missing or
+// read the wall clock.
+// clang-format off (it would split JavaScript's operators)
+EM_JS(double, node_cpu_us, (), {
+    if (!(typeof process == 'object' && process.cpuUsage)) return -1;
+    var used = process.cpuUsage();
+    return used.user + used.system;
+});
+// clang-format on
+#endif
+
 namespace {
 
 // Set while the program starts up, before main() runs.
@@ -9,11 +24,17 @@ const FrameTimes::Clock::time_point process_start = FrameTimes::Clock::now();
 
 double ms(FrameTimes::Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// The CPU time this thread has used: the scene runs on it, and waits and other processes add nothing.
-long long thread_cpu_ns() {
+// The CPU time this thread has used: the scene runs on it, and waits and other processes add
+// nothing. Where the system has no clock for the thread, the process's. -1 when there is none.
+long long cpu_ns() {
+#if defined(__EMSCRIPTEN__)
+    const double us = node_cpu_us();
+    return us < 0 ? -1 : static_cast<long long>(us * 1000);
+#else
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0 && clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return -1;
     return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+#endif
 }
 
 }  // namespace
@@ -35,13 +56,15 @@ void FrameTimes::frame_shown() {
     waited_ = {};
 }
 
+bool FrameTimes::has_cpu_clock() { return cpu_ns() >= 0; }
+
 void FrameTimes::cpu_frame_began() {
-    if (out_.is_open()) cpu_began_ns_ = thread_cpu_ns();
+    if (out_.is_open()) cpu_began_ns_ = cpu_ns();
 }
 
 void FrameTimes::cpu_frame_ended() {
     if (!out_.is_open()) return;
-    const long long ns = thread_cpu_ns() - cpu_began_ns_;
+    const long long ns = cpu_ns() - cpu_began_ns_;
     out_ << (ns + 500) / 1000 << '\n';
 }
 

@@ -24,7 +24,9 @@ public:
     void frame_shown();
     void waited(Clock::duration d) { waited_ += d; }
 
-    // Headless runs: brackets one frame of the scene.
+    // Headless runs: whether this platform can measure CPU time at all (a browser cannot), and
+    // the brackets of one frame of the scene.
+    static bool has_cpu_clock();
     void cpu_frame_began();
     void cpu_frame_ended();
 

@@ -182,6 +182,8 @@ std::optional<int> Runner::start(engine::SpriteLibrary& sprites, engine::sdl::Sd
         return 1;
     }
     if (!check_trace_keys(error)) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
+    if (!options_.frame_times_file.empty() && !window && !FrameTimes::has_cpu_clock())
+        return std::fprintf(stderr, "flight: --frame-times: this platform has no clock of CPU time\n"), 2;
     if (!options_.frame_times_file.empty() && !frame_times_.open(options_.frame_times_file))
         return std::fprintf(stderr, "flight: cannot write %s\n", options_.frame_times_file.c_str()), 2;
     frame_times_.first_frame_began();
@@ -253,6 +255,8 @@ bool Runner::step() {
     }
     return true;
 }
+
+void Runner::save() const { driver_.call("app_close", 0); }
 
 int Runner::finish() {
     if (failed_) return *failed_;

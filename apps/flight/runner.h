@@ -34,6 +34,9 @@ public:
                              engine::audio::SoundPlayer* player);
     bool step();
     int finish();
+    // Saves what the player has at once and waits for it, as a closed window does: for a page
+    // that is going away or handing the game to another tab.
+    void save() const;
     // The state as --state-out writes it.
     nlohmann::ordered_json state() const;
 

@@ -88,6 +88,17 @@ EMSCRIPTEN_KEEPALIVE const char* flight_state() {
 
 EMSCRIPTEN_KEEPALIVE void flight_back() { engine::web::press_back(); }
 
+// For a page going away or handing the game to another tab: the player's progress is saved at
+// once, and then the game plays no more frames in this page.
+EMSCRIPTEN_KEEPALIVE void flight_save() {
+    if (game && game->runner && !game->over) game->runner->save();
+}
+EMSCRIPTEN_KEEPALIVE void flight_stop() {
+    if (!game || game->over) return;
+    game->over = true;
+    emscripten_cancel_main_loop();
+}
+
 // Frames on demand instead of the browser's: a test plays exact frames between its touches.
 EMSCRIPTEN_KEEPALIVE void flight_hold_frames() { held = true; }
 EMSCRIPTEN_KEEPALIVE int flight_advance(int frames) {

@@ -23,6 +23,7 @@ Module.preRun.push(function () {
   addRunDependency('flight-data');
   IDBFS.syncfs(data.mount, true, function (error) {
     if (error) err('flight: cannot read the saved data from IndexedDB: ' + error);
+    readKept();
     removeRunDependency('flight-data');
   });
   addRunDependency('flight-cache');
@@ -33,21 +34,69 @@ Module.preRun.push(function () {
 
   // A write, a rename (the end of a durable save) or a removal marks the folder changed; it is
   // written back once the frame that changed it is over, so a save's steps land together.
-  var changed = false, writing = null, waiters = [];
+  var changed = false, writing = null, waiters = [], closed = false;
   function settle() {
     if (writing || changed) return;
     var w = waiters; waiters = [];
     w.forEach(function (resolve) { resolve(); });
   }
   function writeBack() {
-    if (writing || !changed) return settle();
+    if (writing || !changed || closed) return settle();
     changed = false;
     writing = true;
+    var started = Date.now();
     IDBFS.syncfs(data.mount, false, function (error) {
       writing = null;
       if (error) err('flight: cannot write the data to IndexedDB: ' + error);
+      else forgetKept(started);
       if (changed) setTimeout(writeBack, 0); else settle();
     });
+  }
+
+  // The data folder as it was when the page went away, if IndexedDB did not get it in time:
+  // a time and the files (base64) in localStorage, which is written at once.
+  var KEPT = 'flight-unstored-data', keptAt = null;
+  function base64(bytes) {
+    var text = '';
+    for (var i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  }
+  function bytes(text) {
+    var s = atob(text), out = new Uint8Array(s.length);
+    for (var i = 0; i < s.length; ++i) out[i] = s.charCodeAt(i);
+    return out;
+  }
+  function dataFiles() {
+    return FS.readdir('/data').filter(function (name) { return FS.isFile(FS.stat('/data/' + name).mode); });
+  }
+  Module.flightKeep = function () {
+    if (closed || (!changed && !writing)) return;
+    var kept = { time: Date.now(), files: {} };
+    dataFiles().forEach(function (name) { kept.files[name] = base64(FS.readFile('/data/' + name)); });
+    try {
+      localStorage.setItem(KEPT, JSON.stringify(kept));
+      keptAt = kept.time;
+    } catch (error) {
+      err('flight: cannot keep the data as the page goes away: ' + error);
+    }
+  };
+  // Newer than what IndexedDB has: it replaces the folder, and is written back at once.
+  function readKept() {
+    var kept = null;
+    try { kept = JSON.parse(localStorage.getItem(KEPT)); } catch (error) {}
+    if (!kept || typeof kept.files !== 'object' || typeof kept.time !== 'number') return;
+    try {
+      dataFiles().forEach(function (name) { if (!(name in kept.files)) FS.unlink('/data/' + name); });
+      Object.keys(kept.files).forEach(function (name) { FS.writeFile('/data/' + name, bytes(kept.files[name])); });
+      keptAt = kept.time;
+    } catch (error) {
+      err('flight: cannot read the data kept as the page went away: ' + error);
+    }
+  }
+  function forgetKept(before) {
+    if (keptAt === null || keptAt >= before) return;
+    keptAt = null;
+    localStorage.removeItem(KEPT);
   }
   function under(path, folder) { return typeof path === 'string' && path.indexOf(folder) === 0; }
   function mark() { if (!changed) { changed = true; setTimeout(writeBack, 0); } }
@@ -90,4 +139,6 @@ Module.preRun.push(function () {
   Module.flightStored = function () {
     return new Promise(function (resolve) { waiters.push(resolve); settle(); });
   };
+  // Another tab plays now: nothing of this page reaches IndexedDB any more.
+  Module.flightClose = function () { closed = true; };
 });

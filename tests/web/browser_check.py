@@ -2,9 +2,11 @@
 """The web build in Debian's headless chromium, served by a plain static server on 127.0.0.1:
 it loads; a flight played by touch events ends in the same state as the native headless runner
 with the same seed and input; a hidden tab saves, and the save and the pictures' rasters are
-there after a reload; a damaged save gives way to its backup; the browser's back button opens the
-pause menu; with sound on it plays on; the page starts again offline; and screenshots at phone
-and desktop sizes.
+there after a reload; path options in the address are refused; a damaged save gives way to its
+backup; the browser's back button opens the pause menu; a reload mid-flight keeps the flight's
+coins; Quit says the game has stopped and plays again; a second tab waits and takes the game over
+with the first tab's coins; with sound on it plays on; the page starts again offline; and
+screenshots at phone and desktop sizes.
 
 usage: browser_check.py WEB_DIR NATIVE_FLIGHT OUT_DIR [--figures FILE.json]
 """
@@ -24,6 +26,7 @@ TOUCH_SCRIPT = os.path.join(HERE, "touch-flight.txt")
 SEED = 7
 FRAMES = 900
 LAUNCHED = 130  # the touch flight's fire is at frame 100
+PAID = 250  # by then the touch flight has picked up coins, and nothing has saved them
 GAME = f"seed={SEED}&ads=none&mute"
 SCREENS = [("phone-landscape", 844, 390, 3, True), ("phone-upright", 390, 844, 3, True),
            ("tablet", 1024, 768, 2, True), ("desktop", 1920, 1080, 1, False)]
@@ -44,10 +47,43 @@ CACHED_RASTERS = """new Promise(done => {
 })"""
 
 
+# A digest of the save file as it is in the page's data folder.
+SAVE_DIGEST = """crypto.subtle.digest('SHA-256', Module.FS.readFile('/data/jop.jop'))
+    .then(d => Array.from(new Uint8Array(d), b => b.toString(16).padStart(2, '0')).join(''))"""
+
+
 def check(ok, what):
     print(("ok    " if ok else "FAIL  ") + what, flush=True)
     if not ok:
         failures.append(what)
+
+
+def attempt(run, what):
+    """A check whose steps wait on the page: a wait that runs out fails it."""
+    try:
+        ok = run()
+    except RuntimeError as e:
+        print("      " + str(e))
+        ok = False
+    check(ok, what)
+
+
+def notice_says(words):
+    return f"getComputedStyle(document.getElementById('notice')).display !== 'none' && " \
+           f"document.getElementById('notice').textContent.includes({json.dumps(words)})"
+
+
+def wait_for_new_page(browser, seconds=60):
+    """After a reload the page marked window.oldPage began: until its game has started."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        try:
+            if browser.evaluate("!window.oldPage && !!window.flight"):
+                return
+        except RuntimeError:
+            pass  # between the two pages
+        time.sleep(0.1)
+    raise RuntimeError(f"page: no new page with a game after {seconds} s")
 
 
 def touch_actions():
@@ -199,9 +235,28 @@ def main():
                                    ".filter(f => f.endsWith('.raster')).length; } catch (e) { return 0; } })()")
         check(rasters > 0, f"the pictures' rasters ({rasters}) are there after a reload")
 
+        # 3b. Options with paths in the page's address are refused: a link cannot write over the save
+        # nor have the game read a file.
+        before = browser.evaluate(SAVE_DIGEST)
+        try:
+            open_game(browser, base + "?" + GAME + "&hold&trace=/data/jop.jop&state-out=/data/jop.jop"
+                      "&ads=script:/data/jop.jop&data-dir=/tmp")
+            browser.evaluate("flight.advance(60)")
+            browser.evaluate("flight.stored()")
+            kept = browser.evaluate(SAVE_DIGEST) == before and browser.evaluate(
+                "Module.FS.readdir('/data').includes('jop.jop')")
+        except RuntimeError as e:
+            print("      " + str(e))
+            kept = False
+        refused = [line for line in browser.console() if "address option" in line]
+        check(kept and all(any(f'"{name}"' in line for line in refused)
+                           for name in ("trace", "state-out", "ads", "data-dir")),
+              "path options in the address are refused with a log line, and the save is untouched")
+
         # 4. A damaged save is moved aside and the backup loaded, across a reload.
-        # As long as a real save, so that it reads as damaged rather than cut short.
-        browser.evaluate("Module.FS.writeFile('/data/jop.jop', 'x'.repeat(Module.FS.stat('/data/jop.jop').size));"
+        # As long as a real save, so that it reads as damaged rather than cut short; the game is
+        # stopped first, as it would save over it when the page goes away.
+        browser.evaluate("Module._flight_stop(); Module.FS.writeFile('/data/jop.jop', 'x'.repeat(Module.FS.stat('/data/jop.jop').size));"
                          "flight.stored()")
         open_game(browser, base + "?" + GAME + "&hold")
         files = browser.evaluate("Module.FS.readdir('/data')")
@@ -220,6 +275,62 @@ def main():
         browser.evaluate("flight.advance(2)")
         check(running and browser.evaluate("flight.state().flags.paus_bool") is True,
               "the browser's back button pauses the flight")
+
+        # 5b. A reload mid-flight keeps what the flight has paid so far: the page saves as it goes
+        # away, without waiting for IndexedDB.
+        def reload_keeps_pay():
+            open_game(browser, base + "?" + GAME + "&hold")
+            saved = browser.evaluate("flight.state().account.coin")
+            play_touch_flight(browser, PAID)
+            paid = browser.evaluate("flight.state().account.coin")
+            open_game(browser, base + "?" + GAME + "&hold")
+            after = browser.evaluate("flight.state().account.coin")
+            print(f"      {saved} coins saved, {paid} paid by frame {PAID}, {after} after the reload")
+            return paid > saved and after == paid
+
+        attempt(reload_keeps_pay, "a reload mid-flight keeps the coins paid in it")
+
+        # 5c. Quit: a page cannot close itself, so it says that the game has stopped, and plays again.
+        def quit_offers_play_again():
+            play_touch_flight(browser)  # to the game-over panel
+            layout = browser.evaluate("flight.state().layout")
+            x, y, w, h = next(e["rect"] for e in layout if e["name"] == "quit" and e["parent"] == "game_over_canv")
+            for kind in ("down", "up"):
+                touch(browser, kind, x + w / 2, y + h / 2)
+                browser.evaluate("flight.advance(2)")
+            browser.wait_for(notice_says("stopped"), 10)
+            frame = browser.evaluate("flight.advance(0)")
+            stopped = browser.evaluate("flight.advance(5)") == frame
+            browser.evaluate("window.oldPage = true; document.querySelector('#notice button').click()")
+            wait_for_new_page(browser)
+            return stopped and browser.evaluate("flight.advance(5)") == 5
+
+        attempt(quit_offers_play_again, "Quit shows that the game has stopped, and Play again plays again")
+
+        # 5d. Two tabs: one plays. The second says the game is open in another tab; "Play here" hands
+        # the game over once the first has saved, with all that the first had been paid.
+        def one_tab_plays():
+            second = browser.open_tab(base + "?" + GAME + "&hold")
+            try:
+                second.wait_for(notice_says("open in another tab"), 30)
+                waited = second.evaluate("!window.flight")
+                browser.activate()
+                saved = browser.evaluate("flight.state().account.coin")
+                play_touch_flight(browser, PAID)
+                paid = browser.evaluate("flight.state().account.coin")
+                second.evaluate("document.querySelector('#notice button').click()")
+                second.wait_for("!!window.flight", 60)
+                handed = second.evaluate("flight.state().account.coin")
+                browser.wait_for(notice_says("playing in another tab"), 10)
+                frame = browser.evaluate("flight.advance(0)")
+                first_stopped = browser.evaluate("flight.advance(5)") == frame
+                print(f"      {saved} coins saved, {paid} paid in the first tab, {handed} in the second")
+                return waited and paid > saved and handed == paid and first_stopped
+            finally:
+                second.close()
+                browser.wait_for("navigator.locks.query().then(q => q.held.length === 0)", 10)
+
+        attempt(one_tab_plays, "a second tab waits, and Play here takes the game over with the first tab's coins")
 
         # 6. With sound on the page plays on: SDL's audio opens in the page without an error.
         open_game(browser, base + f"?seed={SEED}&ads=none")

@@ -95,7 +95,44 @@ class StaticServer:
         self.httpd.server_close()
 
 
-class Browser:
+class PageCalls:
+    """Calls on one page: `page()` sends a DevTools call to it."""
+
+    def evaluate(self, expression, wait=True):
+        result = self.page("Runtime.evaluate", expression=expression, awaitPromise=wait, returnByValue=True)
+        if "exceptionDetails" in result:
+            raise RuntimeError(f"page: {expression}: {result['exceptionDetails'].get('exception', {}).get('description')}")
+        return result["result"].get("value")
+
+    def wait_for(self, expression, seconds=60):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            if self.evaluate(expression):
+                return
+            time.sleep(0.05)
+        raise RuntimeError(f"page: still not true after {seconds} s: {expression}")
+
+
+class Tab(PageCalls):
+    """Another tab of the same browser (and so of the same storage)."""
+
+    def __init__(self, browser, url):
+        self.browser = browser
+        self.target = browser.call("Target.createTarget", url=url)["targetId"]
+        self.session = browser.call("Target.attachToTarget", targetId=self.target, flatten=True)["sessionId"]
+        self.page("Runtime.enable")
+
+    def page(self, method, **params):
+        return self.browser.call(method, session=self.session, **params)
+
+    def activate(self):
+        self.browser.call("Target.activateTarget", targetId=self.target)
+
+    def close(self):
+        self.browser.call("Target.closeTarget", targetId=self.target)
+
+
+class Browser(PageCalls):
     def __init__(self):
         exe = shutil.which("chromium")
         if not exe:
@@ -123,11 +160,12 @@ class Browser:
         for domain in ("Page", "Runtime", "Log"):
             self.call(domain + ".enable", session=True)
 
-    def call(self, method, session=False, **params):
+    def call(self, method, session=None, **params):
+        """A DevTools call: to the browser, or to the page of `session` (True: the first tab's)."""
         self.next_id += 1
         message = {"id": self.next_id, "method": method, "params": params}
         if session:
-            message["sessionId"] = self.session
+            message["sessionId"] = self.session if session is True else session
         self.ws.send(json.dumps(message))
         while True:
             reply = json.loads(self.ws.receive())
@@ -140,20 +178,6 @@ class Browser:
     def page(self, method, **params):
         return self.call(method, session=True, **params)
 
-    def evaluate(self, expression, wait=True):
-        result = self.page("Runtime.evaluate", expression=expression, awaitPromise=wait, returnByValue=True)
-        if "exceptionDetails" in result:
-            raise RuntimeError(f"page: {expression}: {result['exceptionDetails'].get('exception', {}).get('description')}")
-        return result["result"].get("value")
-
-    def wait_for(self, expression, seconds=60):
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            if self.evaluate(expression):
-                return
-            time.sleep(0.05)
-        raise RuntimeError(f"page: still not true after {seconds} s: {expression}")
-
     def hide_page(self):
         """Another tab in front: the page is hidden, as an app sent to the background."""
         self.other = self.call("Target.createTarget", url="about:blank")["targetId"]
@@ -161,7 +185,13 @@ class Browser:
 
     def show_page(self):
         self.call("Target.closeTarget", targetId=self.other)
+        self.activate()
+
+    def activate(self):
         self.call("Target.activateTarget", targetId=self.target)
+
+    def open_tab(self, url):
+        return Tab(self, url)
 
     def console(self):
         """The page's console lines so far."""

@@ -1,20 +1,29 @@
 // The page around the game: the game's options from the address, sound and the back button
-// after the first touch, the background when the tab is hidden, the offline cache, and a
-// small `flight` object for tests and the console.
+// after the first touch, the background when the tab is hidden, saving as the page goes away,
+// one tab playing at a time, the note that the game has stopped, the offline cache, and a small
+// `flight` object for tests and the console.
 (function () {
   'use strict';
   var status = document.getElementById('status');
   var canvas = document.getElementById('canvas');
 
   // ?seed=7&ads=none&mute  ->  --seed 7 --ads none --mute; ?hold: frames only on flight.advance().
+  // Anyone can send a link: only options that touch no file come from the address, so that a
+  // link cannot write over the player's save (?trace=/data/jop.jop) or have the game read a file.
+  var FROM_ADDRESS = { seed: true, ads: true, screen: true, mute: false };  // name: takes a value
   var args = [], hold = false;
+  function refuse(name, why) { console.error('flight: the address option "' + name + '" is ignored: ' + why); }
   new URLSearchParams(location.search).forEach(function (value, name) {
     if (name === 'hold') return void (hold = true);
-    args.push('--' + name);
-    if (value !== '') args.push(value);
+    if (!FROM_ADDRESS.hasOwnProperty(name)) return refuse(name, 'only seed, mute, ads and screen can be set here');
+    if (!FROM_ADDRESS[name]) return void args.push('--' + name);
+    if (value === '') return refuse(name, 'it needs a value');
+    if (name === 'ads' && value.indexOf('script:') === 0) return refuse(name, 'an advert script is a file');
+    args.push('--' + name, value);
   });
 
   var ended = null;
+  var playing = false;  // this tab holds the game: see "One tab plays at a time" below
   window.Module = {
     canvas: canvas,
     arguments: args,
@@ -28,7 +37,11 @@
       window.flight = api;
       document.dispatchEvent(new Event('flight-started'));
     },
-    flightEnded: function (code) { ended = code; },
+    flightEnded: function (code) {
+      ended = code;
+      // A page cannot close itself: it says that the game has stopped, and starts it again.
+      stop('The game has stopped.', 'Play again', function () { location.reload(); });
+    },
   };
 
   var api = {
@@ -72,6 +85,98 @@
     var audio = Module.SDL2 && Module.SDL2.audioContext;
     if (audio && woken) document.hidden ? audio.suspend() : audio.resume();
   });
+
+  // A reload or a closed tab leaves no time to write IndexedDB: what is not there yet goes to
+  // localStorage, which is written at once, and the next page that plays reads it in.
+  window.addEventListener('pagehide', function () {
+    if (!window.flight) return;
+    if (playing && ended === null) Module._flight_save();
+    Module.flightKeep();
+  });
+
+  // A note over the page, with one button (none without a label).
+  var notice = document.getElementById('notice');
+  function tell(text, label, action) {
+    status.textContent = '';
+    notice.querySelector('p').textContent = text;
+    var button = notice.querySelector('button');
+    button.style.display = label ? '' : 'none';
+    button.textContent = label || '';
+    button.disabled = false;
+    button.onclick = function () {
+      button.disabled = true;
+      action();
+    };
+    notice.style.display = 'flex';
+  }
+
+  // One tab plays at a time: two tabs saving one account in turn would lose the coins of one.
+  // The tab that plays holds a Web Lock. Another tab offers to play there instead: it asks the
+  // playing tab (BroadcastChannel) to save and stop, and starts once that tab lets the lock go.
+  var LOCK = 'flight-game', PLAY_HERE = 'flight-play-here';
+  var channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('flight') : null;
+  var letGo = function () {};
+  function load() {
+    playing = true;
+    var script = document.createElement('script');
+    script.src = 'flight.js';
+    script.async = true;
+    document.body.appendChild(script);
+  }
+  function play() {
+    load();
+    return new Promise(function (resolve) { letGo = resolve; });  // the lock is held until then
+  }
+  function playHere() {
+    tell('Waiting for the other tab to save…');
+    if (channel) channel.postMessage('hand-over');
+    navigator.locks.request(LOCK, function () {
+      notice.style.display = 'none';
+      return play();
+    });
+  }
+  // The game plays no more in this page: what the player has is saved and in IndexedDB before
+  // another tab may play.
+  function stop(text, label, action) {
+    if (!playing) return;
+    playing = false;
+    if (ended === null) {
+      Module._flight_save();
+      Module._flight_stop();
+    }
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio) audio.suspend();
+    Module.flightStored().then(function () {
+      Module.flightClose();
+      letGo();
+      tell(text, label, action);
+    });
+  }
+  function handOver() {
+    stop('The game is playing in another tab.', 'Play here', function () {
+      sessionStorage.setItem(PLAY_HERE, '1');
+      location.reload();
+    });
+  }
+  if (channel) {
+    channel.onmessage = function (event) {
+      if (event.data !== 'hand-over' || !playing) return;
+      if (window.flight) handOver();
+      else document.addEventListener('flight-started', handOver, { once: true });
+    };
+  }
+  if (!navigator.locks) {
+    console.error('flight: this browser has no Web Locks: another tab could play at the same time');
+    load();
+  } else if (sessionStorage.getItem(PLAY_HERE)) {
+    sessionStorage.removeItem(PLAY_HERE);
+    playHere();
+  } else {
+    navigator.locks.request(LOCK, { ifAvailable: true }, function (lock) {
+      if (lock) return play();
+      tell('The game is open in another tab.', 'Play here', playHere);
+    });
+  }
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:')
     navigator.serviceWorker.register('sw.js').catch(function (error) { console.error('flight: no offline cache: ' + error); });
