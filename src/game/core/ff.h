@@ -74,7 +74,7 @@ public:
     // --- Flight HUD and panels (scene) ---
     engine::ObjRef pause;                    // the pause button, shown only during a flight
     engine::ObjRef stuff_canv;               // the power-up panel, shown only during a flight
-    engine::ObjRef u;                        // the altitude and distance readout, shown from the launch on
+    engine::ObjRef u;                        // the press target that fires the gun, shown from the launch on
     engine::Ref<engine::Text> visota;        // altitude of the flight
     engine::Ref<engine::Text> dlina;         // distance of the flight
     engine::Ref<engine::Text> rybl;          // coins picked up in this flight
@@ -90,18 +90,40 @@ public:
     engine::Ref<engine::Button> AD_but;      // the rewarded advert's button
     engine::ObjRef save_notice;              // over every screen while the newest save has failed
 
-    // --- Flight state ---
+    // --- Flight state. Above each field: the files (below src/game) that set it and clear it. ---
+    // Added to by hero/gg_triggers.cpp (an obstacle's touch); zeroed by core/ff_reset.cpp.
     std::int32_t stat_coin = 0;     // coins picked up in this flight
     std::int32_t stat_diamond = 0;  // diamonds picked up in this flight
-    bool game = false;              // a flight is in progress
-    bool spam = false;              // the spawn cadence and the flight HUD are on
-    bool paus_bool = false;         // paused
-    bool rebut_bool = false;        // a game over is showing, until the next flight reset
-    bool ship = false;              // the hero is held by a catching obstacle
-    bool alien = false;             // an alien carries the hero
-    float zasvet_time = 0;          // frames of flash left
-    float zasvet_full = 0;          // length of the current flash in frames
-    float slow_time = 0;            // freeze countdown in frames; 0 when no freeze runs
+    // Set: launcher/ff_launcher.cpp (launch), core/ff_pause.cpp (unpause); cleared: core/ff_frame.cpp (rest),
+    // core/ff_pause.cpp (game_off, which core/menu_flow.cpp and editor/editor_flight.cpp call).
+    bool game = false;  // a flight is in progress
+    // Set: launcher/ff_launcher.cpp (launch); cleared: core/ff_reset.cpp, core/ff_game_over.cpp.
+    bool spam = false;  // the spawn cadence and the flight HUD are on
+    // Set and cleared only by paused_canv (core/ff_pause.cpp), whoever calls it.
+    bool paus_bool = false;  // paused
+    // Set: core/ff_game_over.cpp; cleared: core/ff_reset.cpp.
+    bool rebut_bool = false;  // a game over is showing, until the next flight reset
+    // Set: hero/gg_triggers.cpp (a catching obstacle); cleared: core/ff_game_over.cpp, core/ff_reset.cpp.
+    bool ship = false;  // the hero is held by a catching obstacle
+    // Set: obstacles/prep_anim.cpp (its alien event); cleared: alien_drop (hero/ff_hero.cpp), core/ff_reset.cpp.
+    bool alien = false;  // an alien carries the hero
+    // Set by zasvet, counted down to 0 by flash_fade (both core/ff_effects.cpp).
+    float zasvet_time = 0;  // frames of flash left
+    float zasvet_full = 0;  // length of the current flash in frames
+    // Set: slow_motion (core/ff_effects.cpp), hero/gg_triggers.cpp (a freezing row), core/ff_game_over.cpp (1, to
+    // end a freeze); counted down and cleared by freeze_countdown (core/ff_effects.cpp).
+    float slow_time = 0;  // freeze countdown in frames; 0 when no freeze runs
+    // The subsystems' flags, in their records:
+    // - prc (launcher_records.h): toggled by prc_canv and cleared by boom (launcher/ff_launcher.cpp); cleared by
+    //   core/ff_reset.cpp.
+    // - aim_best (launcher_records.h): set by controls/launch_press.cpp (aiming without a pointer); cleared by
+    //   core/menu_flow.cpp (the aim button) and core/ff_reset.cpp.
+    // - stuf_rez (power_up_records.h): set by stuf_activ, cleared when its timer runs out (both shop/ff_power_ups.cpp)
+    //   and by core/ff_reset.cpp.
+    // - spawn_refusal_logged (obstacle_records.h): set by obstacles/ff_spawner.cpp, cleared at the launch
+    //   (launcher/ff_launcher.cpp).
+    // - ghost_flying, ghost_to_keep (ghost_records.h): set and cleared only by ghost/best_flight.cpp.
+    // - advert_covering (ads_records.h): written by the frame's first step (core/ff_frame.cpp).
 
     // --- Save file (save/ff_save.cpp; written by a thread of its own: save() hands over a copy
     //     and returns) ---
@@ -236,5 +258,6 @@ private:
     std::shared_ptr<acc> account_def;  // the default account built at construction
     // The save file's thread, from the load on; shared, as a template's copy of `ff` would be.
     std::shared_ptr<save_writer> saves_;
+    // Set: launcher/ff_launcher.cpp (launch); cleared: core/ff_reset.cpp.
     bool to_cam = false;  // the camera follows the hero
 };
