@@ -278,4 +278,24 @@ TEST_F(DataFolderRun, ANumberTooLargeInADesignersFileStopsTheStartWithOneLine) {
     }
 }
 
+// The soak's random script presses and lets go keys and controller buttons too, by names the
+// runner takes, and the game plays it through.
+TEST_F(DataFolderRun, TheSoaksRandomInputPressesKeysAndButtonsTheGamePlaysThrough) {
+    const std::string script = (dir / "soak.txt").string();
+    ASSERT_EQ(run_command(std::string(SOAK_INPUT_BIN) + " 3 3000 >" + script).status, 0);
+    std::size_t keys = 0, buttons = 0;
+    std::istringstream lines(read_file(script));
+    for (std::string line; std::getline(lines, line);) {
+        keys += line.find(" key ") != std::string::npos;
+        buttons += line.find(" pad ") != std::string::npos;
+    }
+    EXPECT_GT(keys, 20u);
+    EXPECT_GT(buttons, 20u);
+    // A call of catalogue_save writes this copy, never the checkout's catalogue.
+    fs::copy_file(fs::path(FLIGHT_ASSET_DIR) / "obstacles.json", dir / "obstacles.json");
+    const result r =
+        run("--frames 3000 --seed 3 --catalogue " + (dir / "obstacles.json").string() + " --input " + script);
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
 }  // namespace
