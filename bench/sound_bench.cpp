@@ -25,7 +25,7 @@ constexpr double kAudioFrameBytes = 44100.0 / 60.0 * 4;  // 16-bit stereo
 
 engine::audio::SoundData sound_data() {
     std::vector<std::string> problems;
-    return engine::audio::load_sound_data(kSounds, problems);
+    return engine::audio::load_sound_data(kSounds, problems).value();
 }
 
 void BM_RenderAllSoundsAtStartUp(benchmark::State& state) {

@@ -30,9 +30,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> problems;
     const auto data = engine::audio::load_sound_data(argv[1], problems);
     for (const auto& p : problems) std::fprintf(stderr, "render_sounds: %s\n", p.c_str());
+    if (!data) return 1;
     std::error_code ec;
     std::filesystem::create_directories(argv[2], ec);
-    const auto rendered = engine::audio::render_all(data);
+    const auto rendered = engine::audio::render_all(*data);
     int failed = 0;
     std::printf("%-16s %8s %9s %9s\n", "name", "seconds", "peak dB", "RMS dB");
     for (const auto* group : {&rendered.sounds, &rendered.music})

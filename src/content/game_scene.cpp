@@ -84,7 +84,11 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
         c.weap_pic.push_back(sprites.get("gun_" + std::to_string(i)));
     }
     c.go = &scene.create("go");
-    load_sounds(scene, c, sprites.asset_dir() + "/sounds.json", options.player, options.sounds_after_first_frame);
+    for (std::string& e : load_sounds(scene, c, sprites.asset_dir() + "/sounds.json", options.player,
+                                      options.sounds_after_first_frame)) {
+        out.errors.push_back(std::move(e));
+        out.built = false;  // the editor opens a broken catalogue, not a broken sound file
+    }
     c.interstitial_unit = options.prefs.ad_unit_interstitial;
     c.rewarded_unit = options.prefs.ad_unit_rewarded;
     if (options.ads) scene.set_cover(options.ads->cover());

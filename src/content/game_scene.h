@@ -22,8 +22,8 @@ struct GameScene {
     std::function<void(nlohmann::ordered_json&)> describe;
     // What keeps the game from starting (a broken catalogue), one line each; empty when it can.
     std::vector<std::string> errors;
-    // False when the scene was not built at all: the tuning numbers were unusable, so not even
-    // the editor, which opens a broken catalogue, can run.
+    // False when not even the editor, which opens a broken catalogue, can run: the tuning numbers
+    // were unusable (the scene was not built at all), or the sound file is no JSON document.
     bool built = true;
 };
 

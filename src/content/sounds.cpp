@@ -3,6 +3,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <optional>
 
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/sound_data.h"
@@ -57,28 +58,30 @@ private:
 
 }  // namespace
 
-void load_sounds(engine::Scene& scene, ff& c, const std::string& path, engine::audio::SoundPlayer* player, bool later) {
+std::vector<std::string> load_sounds(engine::Scene& scene, ff& c, const std::string& path,
+                                     engine::audio::SoundPlayer* player, bool later) {
     std::vector<std::string> problems;
-    engine::audio::SoundData data = engine::audio::load_sound_data(path, problems);
+    std::optional<engine::audio::SoundData> read = engine::audio::load_sound_data(path, problems);
+    if (!read) return problems;
+    engine::audio::SoundData& data = *read;
     for (const std::string& p : problems) engine::log_error("sound: " + p);
     std::set<std::string> sounds, music;
     for (const auto& [name, sound] : data.sounds) sounds.insert(name);
     for (const auto& [name, loop] : data.music) music.insert(name);
     c.sound.attach(&scene, player, std::move(sounds), std::move(music));
     // Without a player nothing is heard, so nothing is rendered either.
-    if (!player) return;
+    if (!player) return {};
     if (!later) {
         player->load(engine::audio::render_all(data));
         c.sound.player_loaded();
-        return;
-    }
-    if (!engine::platform::kThreads) {
+    } else if (!engine::platform::kThreads) {
         c.object().add<sound_loading>(std::make_shared<engine::audio::SoundRendering>(std::move(data)), *player, c);
-        return;
+    } else {
+        auto rendering =
+            std::async(std::launch::async, [data = std::move(data)] { return engine::audio::render_all(data); });
+        c.object().add<sound_loading>(std::move(rendering), *player, c);
     }
-    auto rendering =
-        std::async(std::launch::async, [data = std::move(data)] { return engine::audio::render_all(data); });
-    c.object().add<sound_loading>(std::move(rendering), *player, c);
+    return {};
 }
 
 }  // namespace content

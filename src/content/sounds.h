@@ -1,7 +1,9 @@
 #pragma once
 // The game's sounds: assets/sounds.json, rendered once into the player when there is one, and
-// its names handed to the game's sound. Problems of the file go to the log.
+// its names handed to the game's sound. Problems of the file's members go to the log; a file that
+// is no JSON document is the designers' broken file, and stops the start as a broken catalogue does.
 #include <string>
+#include <vector>
 
 #include "engine/audio/sound_player.h"
 #include "engine/scene.h"
@@ -10,7 +12,8 @@
 namespace content {
 
 // `later`: rendered beside the first frame and taken by the player at the second (see sounds.cpp).
-void load_sounds(engine::Scene& scene, ff& controller, const std::string& path, engine::audio::SoundPlayer* player,
-                 bool later);
+// Returns the line of a file that is no JSON document; empty otherwise.
+std::vector<std::string> load_sounds(engine::Scene& scene, ff& controller, const std::string& path,
+                                     engine::audio::SoundPlayer* player, bool later);
 
 }  // namespace content

@@ -29,7 +29,7 @@ TEST(SoundData, ReadsSoundsInstrumentsAndMusicAsNumbers) {
                                                                        {"instrument": "pop", "gain": 0.5, "pattern": "x ."}]}}
     })";
     std::vector<std::string> problems;
-    const SoundData d = parse_sound_data(text, "sounds.json", problems);
+    const SoundData d = parse_sound_data(text, "sounds.json", problems).value();
     EXPECT_TRUE(problems.empty()) << problems.front();
     EXPECT_EQ(d.rate, 22050);
     ASSERT_TRUE(d.sounds.contains("pop"));
@@ -68,7 +68,7 @@ TEST(SoundData, EveryProblemIsOneLineNamingWhereAndTheRestStillLoads) {
         {R"({"music": {"m": {"tracks": [{"instrument": "a", "pattern": "C4 Z"}]}}})", "track 1 pattern: step 2 \"Z\""},
         {R"({"music": {"m": {"steps_per_beat": 0, "tracks": []}}})",
          "\"steps_per_beat\" must be a whole number from 1"},
-        {R"({"sounds": {)", "sounds.json is not JSON"},
+        {R"({"sounds": {)", "sounds.json: not valid JSON"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> problems;
@@ -78,8 +78,10 @@ TEST(SoundData, EveryProblemIsOneLineNamingWhereAndTheRestStillLoads) {
 
     // A bad member leaves the default in its place and the other sounds whole.
     std::vector<std::string> problems;
-    const SoundData d = parse_sound_data(
-        R"({"sounds": {"bad": {"layers": [{"freq": -5}]}, "good": {"layers": [{"freq": 220}]}}})", "s", problems);
+    const SoundData d =
+        parse_sound_data(R"({"sounds": {"bad": {"layers": [{"freq": -5}]}, "good": {"layers": [{"freq": 220}]}}})", "s",
+                         problems)
+            .value();
     EXPECT_EQ(problems.size(), 1u);
     EXPECT_EQ(d.sounds.at("bad").layers.at(0).freq, 440);
     EXPECT_EQ(d.sounds.at("good").layers.at(0).freq, 220);
@@ -87,7 +89,7 @@ TEST(SoundData, EveryProblemIsOneLineNamingWhereAndTheRestStillLoads) {
 
 TEST(SoundData, AMissingFileIsAProblemAndGivesNoSounds) {
     std::vector<std::string> problems;
-    const SoundData d = load_sound_data("/nonexistent/sounds.json", problems);
+    const SoundData d = load_sound_data("/nonexistent/sounds.json", problems).value();
     EXPECT_TRUE(d.sounds.empty());
     EXPECT_TRUE(mentions(problems, "/nonexistent/sounds.json cannot be read"));
 }

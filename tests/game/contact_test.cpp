@@ -11,6 +11,7 @@
 #include "game/obstacles/prep_anim.h"
 #include "game/sound/sound_names.h"
 #include "game_fixture.h"
+#include "test_helpers.h"
 
 namespace {
 
@@ -412,6 +413,27 @@ TEST_F(Contacts, EachKindOfTouchStartsItsSoundInItsFrame) {
         const auto started = c->sound.started_in(scene->time().frame - 1);
         for (std::string_view s : k.sounds) EXPECT_NE(std::find(started.begin(), started.end(), s), started.end()) << s;
     }
+}
+
+// A payout that lands on the resting hero after the panel's save (a bomb drifting in, say) is
+// on the disk at once: nothing else saves before the next flight ends, and a fresh start of the
+// same data folder reads it.
+TEST_F(Contacts, APayoutAfterThePanelsSaveIsKeptByTheNextStart) {
+    come_to_rest();
+    run_until([&] { return shown(c->game_over_canv); }, 400);
+    ASSERT_TRUE(shown(c->game_over_canv));
+    const std::int64_t coins = c->account->coin;
+    const std::int64_t diamonds = c->account->diamond;
+    obstacle(kPlainRow, [](pref& o) {
+        o.giv_coin = 75;
+        o.giv_diam = 2;
+    });
+    frames(1);
+    ASSERT_EQ(c->account->coin, coins + 75);
+
+    start_game();
+    EXPECT_EQ(c->account->coin, coins + 75);
+    EXPECT_EQ(c->account->diamond, diamonds + 2);
 }
 
 // A catching obstacle that reaches the resting hero holds it after the flight; the next flight

@@ -14,8 +14,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log.h"
 #include "game/core/account.h"
+#include "game/save/hex_text.h"
 #include "game/save/save_file.h"
 #include "test_helpers.h"
 
@@ -183,6 +186,116 @@ TEST_F(DataFolderRun, PrepareSaveHelpsMakesItsFolderAndSaysWhatWentWrong) {
     EXPECT_EQ(lines(busy.err), 1u) << busy.err;
     EXPECT_NE(busy.err.find("in use by a running game"), std::string::npos) << busy.err;
     EXPECT_EQ(load_account(fresh.string(), std::make_shared<ff_records::acc>(ff_records::default_account()))->coin, 42);
+}
+
+// A number too large for the game (past a double's range, or past a float's) in the player's
+// files: the file is set aside as damaged and play goes on.
+TEST_F(DataFolderRun, ANumberTooLargeInThePlayersFilesSetsThemAsideAndPlayGoesOn) {
+    const std::string ghost_head = R"({"ghost": "flight", "version": 1, "every": 2, "points": )";
+    const struct {
+        const char* file;
+        std::string text;
+    } cases[] = {
+        {"ghost.json", ghost_head + "[[1e400, 0]]}"},
+        {"ghost.json", "1e999"},
+        {"ghost.json", ghost_head + "[[0, 0], [4e38, 1]]}"},
+        {"settings.json", R"({"sound": 1e400})"},
+        {"jop.jop", bytes_to_hex(R"({"coin": 1e400, "diamond": 4e38})")},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.file) + ": " + k.text);
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        std::ofstream(dir / "data" / k.file) << k.text;
+        const result r = run("--frames 3");
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(read_file(dir / "data" / (std::string(k.file) + ".bad")), k.text);
+    }
+}
+
+// The same in the designers' files stops the start (the editor's too) with status 1 and one line
+// naming the file and where in it the number stands; the editor opens a catalogue with one to
+// show what is wrong, as it opens any broken catalogue.
+TEST_F(DataFolderRun, ANumberTooLargeInADesignersFileStopsTheStartWithOneLine) {
+    const fs::path shipped = FLIGHT_ASSET_DIR;
+    const fs::path assets = dir / "assets";
+    // The shipped file with the number at `where` in the place of what was there.
+    auto with_number = [&](const char* file, const char* where, const char* number) {
+        auto doc = nlohmann::ordered_json::parse(read_file(shipped / file));
+        doc[nlohmann::ordered_json::json_pointer(where)] = 1234567.25;
+        std::string text = doc.dump(2);
+        text.replace(text.find("1234567.25"), 10, number);
+        return text;
+    };
+    const struct {
+        const char* file;
+        const char* where;
+        const char* number;
+        const char* shown;
+        bool as_catalogue;  // given with --catalogue rather than in the assets folder
+    } cases[] = {
+        {"tuning.json", "/gravity", "1e400", "1e400", false},
+        {"obstacles.json", "/14/speed_prep", "1e400", "1e400", false},
+        {"obstacles.json", "/3/bx_offset/1", "4e38", "4e+38", true},
+        {"animations.json", "/fx_propeller/idle/length", "1e400", "1e400", false},
+        {"sounds.json", "/sounds/cannon_boom/length", "-4e38", "-4e+38", false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.file) + " " + k.where + " " + k.number);
+        fs::remove_all(assets);
+        fs::create_directories(assets);
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().filename() != k.file) fs::create_symlink(entry.path(), assets / entry.path().filename());
+        const fs::path broken = k.as_catalogue ? dir / "catalogue.json" : assets / k.file;
+        if (k.as_catalogue) fs::create_symlink(shipped / k.file, assets / k.file);
+        std::ofstream(broken) << with_number(k.file, k.where, k.number);
+        const std::string files =
+            " --assets " + assets.string() + (k.as_catalogue ? " --catalogue " + broken.string() : "");
+        const std::string line =
+            "flight: " + broken.string() + ": the number " + k.shown + " at " + k.where + " is too large\n";
+
+        // Without its animations, the catalogue's rows name controllers that are not there.
+        const bool alone = std::string(k.file) != "animations.json";
+        const bool in_editor = std::string(k.file) == "obstacles.json" || !alone;
+
+        const result game = run("--frames 3" + files);
+        EXPECT_EQ(game.status, 1);
+        EXPECT_EQ(game.err.substr(0, line.size()), line);
+        if (alone) {
+            EXPECT_EQ(game.err, line);
+        }
+        const std::string state = (dir / "state.json").string();
+        const result editor = run("--editor --frames 3 --state-out " + state + files);
+        if (in_editor) {
+            ASSERT_EQ(editor.status, 0) << editor.err;
+            const auto shown = nlohmann::json::parse(read_file(state))["editor"]["load_errors"];
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown[0], line.substr(8, line.size() - 9));
+        } else {
+            EXPECT_EQ(editor.status, 1);
+            EXPECT_EQ(editor.err, line);
+        }
+    }
+}
+
+// The soak's random script presses and lets go keys and controller buttons too, by names the
+// runner takes, and the game plays it through.
+TEST_F(DataFolderRun, TheSoaksRandomInputPressesKeysAndButtonsTheGamePlaysThrough) {
+    const std::string script = (dir / "soak.txt").string();
+    ASSERT_EQ(run_command(std::string(SOAK_INPUT_BIN) + " 3 3000 >" + script).status, 0);
+    std::size_t keys = 0, buttons = 0;
+    std::istringstream lines(read_file(script));
+    for (std::string line; std::getline(lines, line);) {
+        keys += line.find(" key ") != std::string::npos;
+        buttons += line.find(" pad ") != std::string::npos;
+    }
+    EXPECT_GT(keys, 20u);
+    EXPECT_GT(buttons, 20u);
+    // A call of catalogue_save writes this copy, never the checkout's catalogue.
+    fs::copy_file(fs::path(FLIGHT_ASSET_DIR) / "obstacles.json", dir / "obstacles.json");
+    const result r =
+        run("--frames 3000 --seed 3 --catalogue " + (dir / "obstacles.json").string() + " --input " + script);
+    EXPECT_EQ(r.status, 0) << r.err;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // in the next flights, the record flag, and a ghost file that is damaged, foreign or too long.
 #include <csignal>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <iterator>
 #include <sys/wait.h>
@@ -153,6 +154,25 @@ TEST(GhostFile, AKilledWriterNeverLeavesABrokenGhost) {
         const auto read = ghost_from_text(read_file(path), error);
         ASSERT_TRUE(read) << "round " << round << ": " << error;
         EXPECT_TRUE(read->points.size() == small.points.size() || read->points.size() == big.points.size());
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// JSON has no infinity (it would come back as null, a damaged ghost): a track with a point that
+// is no finite number is refused, and the ghost on the disk stays as it was.
+TEST(GhostFile, ATrackWithAPointThatIsNoFiniteNumberIsNotWritten) {
+    const auto dir = std::filesystem::temp_directory_path() / ("ghost-finite-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    write_ghost(dir.string(), line_track(50, 1));
+    const std::string kept = read_file(dir / "ghost.json");
+    for (float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(bad);
+        ghost_track track = line_track(50, 1);
+        track.points[7].y = bad;
+        EXPECT_THROW(write_ghost(dir.string(), track), std::system_error);
+        EXPECT_EQ(read_file(dir / "ghost.json"), kept);
     }
     std::filesystem::remove_all(dir);
 }

@@ -103,10 +103,10 @@ TEST_F(Hints, EachHintGoesOnceDoneAndStaysGoneInTheNextRun) {
     EXPECT_EQ(hint(), "");
     EXPECT_FALSE(banner().active_self());
 
+    c->finish_saves();  // the save's thread writes the settings too
     const std::string kept = read_file(data_dir / "settings.json");
     for (const char* name : {"aim_fire", "tap_to_shoot", "power_ups"})
         EXPECT_NE(kept.find(name), std::string::npos) << name;
-    c->finish_saves();
     EXPECT_EQ(read_file(data_dir / "jop.jop").find("hint"), std::string::npos);
 
     // A new run, the same player: the cannon's hint is done, another launcher's is not.
@@ -134,6 +134,7 @@ TEST_F(Hints, TheSettingsShowTheHintsAgain) {
     panel.close_settings();
     frames(1);
     EXPECT_EQ(hint(), "aim_fire");
+    c->finish_saves();
     EXPECT_EQ(load_settings(data_dir.string()).hints_done, std::vector<std::string>{});
 }
 

@@ -1,6 +1,8 @@
 // The catalogue file: the shipped one resolves and keeps its layout, a broken one is refused with
 // a line naming the file, the row and the field, and the authoring operations write it back.
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -60,6 +62,37 @@ TEST_F(ObstacleCatalogue, TheShippedFileResolvesEveryRowAndIsWrittenBackByteForB
     const auto file = lines(read_file(kShipped));
     ASSERT_EQ(written.size(), file.size());
     for (std::size_t i = 0; i < file.size(); ++i) ASSERT_EQ(written[i], file[i]) << "line " << i + 1;
+}
+
+// A value no file can hold (JSON has no infinity, and the next start would refuse the file) is
+// not written: the file stays as it was and one line names the row and the field.
+TEST_F(ObstacleCatalogue, ANumberThatIsNotFiniteIsNeverWritten) {
+    obstacle_records shipped;
+    ASSERT_TRUE(load_text(read_file(kShipped), shipped).empty());
+    const fs::path file = data_dir / "written.json";
+    ASSERT_TRUE(save_catalogue(file.string(), shipped));
+    const std::string kept = read_file(file);
+    const struct {
+        std::function<void(obstacle_records&)> spoil;
+        const char* named;
+    } cases[] = {
+        {[](obstacle_records& r) { r.speed_prep[14] = std::numeric_limits<float>::infinity(); },
+         "row 14: field \"speed_prep\""},
+        {[](obstacle_records& r) { r.bx_offset[3].y = -std::numeric_limits<float>::infinity(); },
+         "row 3: field \"bx_offset\""},
+        {[](obstacle_records& r) { r.effect_rot_1[0].w = std::numeric_limits<float>::quiet_NaN(); },
+         "row 0: field \"effect_rot_1\""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.named);
+        obstacle_records spoilt = shipped;
+        k.spoil(spoilt);
+        engine::clear_log();
+        EXPECT_FALSE(save_catalogue(file.string(), spoilt));
+        EXPECT_EQ(read_file(file), kept);
+        ASSERT_EQ(engine::log_lines().size(), 1u);
+        EXPECT_NE(engine::log_lines()[0].text.find(k.named), std::string::npos) << engine::log_lines()[0].text;
+    }
 }
 
 TEST_F(ObstacleCatalogue, TheShippedRowsCoverEveryKindAndKeepTheBandPlan) {

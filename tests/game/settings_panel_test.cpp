@@ -100,7 +100,8 @@ TEST_F(SettingsPanel, EachSwitchActsAtOnceRedrawsItselfAndIsKeptThroughARestart)
     expected.reduced_flashes = true;
     expected.one_button = true;
     expected.ghost = false;
-    EXPECT_EQ(load_settings(data_dir.string()), expected);  // written at each switch
+    c->finish_saves();  // the save's thread writes them
+    EXPECT_EQ(load_settings(data_dir.string()), expected);
 
     recorder = {};
     start_game();  // the app starts again

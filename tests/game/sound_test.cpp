@@ -205,7 +205,7 @@ TEST_F(Sound, AWindowsFirstFrameDoesNotWaitForTheSoundsAndTheTitlesMusicStartsWh
 TEST(SoundRendering, MadeAPieceAtATimeTheGamesSoundsAreTheVerySamplesOfAllAtOnce) {
     std::vector<std::string> problems;
     const engine::audio::SoundData data =
-        engine::audio::load_sound_data(std::string(FLIGHT_ASSET_DIR) + "/sounds.json", problems);
+        engine::audio::load_sound_data(std::string(FLIGHT_ASSET_DIR) + "/sounds.json", problems).value();
     ASSERT_TRUE(problems.empty()) << problems.front();
     ASSERT_FALSE(data.music.empty());
     const engine::audio::RenderedSounds whole = engine::audio::render_all(data);
@@ -347,7 +347,7 @@ TEST_F(Sound, TheStartUpCheckNamesEverySoundTheDataLacks) {
 
 TEST(SoundAssets, TheGamesSoundDataReadsWithoutProblems) {
     std::vector<std::string> problems;
-    const auto data = engine::audio::load_sound_data(std::string(FLIGHT_ASSET_DIR) + "/sounds.json", problems);
+    const auto data = engine::audio::load_sound_data(std::string(FLIGHT_ASSET_DIR) + "/sounds.json", problems).value();
     EXPECT_TRUE(problems.empty()) << problems.front();
     for (std::string_view name : sfx::all) EXPECT_TRUE(data.sounds.contains(std::string(name))) << name;
     for (std::string_view name : tune::all) EXPECT_TRUE(data.music.contains(std::string(name))) << name;

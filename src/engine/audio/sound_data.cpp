@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_file.h"
+
 namespace engine::audio {
 namespace {
 
@@ -192,16 +194,16 @@ void read_named(Reader& top, const char* key, const std::string& kind, std::map<
 
 }  // namespace
 
-SoundData parse_sound_data(const std::string& text, const std::string& source, std::vector<std::string>& problems) {
-    SoundData data;
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::exception& e) {
-        problems.push_back(source + " is not JSON: " + e.what());
-        return data;
+std::optional<SoundData> parse_sound_data(const std::string& text, const std::string& source,
+                                          std::vector<std::string>& problems) {
+    std::string problem;
+    const std::optional<json> doc = parse_json(text, problem);
+    if (!doc) {
+        problems.push_back(source + ": " + problem);
+        return std::nullopt;
     }
-    Reader top(doc, source, problems);
+    SoundData data;
+    Reader top(*doc, source, problems);
     top.whole("sample_rate", data.rate, 8000, 96000);
     read_named(top, "sounds", "sound", data.sounds, read_sound, problems);
     read_named(top, "instruments", "instrument", data.instruments, read_sound, problems);
@@ -216,11 +218,11 @@ SoundData parse_sound_data(const std::string& text, const std::string& source, s
     return data;
 }
 
-SoundData load_sound_data(const std::string& path, std::vector<std::string>& problems) {
+std::optional<SoundData> load_sound_data(const std::string& path, std::vector<std::string>& problems) {
     std::ifstream in(path);
     if (!in) {
         problems.push_back(path + " cannot be read; the game stays silent");
-        return {};
+        return SoundData{};
     }
     std::stringstream text;
     text << in.rdbuf();

@@ -3,6 +3,7 @@
 // loops, all as numbers. Reading checks every member; each problem is one line naming the sound,
 // the layer and the member, and the rest of the file still loads.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,13 @@ struct SoundData {
     std::map<std::string, MusicDesc> music;
 };
 
-// Reads the JSON text; `problems` gets one line per problem, prefixed with `source`.
-SoundData parse_sound_data(const std::string& text, const std::string& source, std::vector<std::string>& problems);
-// Reads the file; a missing or unreadable one is a problem and gives no sounds.
-SoundData load_sound_data(const std::string& path, std::vector<std::string>& problems);
+// Reads the JSON text; `problems` gets one line per problem, prefixed with `source`. Text that
+// is no JSON document (engine/json_file.h: a number too large is one way) loses every sound: it
+// gives nothing, with its line.
+std::optional<SoundData> parse_sound_data(const std::string& text, const std::string& source,
+                                          std::vector<std::string>& problems);
+// Reads the file; a missing or unreadable one is a problem and gives no sounds (nothing when it is
+// no JSON document, as above).
+std::optional<SoundData> load_sound_data(const std::string& path, std::vector<std::string>& problems);
 
 }  // namespace engine::audio

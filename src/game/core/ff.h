@@ -135,6 +135,8 @@ public:
     // The flight just flown set a new record: its path is the new ghost, and the save's thread
     // writes it to ghost.json.
     void keep_ghost(const ghost_track& track);
+    // `prefs` changed (a switch, a hint done): the save's thread writes them to settings.json.
+    void keep_settings();
     // Whether the newest save failed; the next save tries again, and play goes on meanwhile.
     bool save_failing() const;
     // --- Flight reset (core/ff_reset.cpp) ---

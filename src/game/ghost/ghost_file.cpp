@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_file.h"
 #include "engine/log.h"
 #include "game/save/durable_file.h"
 
@@ -49,13 +50,13 @@ std::string ghost_to_text(ghost_track track) {
 }
 
 std::optional<ghost_track> ghost_from_text(const std::string& text, std::string& error) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        error = std::string("is no JSON (") + e.what() + ")";
+    std::string problem;
+    const std::optional<json> parsed = engine::parse_json(text, problem);
+    if (!parsed) {
+        error = "is damaged (" + problem + ")";
         return std::nullopt;
     }
+    const json& doc = *parsed;
     if (!doc.is_object() || doc.value("ghost", json()) != kKind) {
         error = "is not a ghost of this game";
         return std::nullopt;
@@ -112,5 +113,10 @@ std::optional<ghost_track> load_ghost(const std::string& data_dir, bool writer) 
 }
 
 void write_ghost(const std::string& data_dir, const ghost_track& track) {
+    // JSON has no infinity: such a point would come back as null, and the file as damaged.
+    for (const engine::Vec2& p : track.points)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                    "a point is not a finite number");
     replace_file(ghost_path(data_dir), ghost_to_text(track));
 }

@@ -22,5 +22,6 @@ std::optional<ghost_track> ghost_from_text(const std::string& text, std::string&
 // The ghost of the data folder, if it holds a good one. `writer`: this game writes the folder,
 // so a bad file is moved aside; otherwise it is left as it is. Problems go to the log.
 std::optional<ghost_track> load_ghost(const std::string& data_dir, bool writer);
-// Replaces the ghost file durably; throws std::system_error on failure.
+// Replaces the ghost file durably; throws std::system_error on failure, and for a track with a
+// point that is not a finite number (which no file holds).
 void write_ghost(const std::string& data_dir, const ghost_track& track);

@@ -80,5 +80,5 @@ void hint_guide::learnt(std::string_view name) {
     std::vector<std::string>& done = ff_->prefs.hints_done;
     if (std::find(done.begin(), done.end(), name) != done.end()) return;
     done.emplace_back(name);
-    save_settings(scene().data_dir(), ff_->prefs);
+    ff_->keep_settings();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <span>
@@ -136,6 +137,15 @@ std::string number_text(float v) {
     return ec == std::errc() ? std::string(buf.data(), end) : "0";
 }
 std::string encode(float v) { return number_text(v); }
+
+// Whether the value is one a file can hold: JSON has no infinity, and the next start would refuse it.
+bool writable(float v) { return std::isfinite(v); }
+bool writable(engine::Vec3 v) { return writable(v.x) && writable(v.y) && writable(v.z); }
+bool writable(engine::Quat q) { return writable(q.x) && writable(q.y) && writable(q.z) && writable(q.w); }
+template <class T>
+bool writable(const T&) {
+    return true;
+}
 std::string encode(std::int32_t v) { return std::to_string(v); }
 std::string encode(bool v) { return v ? "true" : "false"; }
 std::string encode(const std::string& v) { return json(v).dump(); }
@@ -157,6 +167,7 @@ struct list_io {
     const char* name;
     std::function<bool(const json&, const names_in_use&, rec&, std::string&)> append;
     std::function<std::string(const rec&, std::size_t)> text;
+    std::function<bool(const rec&, std::size_t)> writable;
     std::function<void(rec&, rec&)> move;  // hands the whole list over
     std::function<void(rec&, const rec&)> copy;
 };
@@ -171,6 +182,7 @@ list_io list(const char* name, std::vector<T, A> rec::*member) {
                 return true;
             },
             [member](const rec& r, std::size_t i) { return encode(static_cast<T>((r.*member)[i])); },
+            [member](const rec& r, std::size_t i) { return writable(static_cast<T>((r.*member)[i])); },
             [member](rec& to, rec& from) { to.*member = std::move(from.*member); },
             [member](rec& to, const rec& from) { to.*member = from.*member; }};
 }
@@ -269,6 +281,13 @@ std::string catalogue_text(const obstacle_records& catalogue) {
 }
 
 bool save_catalogue(const std::string& path, const obstacle_records& catalogue) {
+    for (std::size_t i = 0; i < catalogue.scale.size(); ++i)
+        for (const list_io& l : lists())
+            if (!l.writable(catalogue, i)) {
+                engine::log_error("catalogue: cannot write " + path + ": row " + std::to_string(i) + ": field \"" +
+                                  l.name + "\" is not a finite number");
+                return false;
+            }
     try {
         replace_file(path, catalogue_text(catalogue));
     } catch (const std::system_error& e) {

@@ -17,6 +17,10 @@ void ff::keep_ghost(const ghost_track& track) {
     if (saves_) saves_->submit_ghost(track);
 }
 
+void ff::keep_settings() {
+    if (saves_) saves_->submit_settings(prefs);
+}
+
 void ff::finish_saves() {
     if (saves_) saves_->flush();
 }

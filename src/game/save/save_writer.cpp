@@ -50,6 +50,21 @@ void save_writer::submit_ghost(const ghost_track& track) {
     wake_.notify_one();
 }
 
+void save_writer::submit_settings(const settings& prefs) {
+    if (!thread_.joinable()) return write_settings(prefs);
+    {
+        std::lock_guard lock(mutex_);
+        settings_waiting_ = prefs;
+        ++handed_over_;
+    }
+    wake_.notify_one();
+}
+
+// A failure is in the log; the settings in play stay as they are, and the next change tries again.
+void save_writer::write_settings(const settings& prefs) {
+    if (slot_.writes()) save_settings(slot_.data_dir(), prefs);
+}
+
 // A ghost that cannot be written costs the player nothing earned: the old one stays.
 void save_writer::write_ghost(const ghost_track& track) {
     if (!slot_.writes()) return;
@@ -68,14 +83,16 @@ void save_writer::flush() {
 void save_writer::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return waiting_ || ghost_waiting_ || stopping_; });
-        if (!waiting_ && !ghost_waiting_) return;  // stopping with nothing left to write
+        wake_.wait(lock, [this] { return waiting_ || ghost_waiting_ || settings_waiting_ || stopping_; });
+        if (!waiting_ && !ghost_waiting_ && !settings_waiting_) return;  // stopping with nothing left to write
         std::optional<ff_records::acc> account = std::exchange(waiting_, std::nullopt);
         std::optional<ghost_track> ghost = std::exchange(ghost_waiting_, std::nullopt);
+        std::optional<settings> prefs = std::exchange(settings_waiting_, std::nullopt);
         const std::uint64_t number = handed_over_;
         lock.unlock();
         if (account) failing_ = !slot_.save(*account);
         if (ghost) write_ghost(*ghost);
+        if (prefs) write_settings(*prefs);
         lock.lock();
         done_ = number;
         written_.notify_all();

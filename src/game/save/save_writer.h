@@ -1,9 +1,9 @@
 #pragma once
 // The save file's own thread, so that no frame waits for the disk: the main thread hands over
-// a copy of the account (or the best flight's ghost) and goes on; the thread writes the newest copy it has with the
-// same durable sequence as ever (temporary file, sync, rename, folder sync). Copies handed over while a write runs
-// replace each other: only the newest is written next. Without threads (engine/platform.h) each copy is written at
-// once, on the caller's thread.
+// a copy of the account (or the best flight's ghost, or the settings) and goes on; the thread writes the newest copy it
+// has with the same durable sequence as ever (temporary file, sync, rename, folder sync). Copies handed over while a
+// write runs replace each other: only the newest is written next. Without threads (engine/platform.h) each copy is
+// written at once, on the caller's thread.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include "game/core/account.h"
 #include "game/ghost/ghost_track.h"
 #include "game/save/save_file.h"
+#include "game/settings/settings.h"
 
 class save_writer {
 public:
@@ -34,7 +35,10 @@ public:
     std::optional<ghost_track> load_ghost();
     // Hands over the best flight's ghost to be written after any account waiting; never waits.
     void submit_ghost(const ghost_track& track);
-    // Returns once every account and ghost handed over so far is written (or has failed).
+    // Hands over the settings to be written to settings.json (settings.h) after any account
+    // waiting; never waits.
+    void submit_settings(const settings& prefs);
+    // Returns once every account, ghost and settings handed over so far is written (or has failed).
     void flush();
     // Whether the newest write failed (a full disk, say): what it held is on the disk only once a
     // later write goes through. Any thread may ask.
@@ -43,6 +47,7 @@ public:
 private:
     void run();
     void write_ghost(const ghost_track& track);
+    void write_settings(const settings& prefs);
 
     save_slot slot_;  // touched by the thread only, once load() is done
     std::mutex mutex_;
@@ -50,6 +55,7 @@ private:
     std::condition_variable written_;  // a write has finished
     std::optional<ff_records::acc> waiting_;
     std::optional<ghost_track> ghost_waiting_;
+    std::optional<settings> settings_waiting_;
     std::uint64_t handed_over_ = 0;  // copies handed over so far
     std::uint64_t done_ = 0;         // the number of the newest copy written
     bool stopping_ = false;

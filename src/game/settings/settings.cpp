@@ -38,7 +38,9 @@ std::string settings_to_text(const settings& s) {
 
 std::optional<settings> settings_from_text(const std::string& text, std::string& error) {
     try {
-        const json doc = json::parse(text);
+        const std::optional<nlohmann::json> parsed = engine::parse_json(text, error);
+        if (!parsed) return std::nullopt;
+        const nlohmann::json& doc = *parsed;
         if (!doc.is_object()) {
             error = "not a JSON object";
             return std::nullopt;

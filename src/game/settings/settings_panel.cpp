@@ -46,7 +46,7 @@ void settings_panel::show_hints_again() {
 
 void settings_panel::changed() {
     ff_->apply_settings();
-    save_settings(scene().data_dir(), ff_->prefs);
+    ff_->keep_settings();
     redraw();
 }
 
