@@ -184,6 +184,29 @@ file_read read_whole_file(const std::string& path, std::uintmax_t longest) {
 
 staged_file::staged_file(const std::string& path, std::string_view content) : target_(resolve_links(path)) {
     check_replaceable(target_);
+    write_temporary(content);
+}
+
+staged_file::staged_file(const std::string& path, copy_of from) : target_(resolve_links(path)) {
+    check_replaceable(target_);
+    for (int attempt = 0;; ++attempt) {
+        temp_ = temporary_name(target_);
+        if (::link(from.original.c_str(), temp_.c_str()) == 0) return;
+        if (errno != EEXIST || attempt == 100) break;
+    }
+    const int error = errno;
+    temp_.clear();  // nothing of ours to remove
+    if (error != EMLINK && error != EPERM && error != ENOSYS && error != EOPNOTSUPP) {
+        errno = error;
+        throw_errno("link " + from.original + " beside " + target_);
+    }
+    // Some file systems have no hard links (a web page's, FAT): a synced copy does the same.
+    const file_read r = read_whole_file(from.original, std::numeric_limits<std::uintmax_t>::max());
+    if (r.what != file_read::outcome::read) refuse(from.original + " cannot be read to copy it");
+    write_temporary(r.text);
+}
+
+void staged_file::write_temporary(std::string_view content) {
     descriptor fd(create_temporary(target_, temp_));
     if (fd.get() < 0) {
         const int error = errno;
@@ -210,34 +233,14 @@ void staged_file::place() {
     check_replaceable(target_);
     if (::rename(temp_.c_str(), target_.c_str()) != 0) throw_errno("rename " + temp_ + " to " + target_);
     placed_ = true;
+    // Renaming a name of a file onto another name of the same file does nothing, and says it
+    // went through: the target already is the new version, the temporary name is ours to drop.
+    struct stat st {};
+    if (::lstat(temp_.c_str(), &st) == 0) ::unlink(temp_.c_str());
     sync_folder(target_);
 }
 
 void replace_file(const std::string& path, std::string_view content) { staged_file(path, content).place(); }
-
-void link_replacing(const std::string& original, const std::string& copy) {
-    const std::string target = resolve_links(copy);
-    check_replaceable(target);
-    std::string temp;
-    for (int attempt = 0;; ++attempt) {
-        temp = temporary_name(target);
-        if (::link(original.c_str(), temp.c_str()) == 0) break;
-        if (errno == EMLINK || errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP) {
-            // Some file systems have no hard links (a web page's, FAT): a synced copy does the same.
-            const file_read r = read_whole_file(original, std::numeric_limits<std::uintmax_t>::max());
-            if (r.what != file_read::outcome::read) refuse(original + " cannot be read to copy it");
-            staged_file(target, r.text).place();
-            return;
-        }
-        if (errno != EEXIST || attempt == 100) throw_errno("link " + original + " to " + temp);
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        errno = error;
-        throw_errno("rename " + temp + " to " + target);
-    }
-}
 
 void remove_leftover_temporaries(const std::string& folder) {
     static const std::regex ours(R"(.+\.tmp\.[0-9]+\.[0-9]+)");

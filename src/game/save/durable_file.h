@@ -44,6 +44,12 @@ file_read read_whole_file(const std::string& path, std::uintmax_t longest);
 class staged_file {
 public:
     staged_file(const std::string& path, std::string_view content);
+    // The new version is the file `original` as it is now: a second name (hard link) of it, or a
+    // synced copy where the file system has no hard links.
+    struct copy_of {
+        const std::string& original;
+    };
+    staged_file(const std::string& path, copy_of from);
     staged_file(const staged_file&) = delete;
     staged_file& operator=(const staged_file&) = delete;
     ~staged_file();
@@ -53,6 +59,8 @@ public:
     const std::string& target() const { return target_; }
 
 private:
+    void write_temporary(std::string_view content);
+
     std::string target_;
     std::string temp_;
     bool placed_ = false;
@@ -60,11 +68,6 @@ private:
 
 // Writes `content` to `path` in one step: staged, then placed.
 void replace_file(const std::string& path, std::string_view content);
-
-// Makes `copy` a second name (hard link) of the file `original`, replacing any previous `copy`
-// in one step. The new name reaches the disk with the next folder sync (the next place()).
-// Where the file system has no hard links, `copy` is a synced copy of the file instead.
-void link_replacing(const std::string& original, const std::string& copy);
 
 // Removes the temporary files ("NAME.tmp.PID.N") that writers killed mid-write left in `folder`.
 // Only for the folder's one writer (folder_lock.h): no live writer's file can be among them.

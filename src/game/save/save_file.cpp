@@ -87,13 +87,21 @@ void create_empty_file(const std::string& path) {
     else if (errno != EEXIST) engine::log_error("save file " + path + " could not be created: " + std::strerror(errno));
 }
 
-// The current save becomes the backup. The empty file of a first load must not replace a good
-// backup.
-void keep_backup(const std::string& path) {
+// The current save, as the backup-to-be: staged now, placed once the new save is. The empty file
+// of a first load must not replace a good backup.
+void stage_backup(const std::string& path, std::optional<staged_file>& backup) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return;
     try {
-        link_replacing(path, path + ".bak");
+        backup.emplace(path + ".bak", staged_file::copy_of{path});
+    } catch (const std::system_error& failure) {
+        engine::log_error(std::string("save backup not refreshed: ") + failure.what());
+    }
+}
+
+void place_backup(staged_file& backup) {
+    try {
+        backup.place();
     } catch (const std::system_error& failure) {
         engine::log_error(std::string("save backup not refreshed: ") + failure.what());
     }
@@ -140,9 +148,12 @@ void save_slot::write(const acc& account) {
     const std::shared_ptr<folder_lock> lock = lock_ ? lock_ : folder_lock::take(data_dir_);
     if (!lock) throw refusal("the data folder " + data_dir_ + " is in use by a running game");
     staged_file next(path, bytes_to_hex(account_to_json(account).dump(4)));
-    // Only now that the new save is whole on the disk: a failed save keeps the old backup.
-    if (!keep_off_backup_) keep_backup(path);
+    // The backup changes only once the new save is in place: a save that fails at any step
+    // leaves the save and its backup as they were.
+    std::optional<staged_file> backup;
+    if (!keep_off_backup_) stage_backup(path, backup);
     next.place();
+    if (backup) place_backup(*backup);
 }
 
 bool save_account(const std::string& data_dir, const acc& account) { return save_slot(data_dir).save(account); }

@@ -26,7 +26,7 @@ public:
     std::shared_ptr<ff_records::acc> load(const std::shared_ptr<ff_records::acc>& account_def);
 
     // Replaces the save file without a moment in which no complete save exists; the backup
-    // becomes the file replaced, once the new one is safely on the disk. On failure logs an
+    // becomes the file replaced, once the new one is in place. On failure logs an
     // error line, leaves the save and its backup as they were and returns false.
     bool save(const ff_records::acc& account);
     // The same, for a caller that reports failures itself: throws std::system_error saying what
