@@ -497,6 +497,33 @@ TEST_F(SaveFile, EveryDamagedFileIsKeptUnderItsOwnName) {
     EXPECT_EQ(error_lines(), 3u);
 }
 
+// The copies kept are bounded, and saving never stops for good: once every name is taken, the
+// newest damaged file takes the last one and the next save writes the file again.
+TEST_F(SaveFile, OnceEveryDamagedNameIsTakenTheNewestTakesTheLastAndSavingGoesOn) {
+    write_file(file("jop.jop.bad"), "kept 0");
+    for (int n = 1; n < 1000; ++n) write_file(file("jop.jop.bad." + std::to_string(n)), "kept " + std::to_string(n));
+    for (const char* damage : {"first", "second"}) {
+        SCOPED_TRACE(damage);
+        const std::string damaged = hex(padded(damage, 4000));
+        write_file(file(), damaged);
+        engine::clear_log();
+        save_slot slot(folder);
+        EXPECT_EQ(slot.load(account_def).get(), account_def.get());
+        EXPECT_EQ(read_file(file("jop.jop.bad.999")), damaged);
+        // What was replaced, and that the damaged file was moved aside.
+        ASSERT_EQ(error_lines(), 2u);
+        EXPECT_NE(engine::log_lines()[0].text.find("1000 damaged copies are kept at most"), std::string::npos);
+        EXPECT_NE(engine::log_lines()[1].text.find("moved aside to " + file("jop.jop.bad.999")), std::string::npos);
+        EXPECT_TRUE(slot.save(default_with_coin(5)));
+        EXPECT_EQ(*load(), default_with_coin(5));
+    }
+    const auto names = names_in(folder);
+    EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.find(".bad") != n.npos; }),
+              1000);
+    EXPECT_EQ(read_file(file("jop.jop.bad")), "kept 0");
+    EXPECT_EQ(read_file(file("jop.jop.bad.998")), "kept 998");
+}
+
 TEST_F(SaveFile, AFileFarLongerThanAnyAccountIsDamagedWithoutBeingRead) {
     write_file(file(), save_text_of(default_with_coin(3)));
     fs::resize_file(file(), (16u << 20) + 1);  // sparse: no time or memory spent making it

@@ -14,6 +14,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/log.h"
+
 namespace {
 
 // Links in a row a name may go through; the kernel gives up at 40 as well.
@@ -255,11 +257,18 @@ void remove_leftover_temporaries(const std::string& folder) {
 }
 
 std::string set_aside(const std::string& path) {
+    std::string aside;
     for (int n = 0; n < kMostSetAside; ++n) {
-        const std::string aside = path + ".bad" + (n == 0 ? "" : "." + std::to_string(n));
+        aside = path + ".bad" + (n == 0 ? "" : "." + std::to_string(n));
         if (name_taken(aside)) continue;
         if (::rename(path.c_str(), aside.c_str()) != 0) throw_errno("move " + path + " aside to " + aside);
         return aside;
     }
-    refuse(path + ": " + std::to_string(kMostSetAside) + " damaged files are kept already");
+    // Every name is taken: the newest damaged file takes the last one, so that the copies kept
+    // stay bounded and the name is free for the next write (a game that stopped saving here
+    // would lose the player's progress in every run from now on).
+    if (::rename(path.c_str(), aside.c_str()) != 0) throw_errno("move " + path + " aside to " + aside);
+    engine::log_error(aside + " replaced by the newest damaged " + path + ": " + std::to_string(kMostSetAside) +
+                      " damaged copies are kept at most");
+    return aside;
 }

@@ -11,7 +11,8 @@
 // - Only a regular file is replaced. A FIFO, a folder or a device at the name is left alone and
 //   never opened for writing; so is a file that exists but cannot be read (someone's data we
 //   cannot see).
-// - A damaged file is moved aside as "NAME.bad", then "NAME.bad.1", ..., never deleted.
+// - A damaged file is moved aside as "NAME.bad", then "NAME.bad.1", ..., up to "NAME.bad.999";
+//   once all are taken the newest takes the last name, and the others are never deleted.
 //
 // Writing operations throw std::system_error on failure and leave the target as it was.
 #include <cstdint>
@@ -73,6 +74,7 @@ void replace_file(const std::string& path, std::string_view content);
 // Only for the folder's one writer (folder_lock.h): no live writer's file can be among them.
 void remove_leftover_temporaries(const std::string& folder);
 
-// Moves the damaged file `path` aside to the first free name of "PATH.bad", "PATH.bad.1", ...
-// Returns the name it now has; throws when it could not be moved.
+// Moves the damaged file `path` aside to the first free name of "PATH.bad", "PATH.bad.1", ...,
+// "PATH.bad.999", or over the last when none is free (with a line in the log). Returns the name
+// it now has; throws when it could not be moved.
 std::string set_aside(const std::string& path);

@@ -32,8 +32,8 @@ bool keep_damaged(const std::string& path, const std::string& what, bool writer)
         return false;
     }
     try {
-        set_aside(path);
-        engine::log_error("save file " + path + " is damaged, moved aside: " + what);
+        const std::string aside = set_aside(path);
+        engine::log_error("save file " + path + " is damaged, moved aside to " + aside + ": " + what);
         return true;
     } catch (const std::system_error& failure) {
         engine::log_error("save file " + path + " is damaged (" + what +
