@@ -46,7 +46,8 @@ bool open_run_files(const RunOptions& options, RunFiles& files, std::string& err
     std::filesystem::create_directories(options.data_dir, ec);
     if (!std::filesystem::is_directory(options.data_dir, ec))
         return error = "the data folder " + options.data_dir + " is not a folder and cannot be made one", false;
-    if (::access(options.data_dir.c_str(), R_OK | W_OK | X_OK) != 0)
+    // One it may read but not write is played from without saving; the game says so.
+    if (::access(options.data_dir.c_str(), R_OK | X_OK) != 0)
         return error = "cannot use the data folder " + options.data_dir + ": " + reason(), false;
 
     if (!open_output(options.trace_file, files.trace, "the trace", error)) return false;

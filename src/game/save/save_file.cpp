@@ -114,6 +114,7 @@ save_slot::save_slot(std::string data_dir) : data_dir_(std::move(data_dir)), pat
 std::shared_ptr<acc> save_slot::load(const std::shared_ptr<acc>& account_def) {
     lock_ = folder_lock::take(data_dir_);
     locked_out_ = lock_ == nullptr;
+    read_only_ = locked_out_ && folder_lock::read_only(data_dir_);
     if (!locked_out_) remove_leftover_temporaries(data_dir_);
     const std::string path = resolve_links(path_);
     if (auto account = load_whole_save(path, *account_def, keep_off_save_, !locked_out_))
@@ -146,7 +147,7 @@ void save_slot::write(const acc& account) {
     if (locked_out_ || keep_off_save_) throw refusal("the save file " + path + " is not written in this run");
     // A save without a load (a tool's) holds the folder for its own moment.
     const std::shared_ptr<folder_lock> lock = lock_ ? lock_ : folder_lock::take(data_dir_);
-    if (!lock) throw refusal("the data folder " + data_dir_ + " is in use by a running game");
+    if (!lock) throw refusal("the data folder " + data_dir_ + " is in use by a running game or cannot be written");
     staged_file next(path, bytes_to_hex(account_to_json(account).dump(4)));
     // The backup changes only once the new save is in place: a save that fails at any step
     // leaves the save and its backup as they were.

@@ -13,7 +13,8 @@
 // One data folder's save file, loaded once and then saved many times. What the load finds
 // decides what the saves may touch: a save file (or backup) that exists but could not be read,
 // or is no regular file (a FIFO, a folder), is never written over during this slot's life; and
-// when another game holds the data folder (folder_lock.h) this slot only reads.
+// when another game holds the data folder (folder_lock.h), or the folder cannot be written, this
+// slot only reads.
 class save_slot {
 public:
     explicit save_slot(std::string data_dir);
@@ -35,13 +36,17 @@ public:
     // This game holds the data folder (known from the load on): the files beside the save, the
     // ghost's among them, are ours to write and to move aside.
     bool writes() const { return !locked_out_; }
+    // The data folder could not be written at the load: nothing is saved in this run, and the
+    // folder is left exactly as it was.
+    bool read_only() const { return read_only_; }
     const std::string& data_dir() const { return data_dir_; }
 
 private:
     std::string data_dir_;
     std::string path_;                   // the name the game uses, which may be a link
     std::shared_ptr<folder_lock> lock_;  // from the load on, unless another game holds the folder
-    bool locked_out_ = false;            // another game held the folder at the load
+    bool locked_out_ = false;            // the folder was not ours to write at the load
+    bool read_only_ = false;             // ... because it could not be written
     bool keep_off_save_ = false;
     bool keep_off_backup_ = false;
 };
