@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ std::vector<std::string> names_in(const std::string& folder) {
     return names;
 }
 
+void write_file(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+}
+
 const std::vector<std::string> kSaveAndBackup = {"jop.jop", "jop.jop.bak"};
 
 class SaveFaults : public SaveFolder {};
@@ -74,6 +79,50 @@ TEST_F(SaveFaults, ABackupThatIsTheSaveItselfBecomesThePreviousSave) {
     ASSERT_TRUE(save_account(folder, with_coins(2)));
     EXPECT_TRUE(holds(file("jop.jop.bak"), 1));
     EXPECT_EQ(names_in(folder), kSaveAndBackup);
+}
+
+// The new save is in place once renamed: a folder that cannot be synced is said in the log, and
+// the save counts as made.
+TEST_F(SaveFaults, ASaveWhoseFolderCannotBeSyncedIsMadeAndSaidInTheLog) {
+    save_slot slot(folder);
+    slot.load(account_def);
+    ASSERT_TRUE(slot.save(with_coins(1)));
+    {
+        const fault sync_fails("FAULT_FOLDER_FSYNC", "1");
+        EXPECT_TRUE(slot.save(with_coins(2)));
+    }
+    EXPECT_TRUE(holds(file(), 2));
+    EXPECT_TRUE(holds(file("jop.jop.bak"), 1));
+    ASSERT_FALSE(engine::log_lines().empty());
+    EXPECT_NE(engine::log_lines().back().text.find("fsync folder " + folder), std::string::npos);
+}
+
+// Where the backup cannot be another name of the save (its name leads to another file system),
+// it is a copy.
+TEST_F(SaveFaults, ABackupThatCannotBeLinkedIsACopy) {
+    const fault links_cross("FAULT_LINK", "EXDEV");
+    save_slot slot(folder);
+    slot.load(account_def);
+    ASSERT_TRUE(slot.save(with_coins(1)));
+    ASSERT_TRUE(slot.save(with_coins(2)));
+    EXPECT_TRUE(holds(file(), 2));
+    EXPECT_TRUE(holds(file("jop.jop.bak"), 1));
+    EXPECT_EQ(names_in(folder), kSaveAndBackup);
+    EXPECT_EQ(engine::log_lines().size(), 0u);
+}
+
+// A damaged file set aside under a name another game took a moment before keeps that one and
+// goes to the next; the move reaches the disk with a folder sync.
+TEST_F(SaveFaults, ADamagedFileSetAsideNeverReplacesOneTakenInBetween) {
+    const std::string damaged = std::string(4000, 'Z');
+    write_file(file(), damaged);
+    const fault taken("FAULT_TAKEN_BEFORE", "/jop.jop.bad");
+    const int syncs = fault_shim_folder_syncs();
+    save_slot slot(folder);
+    slot.load(account_def);
+    EXPECT_EQ(read_file(file("jop.jop.bad")), "set aside by another game");
+    EXPECT_EQ(read_file(file("jop.jop.bad.1")), damaged);
+    EXPECT_GE(fault_shim_folder_syncs(), syncs + 1);
 }
 
 }  // namespace

@@ -63,12 +63,20 @@ std::string folder_of(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A rename is only on the disk once the folder entry is.
+// A rename is only on the disk once the folder entry is. The file is at its new name whatever
+// this finds, so a failure is said, not thrown: the caller's write went through.
 void sync_folder(const std::string& path) {
     const std::string folder = folder_of(path);
     descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0) throw_errno("open folder " + folder);
-    if (::fsync(fd.get()) != 0) throw_errno("fsync folder " + folder);
+    if (fd.get() >= 0 && ::fsync(fd.get()) == 0) return;
+    engine::log_error("fsync folder " + folder + ": " + std::strerror(errno) + "; " + path +
+                      " is in place but may not outlast a power cut");
+}
+
+// A link that failed for one of these reasons cannot be made there at all: no hard links on
+// this file system (a web page's, FAT), or not to that file, or the names are on two of them.
+bool no_hard_link_here(int error) {
+    return error == EMLINK || error == EPERM || error == ENOSYS || error == EOPNOTSUPP || error == EXDEV;
 }
 
 void write_all(int fd, std::string_view content, const std::string& path) {
@@ -198,11 +206,11 @@ staged_file::staged_file(const std::string& path, copy_of from) : target_(resolv
     }
     const int error = errno;
     temp_.clear();  // nothing of ours to remove
-    if (error != EMLINK && error != EPERM && error != ENOSYS && error != EOPNOTSUPP) {
+    if (!no_hard_link_here(error)) {
         errno = error;
         throw_errno("link " + from.original + " beside " + target_);
     }
-    // Some file systems have no hard links (a web page's, FAT): a synced copy does the same.
+    // A synced copy does the same.
     const file_read r = read_whole_file(from.original, std::numeric_limits<std::uintmax_t>::max());
     if (r.what != file_read::outcome::read) refuse(from.original + " cannot be read to copy it");
     write_temporary(r.text);
@@ -217,6 +225,10 @@ void staged_file::write_temporary(std::string_view content) {
         throw_errno("create a temporary file beside " + target_);
     }
     try {
+        // The new version keeps the mode of the file it replaces (a save kept private stays so).
+        struct stat st {};
+        if (::stat(target_.c_str(), &st) == 0 && ::fchmod(fd.get(), st.st_mode & 07777) != 0)
+            throw_errno("chmod " + temp_);
         write_all(fd.get(), content, temp_);
         if (::fsync(fd.get()) != 0) throw_errno("fsync " + temp_);
         fd.close(temp_);
@@ -256,18 +268,39 @@ void remove_leftover_temporaries(const std::string& folder) {
     }
 }
 
+namespace {
+
+// Moves `from` to the name `to` unless something is there: a file another game set aside there
+// a moment ago is never replaced. False when the name is taken.
+bool move_unless_taken(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        if (::unlink(from.c_str()) != 0) throw_errno("remove " + from + " once kept as " + to);
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    if (!no_hard_link_here(errno)) throw_errno("move " + from + " aside to " + to);
+    // Without hard links only a look first is left: the name may be taken between the two steps.
+    if (name_taken(to)) return false;
+    if (::rename(from.c_str(), to.c_str()) != 0) throw_errno("move " + from + " aside to " + to);
+    return true;
+}
+
+}  // namespace
+
 std::string set_aside(const std::string& path) {
     std::string aside;
     for (int n = 0; n < kMostSetAside; ++n) {
         aside = path + ".bad" + (n == 0 ? "" : "." + std::to_string(n));
-        if (name_taken(aside)) continue;
-        if (::rename(path.c_str(), aside.c_str()) != 0) throw_errno("move " + path + " aside to " + aside);
-        return aside;
+        if (move_unless_taken(path, aside)) {
+            sync_folder(aside);
+            return aside;
+        }
     }
     // Every name is taken: the newest damaged file takes the last one, so that the copies kept
     // stay bounded and the name is free for the next write (a game that stopped saving here
     // would lose the player's progress in every run from now on).
     if (::rename(path.c_str(), aside.c_str()) != 0) throw_errno("move " + path + " aside to " + aside);
+    sync_folder(aside);
     engine::log_error(aside + " replaced by the newest damaged " + path + ": " + std::to_string(kMostSetAside) +
                       " damaged copies are kept at most");
     return aside;

@@ -14,7 +14,10 @@
 // - A damaged file is moved aside as "NAME.bad", then "NAME.bad.1", ..., up to "NAME.bad.999";
 //   once all are taken the newest takes the last name, and the others are never deleted.
 //
-// Writing operations throw std::system_error on failure and leave the target as it was.
+// - A new version keeps the mode of the file it replaces.
+//
+// Writing operations throw std::system_error on failure and leave the target as it was. A folder
+// sync that fails once a file is at its new name is logged, not thrown: the write went through.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -75,6 +78,7 @@ void replace_file(const std::string& path, std::string_view content);
 void remove_leftover_temporaries(const std::string& folder);
 
 // Moves the damaged file `path` aside to the first free name of "PATH.bad", "PATH.bad.1", ...,
-// "PATH.bad.999", or over the last when none is free (with a line in the log). Returns the name
-// it now has; throws when it could not be moved.
+// "PATH.bad.999", or over the last when none is free (with a line in the log), and syncs the
+// folder. A name taken even a moment before the move is never replaced. Returns the name the
+// file now has; throws when it could not be moved.
 std::string set_aside(const std::string& path);
