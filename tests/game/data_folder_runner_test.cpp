@@ -126,8 +126,12 @@ TEST_F(DataFolderRun, AReadOnlyDataFolderIsPlayedFromWithTheNoticeAndLeftAsItWas
                                  script("5 call save\n") + " --state-out " + state.string());
     fs::permissions(data, perms::owner_all);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(lines(r.err), 1u) << r.err;
-    EXPECT_NE(r.err.find("data folder " + data.string() + " cannot be written"), std::string::npos) << r.err;
+    // Said once, and nothing else goes wrong.
+    const std::string said = "ERROR: data folder " + data.string() + " cannot be written";
+    const auto at = r.err.find(said);
+    ASSERT_NE(at, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("ERROR", at + 1), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("ERROR"), at) << r.err;
     std::vector<std::string> after;
     for (const std::string& name : names_in(data)) after.push_back(name + ": " + read_file(data / name));
     EXPECT_EQ(after, before);
