@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -483,6 +485,44 @@ TEST_F(SaveFile, ALinkedSaveIsReadAndWrittenThroughTheLink) {
         EXPECT_EQ(*load(), default_with_coin(9));
         EXPECT_EQ(error_lines(), 0u);
     }
+}
+
+// The folder that holds a linked save's real file is locked as the data folder is (two data
+// folders linked to one save would undo each other's progress), and its writer clears the
+// temporaries that save's killed writers left there, and nothing of anyone else's.
+TEST_F(SaveFile, ALinkedSaveLocksTheRealFilesFolderAndClearsItsLeftovers) {
+    const std::string cloud = folder + "/cloud";
+    fs::create_directory(cloud);
+    write_file(cloud + "/real.jop", save_text_of(default_with_coin(7)));
+    fs::create_symlink("cloud/real.jop", file());
+    const std::vector<std::string> leftovers = {"real.jop.tmp.123456.0", "real.jop.bak.tmp.77.1"};
+    const std::vector<std::string> others = {"notes.tmp.5.5", "real.jop", "real.jopx.tmp.1.1"};
+    for (const auto& name : leftovers) write_file(cloud + "/" + name, "0A");
+    for (const auto& name : others) {
+        if (name != "real.jop") write_file(cloud + "/" + name, "keep");
+    }
+    std::vector<std::string> everything = leftovers;
+    everything.insert(everything.end(), others.begin(), others.end());
+    std::sort(everything.begin(), everything.end());
+    {
+        // Another game, started on another data folder linked to the same save.
+        const int other_game = ::open(cloud.c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_EQ(::flock(other_game, LOCK_EX | LOCK_NB), 0);
+        save_slot slot(folder);
+        EXPECT_EQ(slot.load(account_def)->coin, 7);
+        EXPECT_FALSE(slot.writes());
+        EXPECT_FALSE(slot.save(default_with_coin(8)));
+        EXPECT_EQ(read_file(cloud + "/real.jop"), save_text_of(default_with_coin(7)));
+        EXPECT_EQ(names_in(cloud), everything);
+        ::close(other_game);
+    }
+    save_slot slot(folder);
+    EXPECT_EQ(slot.load(account_def)->coin, 7);
+    EXPECT_TRUE(slot.save(default_with_coin(8)));
+    std::vector<std::string> kept = others;
+    kept.push_back("real.jop.bak");
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(names_in(cloud), kept);
 }
 
 TEST_F(SaveFile, EveryDamagedFileIsKeptUnderItsOwnName) {

@@ -256,14 +256,15 @@ void staged_file::place() {
 
 void replace_file(const std::string& path, std::string_view content) { staged_file(path, content).place(); }
 
-void remove_leftover_temporaries(const std::string& folder) {
+void remove_leftover_temporaries(const std::string& folder, const std::string& of) {
     static const std::regex ours(R"(.+\.tmp\.[0-9]+\.[0-9]+)");
     std::error_code error;
     for (auto it = std::filesystem::directory_iterator(folder, error);
          !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
         std::error_code ignored;
+        const std::string name = it->path().filename().string();
         if (it->symlink_status(ignored).type() == std::filesystem::file_type::regular &&
-            std::regex_match(it->path().filename().string(), ours))
+            (of.empty() || name.starts_with(of + ".")) && std::regex_match(name, ours))
             std::filesystem::remove(it->path(), ignored);
     }
 }

@@ -73,9 +73,10 @@ private:
 // Writes `content` to `path` in one step: staged, then placed.
 void replace_file(const std::string& path, std::string_view content);
 
-// Removes the temporary files ("NAME.tmp.PID.N") that writers killed mid-write left in `folder`.
-// Only for the folder's one writer (folder_lock.h): no live writer's file can be among them.
-void remove_leftover_temporaries(const std::string& folder);
+// Removes the temporary files ("NAME.tmp.PID.N") that writers killed mid-write left in `folder`,
+// only those whose NAME begins with `of` when it is given. Only for the folder's one writer
+// (folder_lock.h): no live writer's file can be among them.
+void remove_leftover_temporaries(const std::string& folder, const std::string& of = "");
 
 // Moves the damaged file `path` aside to the first free name of "PATH.bad", "PATH.bad.1", ...,
 // "PATH.bad.999", or over the last when none is free (with a line in the log), and syncs the

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -111,12 +112,25 @@ void place_backup(staged_file& backup) {
 
 save_slot::save_slot(std::string data_dir) : data_dir_(std::move(data_dir)), path_(data_dir_ + "/jop.jop") {}
 
+save_slot::locks save_slot::take_locks(const std::string& data_dir, const std::string& real_save) {
+    locks taken{folder_lock::take(data_dir), nullptr};
+    // The same folder by another name gives the same lock.
+    if (taken.data) taken.real = folder_lock::take(std::filesystem::path(real_save).parent_path().string());
+    if (!taken.real) taken.data.reset();
+    return taken;
+}
+
 std::shared_ptr<acc> save_slot::load(const std::shared_ptr<acc>& account_def) {
-    lock_ = folder_lock::take(data_dir_);
-    locked_out_ = lock_ == nullptr;
-    read_only_ = locked_out_ && folder_lock::read_only(data_dir_);
-    if (!locked_out_) remove_leftover_temporaries(data_dir_);
     const std::string path = resolve_links(path_);
+    locks_ = take_locks(data_dir_, path);
+    locked_out_ = !locks_;
+    read_only_ = locked_out_ && folder_lock::read_only(data_dir_);
+    if (!locked_out_) {
+        remove_leftover_temporaries(data_dir_);
+        // Beside a linked save only its own: that folder may hold anyone's files.
+        const std::filesystem::path real(path);
+        if (path != path_) remove_leftover_temporaries(real.parent_path().string(), real.filename().string());
+    }
     if (auto account = load_whole_save(path, *account_def, keep_off_save_, !locked_out_))
         return std::make_shared<acc>(std::move(*account));
     if (auto account = load_whole_save(path + ".bak", *account_def, keep_off_backup_, !locked_out_)) {
@@ -146,8 +160,8 @@ void save_slot::write(const acc& account) {
     const std::string path = resolve_links(path_);
     if (locked_out_ || keep_off_save_) throw refusal("the save file " + path + " is not written in this run");
     // A save without a load (a tool's) holds the folder for its own moment.
-    const std::shared_ptr<folder_lock> lock = lock_ ? lock_ : folder_lock::take(data_dir_);
-    if (!lock) throw refusal("the data folder " + data_dir_ + " is in use by a running game or cannot be written");
+    const locks held = locks_ ? locks_ : take_locks(data_dir_, path);
+    if (!held) throw refusal("the data folder " + data_dir_ + " is in use by a running game or cannot be written");
     staged_file next(path, bytes_to_hex(account_to_json(account).dump(4)));
     // The backup changes only once the new save is in place: a save that fails at any step
     // leaves the save and its backup as they were.

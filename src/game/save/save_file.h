@@ -3,7 +3,8 @@
 // written as two upper-case hex digits. Beside it the game keeps "jop.jop.bak", the previous
 // save, and moves a damaged file aside to "jop.jop.bad" (then ".bad.1", ".bad.2", ...) instead of
 // deleting it. A symlinked save is read and written through the link: the files beside it are
-// kept beside the file the link names. Every write goes through durable_file.h.
+// kept beside the file the link names, and that folder is locked as the data folder is. Every
+// write goes through durable_file.h.
 #include <memory>
 #include <string>
 
@@ -42,11 +43,19 @@ public:
     const std::string& data_dir() const { return data_dir_; }
 
 private:
+    // The data folder's lock and, for a save linked into another folder, that folder's: two data
+    // folders linked to one save exclude each other. Both or neither.
+    struct locks {
+        std::shared_ptr<folder_lock> data, real;
+        explicit operator bool() const { return data && real; }
+    };
+    static locks take_locks(const std::string& data_dir, const std::string& real_save);
+
     std::string data_dir_;
-    std::string path_;                   // the name the game uses, which may be a link
-    std::shared_ptr<folder_lock> lock_;  // from the load on, unless another game holds the folder
-    bool locked_out_ = false;            // the folder was not ours to write at the load
-    bool read_only_ = false;             // ... because it could not be written
+    std::string path_;         // the name the game uses, which may be a link
+    locks locks_;              // from the load on, unless another game holds a folder
+    bool locked_out_ = false;  // the folder was not ours to write at the load
+    bool read_only_ = false;   // ... because it could not be written
     bool keep_off_save_ = false;
     bool keep_off_backup_ = false;
 };
