@@ -40,8 +40,9 @@ TEST(StopSignals, ASecondStopSignalEndsTheRunWhileTheFirstWaitsForASave) {
     const std::string script = (dir / "input.txt").string();
     std::ofstream(script) << "5 call save\n";
     // A first run leaves the save and the settings, so that the next writes only the save.
-    ASSERT_EQ(std::system((std::string(FLIGHT_BIN) + " --headless --frames 10 --data-dir " + data + " 2>/dev/null").c_str()),
-              0);
+    ASSERT_EQ(
+        std::system((std::string(FLIGHT_BIN) + " --headless --frames 10 --data-dir " + data + " 2>/dev/null").c_str()),
+        0);
     const std::string saved = read_file(dir / "data/jop.jop");
     ASSERT_FALSE(saved.empty());
 

@@ -226,9 +226,9 @@ void staged_file::write_temporary(std::string_view content) {
     }
     try {
         // The new version keeps the mode of the file it replaces (a save kept private stays so).
+        // Where modes cannot be set the write still goes: the player's progress comes first.
         struct stat st {};
-        if (::stat(target_.c_str(), &st) == 0 && ::fchmod(fd.get(), st.st_mode & 07777) != 0)
-            throw_errno("chmod " + temp_);
+        if (::stat(target_.c_str(), &st) == 0) (void)::fchmod(fd.get(), st.st_mode & 07777);
         write_all(fd.get(), content, temp_);
         if (::fsync(fd.get()) != 0) throw_errno("fsync " + temp_);
         fd.close(temp_);
