@@ -128,6 +128,21 @@ bool name_taken(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
 }
 
+// Moves `from` to the name `to` unless something is there: a file another game set aside there
+// a moment ago is never replaced. False when the name is taken.
+bool move_unless_taken(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        if (::unlink(from.c_str()) != 0) throw_errno("remove " + from + " once kept as " + to);
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    if (!no_hard_link_here(errno)) throw_errno("move " + from + " aside to " + to);
+    // Without hard links only a look first is left: the name may be taken between the two steps.
+    if (name_taken(to)) return false;
+    if (::rename(from.c_str(), to.c_str()) != 0) throw_errno("move " + from + " aside to " + to);
+    return true;
+}
+
 }  // namespace
 
 std::system_error refusal(const std::string& what) {
@@ -268,25 +283,6 @@ void remove_leftover_temporaries(const std::string& folder, const std::string& o
             std::filesystem::remove(it->path(), ignored);
     }
 }
-
-namespace {
-
-// Moves `from` to the name `to` unless something is there: a file another game set aside there
-// a moment ago is never replaced. False when the name is taken.
-bool move_unless_taken(const std::string& from, const std::string& to) {
-    if (::link(from.c_str(), to.c_str()) == 0) {
-        if (::unlink(from.c_str()) != 0) throw_errno("remove " + from + " once kept as " + to);
-        return true;
-    }
-    if (errno == EEXIST) return false;
-    if (!no_hard_link_here(errno)) throw_errno("move " + from + " aside to " + to);
-    // Without hard links only a look first is left: the name may be taken between the two steps.
-    if (name_taken(to)) return false;
-    if (::rename(from.c_str(), to.c_str()) != 0) throw_errno("move " + from + " aside to " + to);
-    return true;
-}
-
-}  // namespace
 
 std::string set_aside(const std::string& path) {
     std::string aside;
