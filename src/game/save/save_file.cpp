@@ -122,13 +122,14 @@ save_slot::locks save_slot::take_locks(const std::string& data_dir, const std::s
 
 std::shared_ptr<acc> save_slot::load(const std::shared_ptr<acc>& account_def) {
     const std::string path = resolve_links(path_);
+    const std::filesystem::path real(path);
     locks_ = take_locks(data_dir_, path);
     locked_out_ = !locks_;
-    read_only_ = locked_out_ && folder_lock::read_only(data_dir_);
+    read_only_ =
+        locked_out_ && (folder_lock::read_only(data_dir_) || folder_lock::read_only(real.parent_path().string()));
     if (!locked_out_) {
         remove_leftover_temporaries(data_dir_);
         // Beside a linked save only its own: that folder may hold anyone's files.
-        const std::filesystem::path real(path);
         if (path != path_) remove_leftover_temporaries(real.parent_path().string(), real.filename().string());
     }
     if (auto account = load_whole_save(path, *account_def, keep_off_save_, !locked_out_))
