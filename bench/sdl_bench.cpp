@@ -1,5 +1,6 @@
 // One SDL frame (draw + present) at 1280x720 with warm caches: 500 sprites, or a screen of UI
-// labels and images; and the start-up cost: opening the window and drawing the first frame.
+// labels and images; the start-up cost: opening the window and drawing the first frame; and a
+// large sprite's raster read back from the disk cache, as a warm start does.
 // Under CI: xvfb-run -a -s "-screen 0 1920x1080x24" sdl_bench
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include "engine/random.h"
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "engine/sdl/raster_cache.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sprite.h"
 #include "engine/ui.h"
@@ -112,6 +114,27 @@ void BM_SdlStartToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SdlStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A 1024 x 1024 picture of flat colour with a disc in it: it packs to a small part of its pixels.
+void BM_RasterCacheLoad(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "flight-raster-bench";
+    engine::sdl::RasterCache cache(folder.string());
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(picture, nullptr, 0xff3080c0u);
+    for (int y = 0; y < 1024; ++y)
+        for (int x = 0; x < 1024; ++x)
+            if ((x - 512) * (x - 512) + (y - 512) * (y - 512) < 300 * 300)
+                static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] = 0x80ffffffu;
+    cache.store(1, 1024, picture);
+    SDL_FreeSurface(picture);
+    for (auto _ : state) {
+        SDL_Surface* back = cache.load(1, 1024);
+        benchmark::DoNotOptimize(back);
+        SDL_FreeSurface(back);
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RasterCacheLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

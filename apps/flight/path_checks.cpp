@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -73,5 +74,21 @@ bool writable_place(const std::string& path, const std::string& what, std::strin
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return true;  // made when opened; what stops that is said then
     if (const char* kind = not_a_file(st.st_mode)) return error = what + " " + path + " is " + kind, false;
+    return true;
+}
+
+bool only_files_in(const std::string& folder, const std::string& what, std::string& error) {
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        struct stat st {};
+        const std::string path = it->path().string();
+        // A link to nothing is no file the game can read; it says so when it reads it.
+        if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || S_ISREG(st.st_mode)) continue;
+        const char* kind = not_a_file(st.st_mode);
+        return error = what + " " + folder + " holds " + path + ", " + (kind ? kind : "a device") + ", not a file",
+               false;
+    }
+    if (ec) return error = "cannot read " + what + " " + folder + ": " + ec.message(), false;
     return true;
 }

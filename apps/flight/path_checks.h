@@ -12,3 +12,6 @@ bool read_whole_file(const std::string& path, const std::string& what, std::size
 bool readable_regular_file(const std::string& path, const std::string& what, std::string& error);
 // Whether an output may be opened at `path`: nothing there yet, a regular file or a device.
 bool writable_place(const std::string& path, const std::string& what, std::string& error);
+// Whether everything in `folder` and the folders in it (links followed) is a regular file or a
+// folder: a FIFO or a device among a game's assets would hold the start up or feed it for ever.
+bool only_files_in(const std::string& folder, const std::string& what, std::string& error);

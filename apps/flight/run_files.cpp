@@ -38,6 +38,7 @@ bool open_run_files(const RunOptions& options, RunFiles& files, std::string& err
     std::error_code ec;
     if (!std::filesystem::is_directory(options.assets, ec))
         return error = "the assets folder " + options.assets + " is not a folder", false;
+    if (!only_files_in(options.assets, "the assets folder", error)) return false;
     // Read by the game as it starts; a FIFO there would hold it up for good.
     if (!options.catalogue_file.empty() && !readable_regular_file(options.catalogue_file, "the catalogue", error))
         return false;
@@ -45,12 +46,16 @@ bool open_run_files(const RunOptions& options, RunFiles& files, std::string& err
     std::filesystem::create_directories(options.data_dir, ec);
     if (!std::filesystem::is_directory(options.data_dir, ec))
         return error = "the data folder " + options.data_dir + " is not a folder and cannot be made one", false;
-    if (::access(options.data_dir.c_str(), R_OK | W_OK | X_OK) != 0)
+    // One it may read but not write is played from without saving; the game says so.
+    if (::access(options.data_dir.c_str(), R_OK | X_OK) != 0)
         return error = "cannot use the data folder " + options.data_dir + ": " + reason(), false;
 
     if (!open_output(options.trace_file, files.trace, "the trace", error)) return false;
     if (!open_output(options.record_file, files.record, "the record", error)) return false;
     if (!open_output(options.state_out_file, files.state_out, "the state", error)) return false;
+    // Opened by the run as it starts; a FIFO there would hold it up for good.
+    if (!options.frame_times_file.empty() && !writable_place(options.frame_times_file, "the frame times", error))
+        return false;
     if (!options.screenshot_file.empty()) {
         // Made now, written at the end: a path that cannot take it is found before the first frame.
         std::ofstream probe;

@@ -8,7 +8,19 @@ namespace {
 
 volatile sig_atomic_t stop_asked = 0;
 
-void on_stop(int) { stop_asked = 1; }
+void on_stop(int sig) {
+    if (!stop_asked) {
+        stop_asked = 1;
+        return;
+    }
+    // Asked again while the first stop is under way (a save the disk holds up, say): the run ends
+    // now, as the signal would have ended it. What is saved stays whole; a save under way is lost.
+    struct sigaction end {};
+    end.sa_handler = SIG_DFL;
+    sigemptyset(&end.sa_mask);
+    ::sigaction(sig, &end, nullptr);
+    ::raise(sig);
+}
 
 }  // namespace
 

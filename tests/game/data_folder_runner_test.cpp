@@ -104,6 +104,45 @@ TEST_F(DataFolderRun, ASecondGameOnTheSameDataFolderSaysSoAndWritesNothingThere)
     EXPECT_TRUE(first.save(account));
 }
 
+// A data folder the game may read but not write from the start: it plays with the notice on the
+// screen, says so once on stderr, and nothing in the folder changes.
+TEST_F(DataFolderRun, AReadOnlyDataFolderIsPlayedFromWithTheNoticeAndLeftAsItWas) {
+    const fs::path data = dir / "data";
+    ff_records::acc account = ff_records::default_account();
+    account.coin = 5;
+    ASSERT_TRUE(save_account(data.string(), account));
+    account.coin = 6;
+    ASSERT_TRUE(save_account(data.string(), account));
+    std::vector<std::string> before;
+    for (const std::string& name : names_in(data)) before.push_back(name + ": " + read_file(data / name));
+    fs::create_directories(dir / "out");
+    fs::permissions(dir / "out", fs::perms::all);
+    const fs::path state = dir / "out/state.json";
+    using fs::perms;
+    fs::permissions(data, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                              perms::others_read | perms::others_exec);
+    // Root writes anywhere: the game runs as nobody then.
+    const std::string as = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    const result r = run_command(as + FLIGHT_BIN + " --headless --data-dir " + data.string() + " --frames 60 --input " +
+                                 script("5 call save\n") + " --state-out " + state.string());
+    fs::permissions(data, perms::owner_all);
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Said once, and nothing else goes wrong.
+    const std::string said = "ERROR: data folder " + data.string() + " cannot be written";
+    const auto at = r.err.find(said);
+    ASSERT_NE(at, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("ERROR", at + 1), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("ERROR"), at) << r.err;
+    std::vector<std::string> after;
+    for (const std::string& name : names_in(data)) after.push_back(name + ": " + read_file(data / name));
+    EXPECT_EQ(after, before);
+
+    const auto end = nlohmann::json::parse(read_file(state));
+    bool notice = false;
+    for (const auto& o : end.at("objects")) notice = notice || (o.at("name") == "save_notice" && o.at("active"));
+    EXPECT_TRUE(notice);
+}
+
 TEST_F(DataFolderRun, ACatalogueSaveThatCannotBeWrittenEndsTheRunWithStatusOneAndOneLine) {
     fs::create_directories(dir / "catalogue");
     const fs::path catalogue = dir / "catalogue/obstacles.json";

@@ -75,6 +75,20 @@ TEST_F(DurableFile, EveryWriterWritesThroughALinkToTheFileItNames) {
     }
 }
 
+// A player who made a file private (or shared it with a group) keeps it so through every write.
+TEST_F(DurableFile, EveryWriterKeepsTheModeOfTheFileItReplaces) {
+    for (const writer& w : kWriters) {
+        for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read}) {
+            SCOPED_TRACE(std::string(w.name) + ", mode " + std::to_string(static_cast<int>(mode)));
+            ASSERT_TRUE(w.write(folder));
+            fs::permissions(file(w.file), mode);
+            ASSERT_TRUE(w.write(folder));
+            EXPECT_EQ(fs::status(file(w.file)).permissions(), mode);
+        }
+    }
+}
+
 // What sits at the name is someone's: a FIFO must not be opened for writing (it would hang with
 // no reader) nor replaced, a folder or a link that leads nowhere kept, a file we cannot read
 // not written over.

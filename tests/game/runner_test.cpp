@@ -88,6 +88,15 @@ TEST_F(RunnerTest, EveryUnusablePathOrBadCombinationStopsBeforeTheFirstFrame) {
     // Nothing ever writes to it: a run that opens it to read or write waits for good.
     const std::string fifo = (dir / "fifo").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // The game's assets with one picture a FIFO, and the same behind a link.
+    const fs::path assets = dir / "assets";
+    fs::copy(FLIGHT_ASSET_DIR, assets, fs::copy_options::recursive);
+    fs::remove(assets / "sprites/ui/shop_row.svg");
+    ASSERT_EQ(::mkfifo((assets / "sprites/ui/shop_row.svg").c_str(), 0600), 0);
+    const fs::path linked_assets = dir / "linked_assets";
+    fs::copy(FLIGHT_ASSET_DIR, linked_assets, fs::copy_options::recursive);
+    fs::remove(linked_assets / "tuning.json");
+    fs::create_symlink(fifo, linked_assets / "tuning.json");
     struct Case {
         std::string args;
         const char* named;  // a word the line must hold
@@ -121,6 +130,9 @@ TEST_F(RunnerTest, EveryUnusablePathOrBadCombinationStopsBeforeTheFirstFrame) {
         {"--catalogue " + fifo, "FIFO"},
         {"--catalogue " + (dir / "missing.json").string(), "missing.json"},
         {"--editor --catalogue " + fifo, "FIFO"},
+        {"--frame-times " + fifo, "FIFO"},
+        {"--assets " + assets.string(), "shop_row.svg, a FIFO"},
+        {"--assets " + linked_assets.string(), "tuning.json, a FIFO"},
         {"--trace " + (dir / "t.jsonl").string() + " --trace-keys flags,,hero", "commas"},
         {"--trace " + (dir / "t.jsonl").string() + " --trace-keys flags,nosuch", "nosuch"},
     };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -485,6 +487,44 @@ TEST_F(SaveFile, ALinkedSaveIsReadAndWrittenThroughTheLink) {
     }
 }
 
+// The folder that holds a linked save's real file is locked as the data folder is (two data
+// folders linked to one save would undo each other's progress), and its writer clears the
+// temporaries that save's killed writers left there, and nothing of anyone else's.
+TEST_F(SaveFile, ALinkedSaveLocksTheRealFilesFolderAndClearsItsLeftovers) {
+    const std::string cloud = folder + "/cloud";
+    fs::create_directory(cloud);
+    write_file(cloud + "/real.jop", save_text_of(default_with_coin(7)));
+    fs::create_symlink("cloud/real.jop", file());
+    const std::vector<std::string> leftovers = {"real.jop.tmp.123456.0", "real.jop.bak.tmp.77.1"};
+    const std::vector<std::string> others = {"notes.tmp.5.5", "real.jop", "real.jopx.tmp.1.1"};
+    for (const auto& name : leftovers) write_file(cloud + "/" + name, "0A");
+    for (const auto& name : others) {
+        if (name != "real.jop") write_file(cloud + "/" + name, "keep");
+    }
+    std::vector<std::string> everything = leftovers;
+    everything.insert(everything.end(), others.begin(), others.end());
+    std::sort(everything.begin(), everything.end());
+    {
+        // Another game, started on another data folder linked to the same save.
+        const int other_game = ::open(cloud.c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_EQ(::flock(other_game, LOCK_EX | LOCK_NB), 0);
+        save_slot slot(folder);
+        EXPECT_EQ(slot.load(account_def)->coin, 7);
+        EXPECT_FALSE(slot.writes());
+        EXPECT_FALSE(slot.save(default_with_coin(8)));
+        EXPECT_EQ(read_file(cloud + "/real.jop"), save_text_of(default_with_coin(7)));
+        EXPECT_EQ(names_in(cloud), everything);
+        ::close(other_game);
+    }
+    save_slot slot(folder);
+    EXPECT_EQ(slot.load(account_def)->coin, 7);
+    EXPECT_TRUE(slot.save(default_with_coin(8)));
+    std::vector<std::string> kept = others;
+    kept.push_back("real.jop.bak");
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(names_in(cloud), kept);
+}
+
 TEST_F(SaveFile, EveryDamagedFileIsKeptUnderItsOwnName) {
     const std::string damaged[] = {hex(padded("first", 4000)), hex(padded("second", 4000)), hex(padded("third", 4000))};
     for (const std::string& content : damaged) {
@@ -495,6 +535,33 @@ TEST_F(SaveFile, EveryDamagedFileIsKeptUnderItsOwnName) {
     EXPECT_EQ(read_file(file("jop.jop.bad.1")), damaged[1]);
     EXPECT_EQ(read_file(file("jop.jop.bad.2")), damaged[2]);
     EXPECT_EQ(error_lines(), 3u);
+}
+
+// The copies kept are bounded, and saving never stops for good: once every name is taken, the
+// newest damaged file takes the last one and the next save writes the file again.
+TEST_F(SaveFile, OnceEveryDamagedNameIsTakenTheNewestTakesTheLastAndSavingGoesOn) {
+    write_file(file("jop.jop.bad"), "kept 0");
+    for (int n = 1; n < 1000; ++n) write_file(file("jop.jop.bad." + std::to_string(n)), "kept " + std::to_string(n));
+    for (const char* damage : {"first", "second"}) {
+        SCOPED_TRACE(damage);
+        const std::string damaged = hex(padded(damage, 4000));
+        write_file(file(), damaged);
+        engine::clear_log();
+        save_slot slot(folder);
+        EXPECT_EQ(slot.load(account_def).get(), account_def.get());
+        EXPECT_EQ(read_file(file("jop.jop.bad.999")), damaged);
+        // What was replaced, and that the damaged file was moved aside.
+        ASSERT_EQ(error_lines(), 2u);
+        EXPECT_NE(engine::log_lines()[0].text.find("1000 damaged copies are kept at most"), std::string::npos);
+        EXPECT_NE(engine::log_lines()[1].text.find("moved aside to " + file("jop.jop.bad.999")), std::string::npos);
+        EXPECT_TRUE(slot.save(default_with_coin(5)));
+        EXPECT_EQ(*load(), default_with_coin(5));
+    }
+    const auto names = names_in(folder);
+    EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.find(".bad") != n.npos; }),
+              1000);
+    EXPECT_EQ(read_file(file("jop.jop.bad")), "kept 0");
+    EXPECT_EQ(read_file(file("jop.jop.bad.998")), "kept 998");
 }
 
 TEST_F(SaveFile, AFileFarLongerThanAnyAccountIsDamagedWithoutBeingRead) {

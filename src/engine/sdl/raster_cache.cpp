@@ -38,6 +38,32 @@ void mark_used(const std::string& path) {
     fs::last_write_time(path, fs::file_time_type::clock::now(), ec);
 }
 
+// Inflates `packed` into `out`, `rows` rows of `row` bytes `pitch` apart, or only counts what it
+// inflates to when `out` is null. True when it is exactly the rows' bytes. A header claiming more
+// pixels than the entry holds is found out by counting, before the rows' memory is taken.
+bool unpack(const std::vector<unsigned char>& packed, unsigned char* out, std::size_t row, std::size_t rows,
+            std::size_t pitch) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return false;
+    z.next_in = const_cast<Bytef*>(packed.data());
+    z.avail_in = static_cast<uInt>(packed.size());
+    unsigned char scratch[8192];  // small: a browser's stack is 64 kB
+    const std::size_t size = row * rows;
+    int result = Z_OK;
+    while (result == Z_OK && z.total_out <= size) {
+        if (z.avail_out == 0) {
+            const std::size_t y = z.total_out / row;
+            const bool into_rows = out && y < rows;
+            z.next_out = into_rows ? out + y * pitch : scratch;
+            z.avail_out = static_cast<uInt>(into_rows ? row : sizeof scratch);
+        }
+        result = inflate(&z, Z_NO_FLUSH);
+    }
+    const bool whole = result == Z_STREAM_END && z.total_out == size && z.avail_in == 0;
+    inflateEnd(&z);
+    return whole;
+}
+
 }  // namespace
 
 RasterCache::RasterCache(std::string folder, std::uintmax_t budget) : folder_(std::move(folder)), budget_(budget) {}
@@ -64,9 +90,11 @@ SDL_Surface* RasterCache::load(std::uint64_t picture_hash, int width) const {
     if (!in) return nullptr;
     Header h{};
     in.read(reinterpret_cast<char*>(&h), sizeof h);
+    // A picture is rasterized at the width asked for, rounded up.
+    const auto asked = static_cast<std::uint32_t>(width);
     const bool sound_header = in && std::equal(kMagic, kMagic + 4, h.magic) && h.format == kFormat &&
-                              h.picture_hash == picture_hash && h.asked_width == static_cast<std::uint32_t>(width) &&
-                              h.width > 0 && h.height > 0 && h.height <= kLargestSide && h.width <= kLargestSide &&
+                              h.picture_hash == picture_hash && h.asked_width == asked &&
+                              (h.width == asked || h.width == asked + 1) && h.height > 0 && h.height <= kLargestSide &&
                               h.packed_size <= compressBound(static_cast<uLong>(std::size_t{h.width} * h.height * 4));
     std::error_code ec;
     auto damaged = [&] {
@@ -77,19 +105,14 @@ SDL_Surface* RasterCache::load(std::uint64_t picture_hash, int width) const {
     std::vector<unsigned char> packed(h.packed_size);
     in.read(reinterpret_cast<char*>(packed.data()), static_cast<std::streamsize>(packed.size()));
     if (!in) return damaged();
+    // Rows are stored without the surface's padding.
+    const std::size_t row = std::size_t{h.width} * 4;
+    if (!unpack(packed, nullptr, row, h.height, row)) return damaged();
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(h.width), static_cast<int>(h.height), 32,
                                                 SDL_PIXELFORMAT_ARGB8888));
-    if (!s) return nullptr;
-    // Rows are stored without the surface's padding: unpacked whole, then laid out.
-    const std::size_t row = std::size_t{h.width} * 4;
-    std::vector<unsigned char> pixels(row * h.height);
-    uLongf unpacked = static_cast<uLongf>(pixels.size());
-    if (uncompress(pixels.data(), &unpacked, packed.data(), static_cast<uLong>(packed.size())) != Z_OK ||
-        unpacked != pixels.size())
-        return damaged();
-    for (std::uint32_t y = 0; y < h.height; ++y)
-        std::copy_n(pixels.data() + y * row, row,
-                    static_cast<unsigned char*>(s->pixels) + y * static_cast<std::size_t>(s->pitch));
+    if (!s ||
+        !unpack(packed, static_cast<unsigned char*>(s->pixels), row, h.height, static_cast<std::size_t>(s->pitch)))
+        return nullptr;
     mark_used(path);
     return s.release();
 }

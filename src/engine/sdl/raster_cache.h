@@ -2,7 +2,8 @@
 // Rasters of vector sprites kept on disk between runs (in the data folder's cache/), so a start
 // with a warm cache draws without rasterizing. An entry is named by a hash of the picture file's
 // bytes and the raster width, and its header repeats both; its pixels are compressed (deflate).
-// One that is missing, of another picture or width, or cut short is ignored and written afresh.
+// One that is missing, of another picture or width, cut short or claiming more pixels than it
+// holds is ignored (for the cost of the entry itself) and written afresh.
 // The folder is kept within a budget (a phone's storage is not ours to fill): after a store, the
 // entries used longest ago go until the rest fits; a load counts as a use. Deleting the folder
 // costs only the time to rasterize again.

@@ -14,6 +14,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/log.h"
+
 namespace {
 
 // Links in a row a name may go through; the kernel gives up at 40 as well.
@@ -61,12 +63,20 @@ std::string folder_of(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A rename is only on the disk once the folder entry is.
+// A rename is only on the disk once the folder entry is. The file is at its new name whatever
+// this finds, so a failure is said, not thrown: the caller's write went through.
 void sync_folder(const std::string& path) {
     const std::string folder = folder_of(path);
     descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0) throw_errno("open folder " + folder);
-    if (::fsync(fd.get()) != 0) throw_errno("fsync folder " + folder);
+    if (fd.get() >= 0 && ::fsync(fd.get()) == 0) return;
+    engine::log_error("fsync folder " + folder + ": " + std::strerror(errno) + "; " + path +
+                      " is in place but may not outlast a power cut");
+}
+
+// A link that failed for one of these reasons cannot be made there at all: no hard links on
+// this file system (a web page's, FAT), or not to that file, or the names are on two of them.
+bool no_hard_link_here(int error) {
+    return error == EMLINK || error == EPERM || error == ENOSYS || error == EOPNOTSUPP || error == EXDEV;
 }
 
 void write_all(int fd, std::string_view content, const std::string& path) {
@@ -116,6 +126,21 @@ int create_temporary(const std::string& target, std::string& temp) {
 bool name_taken(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
+// Moves `from` to the name `to` unless something is there: a file another game set aside there
+// a moment ago is never replaced. False when the name is taken.
+bool move_unless_taken(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        if (::unlink(from.c_str()) != 0) throw_errno("remove " + from + " once kept as " + to);
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    if (!no_hard_link_here(errno)) throw_errno("move " + from + " aside to " + to);
+    // Without hard links only a look first is left: the name may be taken between the two steps.
+    if (name_taken(to)) return false;
+    if (::rename(from.c_str(), to.c_str()) != 0) throw_errno("move " + from + " aside to " + to);
+    return true;
 }
 
 }  // namespace
@@ -184,6 +209,29 @@ file_read read_whole_file(const std::string& path, std::uintmax_t longest) {
 
 staged_file::staged_file(const std::string& path, std::string_view content) : target_(resolve_links(path)) {
     check_replaceable(target_);
+    write_temporary(content);
+}
+
+staged_file::staged_file(const std::string& path, copy_of from) : target_(resolve_links(path)) {
+    check_replaceable(target_);
+    for (int attempt = 0;; ++attempt) {
+        temp_ = temporary_name(target_);
+        if (::link(from.original.c_str(), temp_.c_str()) == 0) return;
+        if (errno != EEXIST || attempt == 100) break;
+    }
+    const int error = errno;
+    temp_.clear();  // nothing of ours to remove
+    if (!no_hard_link_here(error)) {
+        errno = error;
+        throw_errno("link " + from.original + " beside " + target_);
+    }
+    // A synced copy does the same.
+    const file_read r = read_whole_file(from.original, std::numeric_limits<std::uintmax_t>::max());
+    if (r.what != file_read::outcome::read) refuse(from.original + " cannot be read to copy it");
+    write_temporary(r.text);
+}
+
+void staged_file::write_temporary(std::string_view content) {
     descriptor fd(create_temporary(target_, temp_));
     if (fd.get() < 0) {
         const int error = errno;
@@ -192,6 +240,10 @@ staged_file::staged_file(const std::string& path, std::string_view content) : ta
         throw_errno("create a temporary file beside " + target_);
     }
     try {
+        // The new version keeps the mode of the file it replaces (a save kept private stays so).
+        // Where modes cannot be set the write still goes: the player's progress comes first.
+        struct stat st {};
+        if (::stat(target_.c_str(), &st) == 0) (void)::fchmod(fd.get(), st.st_mode & 07777);
         write_all(fd.get(), content, temp_);
         if (::fsync(fd.get()) != 0) throw_errno("fsync " + temp_);
         fd.close(temp_);
@@ -210,53 +262,43 @@ void staged_file::place() {
     check_replaceable(target_);
     if (::rename(temp_.c_str(), target_.c_str()) != 0) throw_errno("rename " + temp_ + " to " + target_);
     placed_ = true;
+    // Renaming a name of a file onto another name of the same file does nothing, and says it
+    // went through: the target already is the new version, the temporary name is ours to drop.
+    struct stat st {};
+    if (::lstat(temp_.c_str(), &st) == 0) ::unlink(temp_.c_str());
     sync_folder(target_);
 }
 
 void replace_file(const std::string& path, std::string_view content) { staged_file(path, content).place(); }
 
-void link_replacing(const std::string& original, const std::string& copy) {
-    const std::string target = resolve_links(copy);
-    check_replaceable(target);
-    std::string temp;
-    for (int attempt = 0;; ++attempt) {
-        temp = temporary_name(target);
-        if (::link(original.c_str(), temp.c_str()) == 0) break;
-        if (errno == EMLINK || errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP) {
-            // Some file systems have no hard links (a web page's, FAT): a synced copy does the same.
-            const file_read r = read_whole_file(original, std::numeric_limits<std::uintmax_t>::max());
-            if (r.what != file_read::outcome::read) refuse(original + " cannot be read to copy it");
-            staged_file(target, r.text).place();
-            return;
-        }
-        if (errno != EEXIST || attempt == 100) throw_errno("link " + original + " to " + temp);
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        errno = error;
-        throw_errno("rename " + temp + " to " + target);
-    }
-}
-
-void remove_leftover_temporaries(const std::string& folder) {
+void remove_leftover_temporaries(const std::string& folder, const std::string& of) {
     static const std::regex ours(R"(.+\.tmp\.[0-9]+\.[0-9]+)");
     std::error_code error;
     for (auto it = std::filesystem::directory_iterator(folder, error);
          !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
         std::error_code ignored;
+        const std::string name = it->path().filename().string();
         if (it->symlink_status(ignored).type() == std::filesystem::file_type::regular &&
-            std::regex_match(it->path().filename().string(), ours))
+            (of.empty() || name.starts_with(of + ".")) && std::regex_match(name, ours))
             std::filesystem::remove(it->path(), ignored);
     }
 }
 
 std::string set_aside(const std::string& path) {
+    std::string aside;
     for (int n = 0; n < kMostSetAside; ++n) {
-        const std::string aside = path + ".bad" + (n == 0 ? "" : "." + std::to_string(n));
-        if (name_taken(aside)) continue;
-        if (::rename(path.c_str(), aside.c_str()) != 0) throw_errno("move " + path + " aside to " + aside);
-        return aside;
+        aside = path + ".bad" + (n == 0 ? "" : "." + std::to_string(n));
+        if (move_unless_taken(path, aside)) {
+            sync_folder(aside);
+            return aside;
+        }
     }
-    refuse(path + ": " + std::to_string(kMostSetAside) + " damaged files are kept already");
+    // Every name is taken: the newest damaged file takes the last one, so that the copies kept
+    // stay bounded and the name is free for the next write (a game that stopped saving here
+    // would lose the player's progress in every run from now on).
+    if (::rename(path.c_str(), aside.c_str()) != 0) throw_errno("move " + path + " aside to " + aside);
+    sync_folder(aside);
+    engine::log_error(aside + " replaced by the newest damaged " + path + ": " + std::to_string(kMostSetAside) +
+                      " damaged copies are kept at most");
+    return aside;
 }

@@ -11,9 +11,13 @@
 // - Only a regular file is replaced. A FIFO, a folder or a device at the name is left alone and
 //   never opened for writing; so is a file that exists but cannot be read (someone's data we
 //   cannot see).
-// - A damaged file is moved aside as "NAME.bad", then "NAME.bad.1", ..., never deleted.
+// - A damaged file is moved aside as "NAME.bad", then "NAME.bad.1", ..., up to "NAME.bad.999";
+//   once all are taken the newest takes the last name, and the others are never deleted.
 //
-// Writing operations throw std::system_error on failure and leave the target as it was.
+// - A new version keeps the mode of the file it replaces.
+//
+// Writing operations throw std::system_error on failure and leave the target as it was. A folder
+// sync that fails once a file is at its new name is logged, not thrown: the write went through.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,6 +48,12 @@ file_read read_whole_file(const std::string& path, std::uintmax_t longest);
 class staged_file {
 public:
     staged_file(const std::string& path, std::string_view content);
+    // The new version is the file `original` as it is now: a second name (hard link) of it, or a
+    // synced copy where the file system has no hard links.
+    struct copy_of {
+        const std::string& original;
+    };
+    staged_file(const std::string& path, copy_of from);
     staged_file(const staged_file&) = delete;
     staged_file& operator=(const staged_file&) = delete;
     ~staged_file();
@@ -53,6 +63,8 @@ public:
     const std::string& target() const { return target_; }
 
 private:
+    void write_temporary(std::string_view content);
+
     std::string target_;
     std::string temp_;
     bool placed_ = false;
@@ -61,15 +73,13 @@ private:
 // Writes `content` to `path` in one step: staged, then placed.
 void replace_file(const std::string& path, std::string_view content);
 
-// Makes `copy` a second name (hard link) of the file `original`, replacing any previous `copy`
-// in one step. The new name reaches the disk with the next folder sync (the next place()).
-// Where the file system has no hard links, `copy` is a synced copy of the file instead.
-void link_replacing(const std::string& original, const std::string& copy);
+// Removes the temporary files ("NAME.tmp.PID.N") that writers killed mid-write left in `folder`,
+// only those whose NAME begins with `of` when it is given. Only for the folder's one writer
+// (folder_lock.h): no live writer's file can be among them.
+void remove_leftover_temporaries(const std::string& folder, const std::string& of = "");
 
-// Removes the temporary files ("NAME.tmp.PID.N") that writers killed mid-write left in `folder`.
-// Only for the folder's one writer (folder_lock.h): no live writer's file can be among them.
-void remove_leftover_temporaries(const std::string& folder);
-
-// Moves the damaged file `path` aside to the first free name of "PATH.bad", "PATH.bad.1", ...
-// Returns the name it now has; throws when it could not be moved.
+// Moves the damaged file `path` aside to the first free name of "PATH.bad", "PATH.bad.1", ...,
+// "PATH.bad.999", or over the last when none is free (with a line in the log), and syncs the
+// folder. A name taken even a moment before the move is never replaced. Returns the name the
+// file now has; throws when it could not be moved.
 std::string set_aside(const std::string& path);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -48,6 +49,13 @@ std::shared_ptr<folder_lock> folder_lock::take(const std::string& folder) {
         ::close(fd);
         return shared;
     }
+    if (read_only(folder)) {
+        const std::string why = std::strerror(errno);
+        ::close(fd);
+        engine::log_error_once("data folder " + folder + " cannot be written (" + why +
+                               "): progress is not saved in this run");
+        return nullptr;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(fd);
         engine::log_error_once("data folder " + folder +
@@ -58,4 +66,8 @@ std::shared_ptr<folder_lock> folder_lock::take(const std::string& folder) {
     auto taken = std::make_shared<folder_lock>(fd);
     mine = taken;
     return taken;
+}
+
+bool folder_lock::read_only(const std::string& folder) {
+    return ::access(folder.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM);
 }

@@ -13,10 +13,13 @@ public:
     ~folder_lock();
 
     // The lock of `folder` for this process: shared by every holder in the process, released when
-    // the last lets go. Null when another process holds it, with one error line in the log (once
-    // a run). A folder that cannot be opened gives an empty lock: writing there fails anyway,
-    // with its own reason.
+    // the last lets go. Null when another process holds it, or when the folder cannot be written
+    // (read-only: the game plays from it and writes nothing), with one error line in the log
+    // (once a run). A folder that cannot be opened gives an empty lock: writing there fails
+    // anyway, with its own reason.
     static std::shared_ptr<folder_lock> take(const std::string& folder);
+    // Whether this process may not write in `folder` at all (its permissions, a read-only mount).
+    static bool read_only(const std::string& folder);
 
     explicit folder_lock(int fd) : fd_(fd) {}
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -32,8 +33,8 @@ bool keep_damaged(const std::string& path, const std::string& what, bool writer)
         return false;
     }
     try {
-        set_aside(path);
-        engine::log_error("save file " + path + " is damaged, moved aside: " + what);
+        const std::string aside = set_aside(path);
+        engine::log_error("save file " + path + " is damaged, moved aside to " + aside + ": " + what);
         return true;
     } catch (const std::system_error& failure) {
         engine::log_error("save file " + path + " is damaged (" + what +
@@ -87,13 +88,21 @@ void create_empty_file(const std::string& path) {
     else if (errno != EEXIST) engine::log_error("save file " + path + " could not be created: " + std::strerror(errno));
 }
 
-// The current save becomes the backup. The empty file of a first load must not replace a good
-// backup.
-void keep_backup(const std::string& path) {
+// The current save, as the backup-to-be: staged now, placed once the new save is. The empty file
+// of a first load must not replace a good backup.
+void stage_backup(const std::string& path, std::optional<staged_file>& backup) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return;
     try {
-        link_replacing(path, path + ".bak");
+        backup.emplace(path + ".bak", staged_file::copy_of{path});
+    } catch (const std::system_error& failure) {
+        engine::log_error(std::string("save backup not refreshed: ") + failure.what());
+    }
+}
+
+void place_backup(staged_file& backup) {
+    try {
+        backup.place();
     } catch (const std::system_error& failure) {
         engine::log_error(std::string("save backup not refreshed: ") + failure.what());
     }
@@ -103,11 +112,26 @@ void keep_backup(const std::string& path) {
 
 save_slot::save_slot(std::string data_dir) : data_dir_(std::move(data_dir)), path_(data_dir_ + "/jop.jop") {}
 
+save_slot::locks save_slot::take_locks(const std::string& data_dir, const std::string& real_save) {
+    locks taken{folder_lock::take(data_dir), nullptr};
+    // The same folder by another name gives the same lock.
+    if (taken.data) taken.real = folder_lock::take(std::filesystem::path(real_save).parent_path().string());
+    if (!taken.real) taken.data.reset();
+    return taken;
+}
+
 std::shared_ptr<acc> save_slot::load(const std::shared_ptr<acc>& account_def) {
-    lock_ = folder_lock::take(data_dir_);
-    locked_out_ = lock_ == nullptr;
-    if (!locked_out_) remove_leftover_temporaries(data_dir_);
     const std::string path = resolve_links(path_);
+    const std::filesystem::path real(path);
+    locks_ = take_locks(data_dir_, path);
+    locked_out_ = !locks_;
+    read_only_ =
+        locked_out_ && (folder_lock::read_only(data_dir_) || folder_lock::read_only(real.parent_path().string()));
+    if (!locked_out_) {
+        remove_leftover_temporaries(data_dir_);
+        // Beside a linked save only its own: that folder may hold anyone's files.
+        if (path != path_) remove_leftover_temporaries(real.parent_path().string(), real.filename().string());
+    }
     if (auto account = load_whole_save(path, *account_def, keep_off_save_, !locked_out_))
         return std::make_shared<acc>(std::move(*account));
     if (auto account = load_whole_save(path + ".bak", *account_def, keep_off_backup_, !locked_out_)) {
@@ -137,12 +161,15 @@ void save_slot::write(const acc& account) {
     const std::string path = resolve_links(path_);
     if (locked_out_ || keep_off_save_) throw refusal("the save file " + path + " is not written in this run");
     // A save without a load (a tool's) holds the folder for its own moment.
-    const std::shared_ptr<folder_lock> lock = lock_ ? lock_ : folder_lock::take(data_dir_);
-    if (!lock) throw refusal("the data folder " + data_dir_ + " is in use by a running game");
+    const locks held = locks_ ? locks_ : take_locks(data_dir_, path);
+    if (!held) throw refusal("the data folder " + data_dir_ + " is in use by a running game or cannot be written");
     staged_file next(path, bytes_to_hex(account_to_json(account).dump(4)));
-    // Only now that the new save is whole on the disk: a failed save keeps the old backup.
-    if (!keep_off_backup_) keep_backup(path);
+    // The backup changes only once the new save is in place: a save that fails at any step
+    // leaves the save and its backup as they were.
+    std::optional<staged_file> backup;
+    if (!keep_off_backup_) stage_backup(path, backup);
     next.place();
+    if (backup) place_backup(*backup);
 }
 
 bool save_account(const std::string& data_dir, const acc& account) { return save_slot(data_dir).save(account); }

@@ -3,7 +3,8 @@
 // written as two upper-case hex digits. Beside it the game keeps "jop.jop.bak", the previous
 // save, and moves a damaged file aside to "jop.jop.bad" (then ".bad.1", ".bad.2", ...) instead of
 // deleting it. A symlinked save is read and written through the link: the files beside it are
-// kept beside the file the link names. Every write goes through durable_file.h.
+// kept beside the file the link names, and that folder is locked as the data folder is. Every
+// write goes through durable_file.h.
 #include <memory>
 #include <string>
 
@@ -13,7 +14,8 @@
 // One data folder's save file, loaded once and then saved many times. What the load finds
 // decides what the saves may touch: a save file (or backup) that exists but could not be read,
 // or is no regular file (a FIFO, a folder), is never written over during this slot's life; and
-// when another game holds the data folder (folder_lock.h) this slot only reads.
+// when another game holds the data folder (folder_lock.h), or the folder cannot be written, this
+// slot only reads.
 class save_slot {
 public:
     explicit save_slot(std::string data_dir);
@@ -26,7 +28,7 @@ public:
     std::shared_ptr<ff_records::acc> load(const std::shared_ptr<ff_records::acc>& account_def);
 
     // Replaces the save file without a moment in which no complete save exists; the backup
-    // becomes the file replaced, once the new one is safely on the disk. On failure logs an
+    // becomes the file replaced, once the new one is in place. On failure logs an
     // error line, leaves the save and its backup as they were and returns false.
     bool save(const ff_records::acc& account);
     // The same, for a caller that reports failures itself: throws std::system_error saying what
@@ -35,13 +37,25 @@ public:
     // This game holds the data folder (known from the load on): the files beside the save, the
     // ghost's among them, are ours to write and to move aside.
     bool writes() const { return !locked_out_; }
+    // The data folder could not be written at the load: nothing is saved in this run, and the
+    // folder is left exactly as it was.
+    bool read_only() const { return read_only_; }
     const std::string& data_dir() const { return data_dir_; }
 
 private:
+    // The data folder's lock and, for a save linked into another folder, that folder's: two data
+    // folders linked to one save exclude each other. Both or neither.
+    struct locks {
+        std::shared_ptr<folder_lock> data, real;
+        explicit operator bool() const { return data && real; }
+    };
+    static locks take_locks(const std::string& data_dir, const std::string& real_save);
+
     std::string data_dir_;
-    std::string path_;                   // the name the game uses, which may be a link
-    std::shared_ptr<folder_lock> lock_;  // from the load on, unless another game holds the folder
-    bool locked_out_ = false;            // another game held the folder at the load
+    std::string path_;         // the name the game uses, which may be a link
+    locks locks_;              // from the load on, unless another game holds a folder
+    bool locked_out_ = false;  // the folder was not ours to write at the load
+    bool read_only_ = false;   // ... because it could not be written
     bool keep_off_save_ = false;
     bool keep_off_backup_ = false;
 };

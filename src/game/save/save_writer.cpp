@@ -22,7 +22,10 @@ save_writer::~save_writer() {
 
 std::shared_ptr<ff_records::acc> save_writer::load(const std::shared_ptr<ff_records::acc>& account_def) {
     // The thread touches the slot only after a submit, which takes the lock after this.
-    return slot_.load(account_def);
+    auto account = slot_.load(account_def);
+    // Known to fail from the start: the player is told before playing for progress.
+    failing_ = slot_.read_only();
+    return account;
 }
 
 void save_writer::submit(const ff_records::acc& account) {

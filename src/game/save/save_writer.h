@@ -40,8 +40,9 @@ public:
     void submit_settings(const settings& prefs);
     // Returns once every account, ghost and settings handed over so far is written (or has failed).
     void flush();
-    // Whether the newest write failed (a full disk, say): what it held is on the disk only once a
-    // later write goes through. Any thread may ask.
+    // Whether the newest write failed (a full disk, say), or the data folder was read-only from
+    // the load on: what it held is on the disk only once a later write goes through. Any thread
+    // may ask.
     bool failing() const { return failing_; }
 
 private:

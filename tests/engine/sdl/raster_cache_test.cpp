@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -149,6 +151,51 @@ TEST_F(RasterCacheTest, DamagedOrForeignEntriesAreIgnoredAndWrittenAfresh) {
         const SurfacePtr again(cache.load(kPicture, kWidth), &SDL_FreeSurface);
         EXPECT_NE(again, nullptr);
     }
+}
+
+// The peak memory of this process so far, in bytes.
+std::size_t peak_memory() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    return static_cast<std::size_t>(use.ru_maxrss) * 1024;
+}
+
+// A header that claims a far larger picture than its entry holds (a phone would be killed for
+// the memory) is found out for the cost of the entry itself.
+TEST_F(RasterCacheTest, AHeaderClaimingAHugePictureCostsNoMoreThanItsEntry) {
+    struct Case {
+        const char* what;
+        std::uint32_t width, height;
+    };
+    constexpr int kWide = 2048;
+    // The smaller claim first: the peak is the process's so far.
+    const Case cases[] = {{"height", kWide, 16384}, {"width and height", 16384, 16384}};
+    SurfacePtr strip(SDL_CreateRGBSurfaceWithFormat(0, kWide, 2, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+    std::uint32_t state = 99;
+    for (int i = 0; i < strip->h * strip->pitch / 4; ++i) {
+        state = state * 1664525u + 1013904223u;
+        static_cast<Uint32*>(strip->pixels)[i] = state;
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        cache.store(kPicture, kWide, strip.get());
+        {
+            std::fstream entry(only_entry(), std::ios::in | std::ios::out | std::ios::binary);
+            entry.seekp(20);  // after the magic, the format, the picture's hash and the width asked for
+            entry.write(reinterpret_cast<const char*>(&c.width), 4);
+            entry.write(reinterpret_cast<const char*>(&c.height), 4);
+        }
+        const std::size_t before = peak_memory();
+        EXPECT_EQ(cache.load(kPicture, kWide), nullptr);
+        EXPECT_LT(peak_memory() - before, std::size_t{16} << 20);
+    }
+    // A picture rasterized a pixel wider than asked (the size is rounded up) is a sound entry.
+    const SurfacePtr wider(SDL_CreateRGBSurfaceWithFormat(0, kWidth + 1, 7, 32, SDL_PIXELFORMAT_ARGB8888),
+                           &SDL_FreeSurface);
+    cache.store(kPicture, kWidth, wider.get());
+    const SurfacePtr back(cache.load(kPicture, kWidth), &SDL_FreeSurface);
+    expect_same_pixels(back.get(), wider.get());
 }
 
 // A large flat picture takes a small part of its pixels' room; over the budget, the entries used
