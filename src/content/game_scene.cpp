@@ -55,6 +55,7 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     }
     engine::PhysicsSettings physics = scene.physics().settings();
     physics.gravity = {0, -tuning.gravity};
+    physics.steps_per_frame = tuning.physics_steps;
     scene.physics().set_settings(physics);
 
     FieldTemplates field = make_field_templates(scene, sprites, tuning);

@@ -119,10 +119,11 @@ engine::Prefab slingshot(Build& b) {
     grip.trigger = true;  // only for the pointer: it must not push the hero
     auto& pull = pouch.add<w1_2>();
     pull.alt = b.sprites.get("pouch_empty");
-    // Child 0 goes at the release: the cup's front, drawn over the seated hero. Child 1 is the seat.
+    // Child 0 goes at the release: the cup's front, drawn over the seated hero. Child 1 is the seat,
+    // high enough in the cup that a hero pulled down to the ground leaves without touching it.
     sprite_object(b.scene, &pouch, "flap", b.sprites.get("pouch"), {0.08f, 0, -1}).set_local_scale({0.8f, 0.8f, 1});
     engine::Object& p = b.scene.create("p", &pouch);
-    p.set_local_position({-0.15f, 0, -0.5f});
+    p.set_local_position({-0.15f, 0.55f, -0.5f});
     p.set_local_scale({1 / kPouchScale, 1 / kPouchScale, 1});
     launcher.p = &p;
     // The eyelets the bands are tied to: a behind the hero, b in front of it.

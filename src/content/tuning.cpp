@@ -38,7 +38,7 @@ struct range {
 
 constexpr double kMostInt = std::numeric_limits<std::int32_t>::max();
 const range positive{0, 1000, true}, fraction{0, 1}, friction{0, 10}, degrees{0, 360}, aim{-1, 1}, rise{0, 90};
-const range swing_step{1, 1000, false, true}, row{0, kMostInt, false, true};
+const range swing_step{1, 1000, false, true}, row{0, kMostInt, false, true}, physics_steps{1, 32, false, true};
 
 // A value as the file spells it, cut short: a member may hold a whole list.
 std::string spelled(const json& v) {
@@ -116,6 +116,7 @@ Tuning load_tuning(const std::string& path, std::vector<std::string>& problems) 
     r.read("hero_bounce", fraction, t.hero_bounce);
     r.read("hero_friction", friction, t.hero_friction);
     r.read("ground_friction", friction, t.ground_friction);
+    r.read("physics_steps", physics_steps, t.physics_steps);
     r.read("bounce_threshold", positive, t.bounce_threshold);
     r.read("air_damping", friction, t.air_damping);
     r.read("air_drag", fraction, t.air_drag);

@@ -18,6 +18,7 @@ struct Tuning {
     float hero_bounce = 0.45f;  // restitution of the hero's collider
     float hero_friction = 0.05f;
     float ground_friction = 0.05f;
+    int physics_steps = 1;       // Box2D steps a frame
     float bounce_threshold = 2;  // landings slower than this do not bounce, world units per second
     float air_damping = 0;       // the hero's share of speed lost a second at any speed (Box2D's linear damping)
     float air_drag = 0;          // the hero's air resistance, per world unit of speed (see RigidBody::air_drag)

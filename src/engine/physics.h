@@ -57,6 +57,7 @@ private:
     Vec2 velocity_;
     bool velocity_exact_ = false;
     Vec2 pending_force_;
+    Vec2 frame_force_;  // what pending_force_ held when this frame's steps began
     b2Body* body_ = nullptr;
     PhysicsWorld* world_ = nullptr;
     std::size_t slot_ = 0;              // place in the world's list of bodies
@@ -131,6 +132,9 @@ private:
 
 struct PhysicsSettings {
     Vec2 gravity{0, -30};  // world units per second squared
+    // Box2D steps a frame is cut into. Contacts are reported after each, so a short touch is seen
+    // in more steps; a frame's continuous forces act in all of them.
+    int steps_per_frame = 1;
 };
 
 // Owned by the scene. step() syncs scene transforms into Box2D, steps, writes positions back and

@@ -90,9 +90,10 @@ void PhysicsWorld::Impl::collect_contacts() {
                 touching_still(still_pair(*t.contact->GetFixtureA(), *t.contact->GetFixtureB())))
                 continue;
             events.push_back({t.a, t.b, t.sensor ? ContactKind::trigger : ContactKind::begin});
-        } else if (!t.sensor) {  // a trigger reports the start of an overlap only
-            events.push_back({t.a, t.b, ContactKind::stay});
         }
+        // A touch lasts in every step it is found in, its first included; a trigger reports the
+        // start of an overlap only.
+        if (!t.sensor) events.push_back({t.a, t.b, ContactKind::stay});
     }
 }
 

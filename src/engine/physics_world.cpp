@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/object.h"
 #include "engine/physics_impl.h"
 #include "engine/scene.h"
@@ -50,17 +52,25 @@ void PhysicsWorld::step(float dt) {
         for (RigidBody* rb : impl_->bodies) rb->pending_force_ = {};
         return;
     }
-    impl_->take_changes();
-    impl_->sync_bodies();
-    impl_->sync_colliders();
-    impl_->unpark_near_moving_bodies();
-    impl_->gather_movers();  // again, with the boxes this step's sync built
-    impl_->park_far_colliders();
-    impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
-    impl_->write_back();
-    impl_->collect_contacts();
-    impl_->collect_still_touches();
-    impl_->dispatch_contacts();
+    // Forces added from here on (by contact handlers) act in the next frame.
+    for (RigidBody* rb : impl_->bodies) {
+        rb->frame_force_ = rb->pending_force_;
+        rb->pending_force_ = {};
+    }
+    const int steps = std::max(1, settings_.steps_per_frame);
+    for (int i = 0; i < steps; ++i) {
+        impl_->take_changes();
+        impl_->sync_bodies();
+        impl_->sync_colliders();
+        impl_->unpark_near_moving_bodies();
+        impl_->gather_movers();  // again, with the boxes this step's sync built
+        impl_->park_far_colliders();
+        impl_->world.Step(dt / static_cast<float>(steps), kVelocityIterations, kPositionIterations);
+        impl_->write_back();
+        impl_->collect_contacts();
+        impl_->collect_still_touches();
+        impl_->dispatch_contacts();
+    }
 }
 
 Object* PhysicsWorld::pick(Vec2 world_point) const {

@@ -178,8 +178,7 @@ void PhysicsWorld::Impl::sync_bodies() {
         b2Body& body = *rb->body_;
         Object& o = rb->object();
         rb->velocity_exact_ = false;  // from this step on, Box2D has the velocity
-        Vec2 force = rb->pending_force_;
-        rb->pending_force_ = {};
+        Vec2 force = rb->frame_force_;
         // Whether its object is active, and where it is, only change when it was told of.
         const bool changed = o.physics_changes_ != rb->seen_changes_;
         rb->seen_changes_ = o.physics_changes_;

@@ -89,7 +89,7 @@ TEST_F(Physics, BodyFallsLandsAndReportsBeginOnceThenStayEveryStep) {
     for (Object* o : {&b, &g}) {
         SCOPED_TRACE(o->name());
         EXPECT_EQ(events(*o).begins, 1);
-        EXPECT_EQ(events(*o).stays, kFrames - 1 - static_cast<int>(events(*o).begin_frame));
+        EXPECT_EQ(events(*o).stays, kFrames - static_cast<int>(events(*o).begin_frame));  // its first step included
         EXPECT_EQ(events(*o).triggers, 0);
     }
     EXPECT_EQ(events(b).others, std::vector<std::string>{"ground"});

@@ -66,13 +66,24 @@ protected:
     }
     static constexpr const char* kNoObstaclesOption = " --obstacle-rows 1:0";
 
-    // The physics these cases were laid out for (a slow fall, a slippery, bouncy hero), so that
-    // they test the rules of contact and landing rather than the shipped tuning; call before
-    // start_game.
+    // The physics these cases were laid out for (a slow fall, a slippery, bouncy hero, one
+    // physics step a frame, no air), so that they test the rules of contact and landing rather
+    // than the shipped tuning; call before start_game.
     void use_rule_tuning() {
-        const auto path = data_dir / "rule_tuning.json";
+        use_tuning({{"gravity", 9.836},
+                    {"hero_bounce", 0.3},
+                    {"hero_friction", 0.05},
+                    {"ground_friction", 0.05},
+                    {"physics_steps", 1},
+                    {"air_drag", 0},
+                    {"air_damping", 0}});
+    }
+    // The shipped tuning without air, for cases that follow an impulse frame by frame.
+    void use_still_air() { use_tuning({{"air_drag", 0}, {"air_damping", 0}}); }
+    void use_tuning(const nlohmann::ordered_json& changes) {
+        const auto path = data_dir / "test_tuning.json";
         auto tuning = nlohmann::ordered_json::parse(std::ifstream(std::string(FLIGHT_ASSET_DIR) + "/tuning.json"));
-        tuning.update({{"gravity", 9.836}, {"hero_bounce", 0.3}, {"hero_friction", 0.05}, {"ground_friction", 0.05}});
+        tuning.update(changes);
         std::ofstream(path) << tuning.dump(2);
         options.tuning_file = path.string();
     }

@@ -338,6 +338,7 @@ TEST_F(Hero, EveryThirdGroundStepOfAFlightBouncesOrFreezes) {
     run_until([&] { return !c->game; }, 60 * 120);
     ASSERT_FALSE(c->game);
     int bounces = 0, freezes = 0;
+    const auto landings = probe.with("gr", true);
     for (const auto& s : probe.with("gr", false)) {
         if (s.t != 0) continue;  // gg's check runs only at its counter's third step
         if (s.frozen) {
@@ -345,9 +346,14 @@ TEST_F(Hero, EveryThirdGroundStepOfAFlightBouncesOrFreezes) {
             EXPECT_EQ(s.v, (engine::Vec2{0, 0}));
         } else {
             ++bounces;
-            // Still rising from the landing, so the ground pushed nothing: gravity and the kick.
+            // In the step of a landing the kick comes on top of the ground's push (as the begin
+            // saw it); in a later one the hero is still rising, so the ground pushed nothing:
+            // gravity and the kick.
+            const auto landing = std::find_if(landings.begin(), landings.end(),
+                                              [&](const HeroProbe::Contact& l) { return l.frame == s.frame; });
+            const float before = landing != landings.end() ? landing->v.y : s.v_before.y + gravity() * kFrame;
             ASSERT_LT(s.dy, -1);
-            EXPECT_NEAR(s.v.y, s.v_before.y + gravity() * kFrame - 0.4f * s.dy, 0.02f);
+            EXPECT_NEAR(s.v.y, before - 0.4f * s.dy, 0.02f);
             EXPECT_GE(s.r, -hero()->r_random);
             EXPECT_LE(s.r, 0);
         }

@@ -76,6 +76,11 @@ engine::Vec2 next_aim(engine::Vec2 facing, engine::Vec2 barrel, engine::Vec2 poi
 
 class Launch : public GameFixture {
 protected:
+    // The impulses are followed frame by frame: no air slows them.
+    void SetUp() override {
+        GameFixture::SetUp();
+        use_still_air();
+    }
     engine::Object& button(const engine::ObjRef& panel, std::string_view operation) {
         engine::Object* b = button_for(*panel.get(), operation);
         EXPECT_NE(b, nullptr) << operation;

@@ -117,9 +117,8 @@ TEST_F(Layout, EveryScreenFitsEveryShapeWithTheLargestNumbers) {
          }},
         {"the game over",
          [this] {
-             fly();
-             c->game_over_show();  // as the frame update does when the hero comes to rest
-             ASSERT_LT(run_until([&] { return shown(c->game_over_canv); }, 600), 600);
+             fly();  // to rest, and the panel three seconds later
+             ASSERT_LT(run_until([&] { return shown(c->game_over_canv); }, 60 * 60), 60 * 60);
          }},
         {"the power-ups tab", shop_tab(0)},
         {"the guns tab", shop_tab(1)},
