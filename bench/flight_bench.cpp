@@ -46,9 +46,9 @@ class LaunchedGame {
 public:
     // `starter_power`: the starter's launch power instead of its own (0: its own); `catches` false:
     // no obstacle catches the hero (the net and the station would end the longest flight early);
-    // `gravity` scales the game's gravity.
+    // `gravity` scales the game's gravity; `air` false: the hero flies without air drag.
     explicit LaunchedGame(const fs::path& data_dir, float power = 1, bool obstacles = true, float starter_power = 0,
-                          bool catches = true, float gravity = 1) {
+                          bool catches = true, float gravity = 1, bool air = true) {
         auto account = ff_records::default_account();
         for (auto& s : account.all_canon) {
             s.eqp = s.id == kStarter ? ff_records::equiping::eqip : ff_records::equiping::not_eqip;
@@ -76,6 +76,7 @@ public:
         scene.frame(kFrame);
         c->boom();
         for (int i = 0; i < 600 && !c->game; ++i) scene.frame(kFrame);  // the firing animation throws
+        if (const play_field* g = c->field(); !air && g && g->ggrg) g->ggrg->air_drag = 0;
     }
     bool flying() const { return c->game; }
     const engine::Object* hero() const {
@@ -234,9 +235,9 @@ void BM_EarlyVersusLateFrame(benchmark::State& state) {
 
 BENCHMARK(BM_EarlyVersusLateFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The longest flight: the big cannon at power 2000 under a fifth of the game's gravity, with
-// obstacles on and none that catches, throws the hero about 460 km (the game's own flights end
-// before 100 km). What is left behind must not make a late frame dearer than an early one: the
+// The longest flight: the big cannon at power 2000 under a fifth of the game's gravity and
+// without air, with obstacles on and none that catches, throws the hero hundreds of kilometres
+// (the game's own flights end within a few). What is left behind must not make a late frame dearer than an early one: the
 // median frame within half a kilometre of 5 km against that of 400 km, and the most objects the
 // scene held at once (looked at every 600 frames, outside the timed frames).
 constexpr float kLongFlightPower = 2000;
@@ -250,7 +251,7 @@ void BM_LongFlightEarlyVersusLate(benchmark::State& state) {
     std::size_t objects_peak = 0;
     for (auto _ : state) {
         fs::remove_all(dir);
-        LaunchedGame flight(dir, 1, true, kLongFlightPower, false, kLongFlightGravity);
+        LaunchedGame flight(dir, 1, true, kLongFlightPower, false, kLongFlightGravity, false);
         if (!flight.flying()) {
             state.SkipWithError("the hero was not launched");
             break;

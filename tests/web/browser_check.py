@@ -23,8 +23,8 @@ from cdp import Browser, StaticServer
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOUCH_SCRIPT = os.path.join(HERE, "touch-flight.txt")
-SEED = 7
-FRAMES = 900
+SEED = 18  # its touch flight picks up coins by frame 183, before the check of a reload at PAID
+FRAMES = 1100  # the touch flight comes to rest at 839, its game-over panel shows at 1019
 LAUNCHED = 130  # the touch flight's fire is at frame 100
 PAID = 250  # by then the touch flight has picked up coins, and nothing has saved them
 GAME = f"seed={SEED}&ads=none&mute"
