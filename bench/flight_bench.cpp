@@ -237,9 +237,9 @@ BENCHMARK(BM_EarlyVersusLateFrame)->UseManualTime()->Unit(benchmark::kMillisecon
 
 // The longest flight: the big cannon at power 2000 under a fifth of the game's gravity and
 // without air, with obstacles on and none that catches, throws the hero hundreds of kilometres
-// (the game's own flights end within a few). What is left behind must not make a late frame dearer than an early one: the
-// median frame within half a kilometre of 5 km against that of 400 km, and the most objects the
-// scene held at once (looked at every 600 frames, outside the timed frames).
+// (the game's own flights end within a few). What is left behind must not make a late frame dearer than an early one:
+// the median frame within half a kilometre of 5 km against that of 400 km, and the most objects the scene held at once
+// (looked at every 600 frames, outside the timed frames).
 constexpr float kLongFlightPower = 2000;
 constexpr float kLongFlightGravity = 0.2f;
 constexpr int kObjectsEvery = 600;
