@@ -33,34 +33,19 @@ void save_writer::submit(const ff_records::acc& account) {
         failing_ = !slot_.save(account);
         return;
     }
-    {
-        std::lock_guard lock(mutex_);
-        waiting_ = account;
-        ++handed_over_;
-    }
-    wake_.notify_one();
+    hand_over(waiting_, account);
 }
 
 std::optional<ghost_track> save_writer::load_ghost() { return ::load_ghost(slot_.data_dir(), slot_.writes()); }
 
 void save_writer::submit_ghost(const ghost_track& track) {
     if (!thread_.joinable()) return write_ghost(track);
-    {
-        std::lock_guard lock(mutex_);
-        ghost_waiting_ = track;
-        ++handed_over_;
-    }
-    wake_.notify_one();
+    hand_over(ghost_waiting_, track);
 }
 
 void save_writer::submit_settings(const settings& prefs) {
     if (!thread_.joinable()) return write_settings(prefs);
-    {
-        std::lock_guard lock(mutex_);
-        settings_waiting_ = prefs;
-        ++handed_over_;
-    }
-    wake_.notify_one();
+    hand_over(settings_waiting_, prefs);
 }
 
 // A failure is in the log; the settings in play stay as they are, and the next change tries again.

@@ -49,6 +49,16 @@ private:
     void run();
     void write_ghost(const ghost_track& track);
     void write_settings(const settings& prefs);
+    // The thread's next copy of it: the newest replaces one still waiting.
+    template <class T>
+    void hand_over(std::optional<T>& waiting, const T& value) {
+        {
+            std::lock_guard lock(mutex_);
+            waiting = value;
+            ++handed_over_;
+        }
+        wake_.notify_one();
+    }
 
     save_slot slot_;  // touched by the thread only, once load() is done
     std::mutex mutex_;
