@@ -2,17 +2,18 @@
 
 #include <signal.h>
 
+#include <atomic>
 #include <initializer_list>
 
 namespace {
 
-volatile sig_atomic_t stop_asked = 0;
+// Any thread may take the signal (the advert thread, say) while the main thread reads the flag:
+// an atomic, not a volatile sig_atomic_t, which is only safe within one thread.
+std::atomic<int> stop_asked{0};
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may only touch a lock-free atomic");
 
 void on_stop(int sig) {
-    if (!stop_asked) {
-        stop_asked = 1;
-        return;
-    }
+    if (stop_asked.exchange(1) == 0) return;
     // Asked again while the first stop is under way (a save the disk holds up, say): the run ends
     // now, as the signal would have ended it. What is saved stays whole; a save under way is lost.
     struct sigaction end {};
@@ -37,4 +38,4 @@ void catch_stop_signals() {
     }
 }
 
-bool stop_signalled() { return stop_asked != 0; }
+bool stop_signalled() { return stop_asked.load() != 0; }
