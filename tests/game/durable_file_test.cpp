@@ -18,7 +18,7 @@
 #include "save_folder.h"
 #include "test_helpers.h"
 #include "game/core/account.h"
-#include "game/save/durable_file.h"
+#include "engine/files/durable_file.h"
 #include "game/save/save_file.h"
 #include "game/settings/settings.h"
 #include "game/obstacles/catalogue_file.h"
@@ -133,7 +133,7 @@ TEST_F(DurableFile, EveryWriterLeavesWhatIsNoRegularFileOrCannotBeReadAlone) {
 TEST_F(DurableFile, TwoWritersOfOneFileNeverTearIt) {
     const std::string path = file("shared.json");
     const std::string versions[] = {std::string(200'000, 'a'), std::string(30'000, 'b')};
-    replace_file(path, versions[0]);
+    engine::replace_file(path, versions[0]);
     pid_t writers[2];
     for (int k = 0; k < 2; ++k) {
         writers[k] = fork();
@@ -141,7 +141,7 @@ TEST_F(DurableFile, TwoWritersOfOneFileNeverTearIt) {
         if (writers[k] == 0) {
             const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
             try {
-                while (std::chrono::steady_clock::now() < end) replace_file(path, versions[k]);
+                while (std::chrono::steady_clock::now() < end) engine::replace_file(path, versions[k]);
             } catch (...) {
                 _exit(1);
             }

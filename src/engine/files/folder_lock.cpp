@@ -1,4 +1,4 @@
-#include "game/save/folder_lock.h"
+#include "engine/files/folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,6 +13,7 @@
 
 #include "engine/log.h"
 
+namespace engine {
 namespace {
 
 // The locks this process holds, by the folder's device and inode, so that every spelling of a
@@ -35,7 +36,11 @@ folder_lock::~folder_lock() {
     if (fd_ >= 0) ::close(fd_);  // closing lets the flock go
 }
 
-std::shared_ptr<folder_lock> folder_lock::take(const std::string& folder) {
+std::shared_ptr<folder_lock> folder_lock::take(const std::string& folder) { return take(folder, true); }
+
+std::shared_ptr<folder_lock> folder_lock::take_quietly(const std::string& folder) { return take(folder, false); }
+
+std::shared_ptr<folder_lock> folder_lock::take(const std::string& folder, bool say_why) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return std::make_shared<folder_lock>(-1);
     struct stat st {};
@@ -52,14 +57,16 @@ std::shared_ptr<folder_lock> folder_lock::take(const std::string& folder) {
     if (read_only(folder)) {
         const std::string why = std::strerror(errno);
         ::close(fd);
-        engine::log_error_once("data folder " + folder + " cannot be written (" + why +
-                               "): progress is not saved in this run");
+        if (say_why)
+            log_error_once("data folder " + folder + " cannot be written (" + why +
+                           "): progress is not saved in this run");
         return nullptr;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(fd);
-        engine::log_error_once("data folder " + folder +
-                               " is in use by another game: this one writes nothing there until it ends");
+        if (say_why)
+            log_error_once("data folder " + folder +
+                           " is in use by another game: this one writes nothing there until it ends");
         return nullptr;
     }
     // Where the file system has no locks, the game writes as it would alone.
@@ -71,3 +78,5 @@ std::shared_ptr<folder_lock> folder_lock::take(const std::string& folder) {
 bool folder_lock::read_only(const std::string& folder) {
     return ::access(folder.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM);
 }
+
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "game/save/durable_file.h"
+#include "engine/files/durable_file.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -16,6 +16,7 @@
 
 #include "engine/log.h"
 
+namespace engine {
 namespace {
 
 // Links in a row a name may go through; the kernel gives up at 40 as well.
@@ -69,8 +70,8 @@ void sync_folder(const std::string& path) {
     const std::string folder = folder_of(path);
     descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() >= 0 && ::fsync(fd.get()) == 0) return;
-    engine::log_error("fsync folder " + folder + ": " + std::strerror(errno) + "; " + path +
-                      " is in place but may not outlast a power cut");
+    log_error("fsync folder " + folder + ": " + std::strerror(errno) + "; " + path +
+              " is in place but may not outlast a power cut");
 }
 
 // A link that failed for one of these reasons cannot be made there at all: no hard links on
@@ -298,7 +299,9 @@ std::string set_aside(const std::string& path) {
     // would lose the player's progress in every run from now on).
     if (::rename(path.c_str(), aside.c_str()) != 0) throw_errno("move " + path + " aside to " + aside);
     sync_folder(aside);
-    engine::log_error(aside + " replaced by the newest damaged " + path + ": " + std::to_string(kMostSetAside) +
-                      " damaged copies are kept at most");
+    log_error(aside + " replaced by the newest damaged " + path + ": " + std::to_string(kMostSetAside) +
+              " damaged copies are kept at most");
     return aside;
 }
+
+}  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// The one way the game writes a file (the save and its backup, the settings, the obstacle
-// catalogue), so that the same rules hold for all of them. POSIX only (Linux, Android).
+// The one way a file is written (the save and its backup, the settings, the ghost, the obstacle
+// catalogue, the raster cache's entries), so that the same rules hold for all of them. POSIX only (Linux, Android).
 //
 // - A name always refers to a complete file, the old one or the new one, whenever the process is
 //   killed or the power goes: a temporary file is written whole, synced, renamed over the name,
@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+
+namespace engine {
 
 // The file a name stands for: links followed, however many, to the name they end at (which may
 // not exist yet). A link that cannot be followed (a loop) is returned as it is.
@@ -83,3 +85,5 @@ void remove_leftover_temporaries(const std::string& folder, const std::string& o
 // folder. A name taken even a moment before the move is never replaced. Returns the name the
 // file now has; throws when it could not be moved.
 std::string set_aside(const std::string& path);
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+
 class folder_lock {
 public:
     folder_lock(const folder_lock&) = delete;
@@ -18,11 +20,17 @@ public:
     // (once a run). A folder that cannot be opened gives an empty lock: writing there fails
     // anyway, with its own reason.
     static std::shared_ptr<folder_lock> take(const std::string& folder);
+    // The same without the log line, for a folder whose writer need not say so (a cache).
+    static std::shared_ptr<folder_lock> take_quietly(const std::string& folder);
     // Whether this process may not write in `folder` at all (its permissions, a read-only mount).
     static bool read_only(const std::string& folder);
 
     explicit folder_lock(int fd) : fd_(fd) {}
 
 private:
+    static std::shared_ptr<folder_lock> take(const std::string& folder, bool say_why);
+
     int fd_;
 };
+
+}  // namespace engine
