@@ -6,8 +6,8 @@
 
 #include <box2d/box2d.h>
 
-#include "engine/physics.h"
-#include "engine/scene.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
 
 using engine::BoxCollider;
 using engine::Constraints;

@@ -17,11 +17,11 @@
 
 #include "save_folder.h"
 #include "test_helpers.h"
-#include "game/core/account.h"
 #include "engine/files/durable_file.h"
+#include "game/core/account.h"
+#include "game/obstacles/catalogue_file.h"
 #include "game/save/save_file.h"
 #include "game/settings/settings.h"
-#include "game/obstacles/catalogue_file.h"
 
 namespace {
 

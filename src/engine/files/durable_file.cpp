@@ -14,7 +14,7 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <utility>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {

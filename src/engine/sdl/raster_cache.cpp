@@ -12,9 +12,9 @@
 
 #include <zlib.h>
 
+#include "engine/base/log.h"
 #include "engine/files/durable_file.h"
 #include "engine/files/folder_lock.h"
-#include "engine/log.h"
 #include "engine/sdl/surface_ptr.h"
 
 namespace engine::sdl {

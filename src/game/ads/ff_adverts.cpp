@@ -1,6 +1,6 @@
 // The interstitial after every third game over and the rewarded advert for one diamond.
 #include "engine/ads/on_main_thread.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/core/money.h"
 #include "game/sound/sound_names.h"
 #include "game/core/ff.h"

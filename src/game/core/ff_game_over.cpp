@@ -5,7 +5,7 @@
 #include "game/core/view_helpers.h"
 #include "game/core/hud_text.h"
 #include "game/core/money.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/sound/sound_names.h"
 
 void ff::game_over_show() {

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/json_file.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "engine/files/durable_file.h"
+#include "engine/files/json_file.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/json_file.h"
-#include "engine/log.h"
-#include "engine/portable.h"
+#include "engine/base/log.h"
+#include "engine/base/portable.h"
 #include "engine/files/durable_file.h"
+#include "engine/files/json_file.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "engine/log.h"
-#include "game/save/account_json.h"
+#include "engine/base/log.h"
 #include "engine/files/durable_file.h"
+#include "game/save/account_json.h"
 #include "game/save/hex_text.h"
 
 using acc = ff_records::acc;

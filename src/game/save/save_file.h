@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "game/core/account.h"
 #include "engine/files/folder_lock.h"
+#include "game/core/account.h"
 
 // One data folder's save file, loaded once and then saved many times. What the load finds
 // decides what the saves may touch: a save file (or backup) that exists but could not be read,

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/json_file.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "engine/files/durable_file.h"
 #include "engine/files/folder_lock.h"
+#include "engine/files/json_file.h"
 
 namespace {
 

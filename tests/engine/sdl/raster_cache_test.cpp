@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "engine/sdl/raster_worker.h"
 
 namespace {
