@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/files/damaged_file.h"
 #include "engine/files/durable_file.h"
 #include "engine/files/json_file.h"
 
@@ -27,13 +28,14 @@ std::string text_of(const ghost_track& track) {
 }
 
 void set_aside_bad(const std::string& path, const std::string& why, bool writer) {
-    if (!writer) return engine::log_error("ghost: " + path + " " + why + "; left as it is, no ghost in this run");
-    try {
-        const std::string aside = engine::set_aside(path);
-        engine::log_error("ghost: " + path + " " + why + "; moved aside to " + aside + ", no ghost until a new record");
-    } catch (const std::system_error& failure) {
-        engine::log_error("ghost: " + path + " " + why + "; no ghost in this run (" + failure.what() + ")");
-    }
+    const std::string damaged = "ghost: " + path + " " + why;
+    engine::keep_damaged_file(
+        path, writer,
+        {damaged + "; left as it is, no ghost in this run",
+         [&](const std::string& aside) {
+             return damaged + "; moved aside to " + aside + ", no ghost until a new record";
+         },
+         [&](const std::string& failure) { return damaged + "; no ghost in this run (" + failure + ")"; }});
 }
 
 }  // namespace

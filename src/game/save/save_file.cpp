@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "engine/base/log.h"
+#include "engine/files/damaged_file.h"
 #include "engine/files/durable_file.h"
 #include "game/save/account_json.h"
 #include "game/save/hex_text.h"
@@ -28,19 +29,14 @@ constexpr std::uintmax_t kLongestSave = 16u << 20;
 // not make it the backup. A slot that only reads leaves it where it is. False when the file is
 // still at its name, which then must not be written over.
 bool keep_damaged(const std::string& path, const std::string& what, bool writer) {
-    if (!writer) {
-        engine::log_error("save file " + path + " is damaged, left as it is: " + what);
-        return false;
-    }
-    try {
-        const std::string aside = engine::set_aside(path);
-        engine::log_error("save file " + path + " is damaged, moved aside to " + aside + ": " + what);
-        return true;
-    } catch (const std::system_error& failure) {
-        engine::log_error("save file " + path + " is damaged (" + what +
-                          "), left as it is and not written in this run: " + failure.what());
-        return false;
-    }
+    const std::string damaged = "save file " + path + " is damaged";
+    return engine::keep_damaged_file(
+        path, writer,
+        {damaged + ", left as it is: " + what,
+         [&](const std::string& aside) { return damaged + ", moved aside to " + aside + ": " + what; },
+         [&](const std::string& why) {
+             return damaged + " (" + what + "), left as it is and not written in this run: " + why;
+         }});
 }
 
 // Trailing whitespace is an editor's newline, not damage.

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/files/damaged_file.h"
 #include "engine/files/durable_file.h"
 #include "engine/files/folder_lock.h"
 #include "engine/files/json_file.h"
@@ -94,14 +95,12 @@ settings load_settings(const std::string& data_dir) {
             break;
     }
     engine::log_error("settings: " + path + " is damaged (" + error + "); using the defaults");
+    // Without the folder's lock the game that holds it, or the read-only folder, was said.
     const auto lock = engine::folder_lock::take(data_dir);
-    if (!lock) return settings{};
-    try {
-        engine::set_aside(engine::resolve_links(path));
-    } catch (const std::system_error& e) {
-        engine::log_error(std::string("settings: the damaged file is left as it is: ") + e.what());
-        return settings{};
-    }
-    save_settings(data_dir, settings{});
+    if (engine::keep_damaged_file(path, lock != nullptr, {"", nullptr, [](const std::string& why) {
+                                                              return "settings: the damaged file is left as it is: " +
+                                                                     why;
+                                                          }}))
+        save_settings(data_dir, settings{});
     return settings{};
 }
