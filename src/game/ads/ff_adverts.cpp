@@ -98,7 +98,7 @@ void ff::HandleRewardedAdFailedToShow(advert&, const advert_args& args) {
 void ff::HandleUserEarnedReward(advert& sender, const advert_args&) {
     // One diamond per advert watched, whatever the network reports, however often it says so.
     if (!adverts.credit(sender)) return;
-    account->diamond = add_money(account->diamond, 1);
+    credit(*account, 0, 1);
     sound.play(sfx::advert);
     // At once: a player who watched and then lost the app keeps the diamond.
     save();
