@@ -15,9 +15,7 @@ float skinned(float half_extent) { return std::max(half_extent - b2_polygonRadiu
 }  // namespace
 
 BoxCollider::BoxCollider(const BoxCollider& other)
-    : ComponentOf<BoxCollider>(other), size(other.size), offset(other.offset), trigger(other.trigger),
-      friction(other.friction), restitution(other.restitution), bounce_threshold(other.bounce_threshold),
-      enabled_(other.enabled_) {}
+    : ComponentOf<BoxCollider>(other), ColliderDef(other), enabled_(other.enabled_) {}
 
 BoxCollider::~BoxCollider() = default;
 
@@ -53,12 +51,10 @@ bool BoxCollider::contains(Vec2 world_point) const {
 
 BoxCollider::Shape BoxCollider::world_shape() const {
     const Vec3 s = object().lossy_scale();
-    return {{std::fabs(size.x * s.x), std::fabs(size.y * s.y)},
-            {offset.x * s.x, offset.y * s.y},
-            trigger,
-            friction,
-            restitution,
-            bounce_threshold};
+    Shape shape = *this;
+    shape.size = {std::fabs(size.x * s.x), std::fabs(size.y * s.y)};
+    shape.offset = {offset.x * s.x, offset.y * s.y};
+    return shape;
 }
 
 void PhysicsWorld::Impl::attach(BoxCollider& c) {

@@ -21,13 +21,9 @@ enum class Constraints { none, rotation_frozen, all_frozen };
 
 class PhysicsWorld;
 
-class RigidBody final : public ComponentOf<RigidBody> {
-public:
-    RigidBody() = default;
-    RigidBody(const RigidBody& other);  // a copy gets its own Box2D body
-    RigidBody& operator=(const RigidBody&) = delete;
-    ~RigidBody() override;
-
+// What a body is made with, as a template sets it: a copy of the template takes it whole (as
+// Box2D's b2BodyDef is handed over), so that a setting added here cannot be left out of copies.
+struct BodyDef {
     BodyType type = BodyType::dynamic;
     float mass = 1;
     float gravity_scale = 1;
@@ -36,6 +32,16 @@ public:
     // (world units), so it holds a fast body back far more than a slow one.
     float air_drag = 0;
     float angular_damping = 0.05f;
+
+    friend bool operator==(const BodyDef&, const BodyDef&) = default;
+};
+
+class RigidBody final : public ComponentOf<RigidBody>, public BodyDef {
+public:
+    RigidBody() = default;
+    RigidBody(const RigidBody& other);  // a copy gets its own Box2D body
+    RigidBody& operator=(const RigidBody&) = delete;
+    ~RigidBody() override;
 
     Vec2 velocity() const;  // world units per second; zero while all frozen
     void set_velocity(Vec2 v);
@@ -69,15 +75,10 @@ private:
     bool was_awake_ = true;  // awake after the previous step, so its last move is written
 };
 
-class BoxCollider final : public ComponentOf<BoxCollider> {
-public:
-    BoxCollider() = default;
-    BoxCollider(const BoxCollider& other);
-    BoxCollider& operator=(const BoxCollider&) = delete;
-    ~BoxCollider() override;
-
-    // Read when the collider is made and whenever its object changes; once the collider is in
-    // play, change the size with set_size() so that the next step sees it.
+// What a box collider is made with, as a template sets it, copied whole like BodyDef. Read when
+// the collider is made and whenever its object changes; once the collider is in play, change
+// the size with set_size() so that the next step sees it.
+struct ColliderDef {
     Vec2 size{1, 1};       // local units, scaled by the object's world scale
     Vec2 offset;           // local units
     bool trigger = false;  // a trigger zone: reports trigger_enter, never pushes
@@ -87,6 +88,16 @@ public:
     // lower counts. Box2D's own 1 metre per second would be 20 here: a hero landing at 15
     // would stop dead instead of bouncing.
     float bounce_threshold = 2;
+
+    friend bool operator==(const ColliderDef&, const ColliderDef&) = default;
+};
+
+class BoxCollider final : public ComponentOf<BoxCollider>, public ColliderDef {
+public:
+    BoxCollider() = default;
+    BoxCollider(const BoxCollider& other);
+    BoxCollider& operator=(const BoxCollider&) = delete;
+    ~BoxCollider() override;
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool e);
@@ -102,15 +113,10 @@ public:
 
 private:
     friend class PhysicsWorld;
-    // The box as Box2D was given it, in world units; a difference means a rebuild.
-    struct Shape {
-        Vec2 size, offset;
-        bool trigger = false;
-        float friction = 0, restitution = 0, bounce_threshold = 0;
-        friend bool operator==(const Shape&, const Shape&) = default;
-    };
+    // The box as Box2D was given it, its size and offset in world units; a difference means a
+    // rebuild.
+    using Shape = ColliderDef;
     Shape world_shape() const;
-    Shape local_shape() const { return {size, offset, trigger, friction, restitution, bounce_threshold}; }
 
     bool enabled_ = true;
     bool dirty_ = true;  // shape must be rebuilt (new, re-enabled, or its body changed)

@@ -34,9 +34,7 @@ void move_object(Object& o, b2Body& body, bool rotate) {
 }  // namespace
 
 RigidBody::RigidBody(const RigidBody& other)
-    : ComponentOf<RigidBody>(other), type(other.type), mass(other.mass), gravity_scale(other.gravity_scale),
-      linear_damping(other.linear_damping), air_drag(other.air_drag), angular_damping(other.angular_damping),
-      constraints_(other.constraints_), velocity_(other.velocity_) {}
+    : ComponentOf<RigidBody>(other), BodyDef(other), constraints_(other.constraints_), velocity_(other.velocity_) {}
 
 RigidBody::~RigidBody() = default;
 
