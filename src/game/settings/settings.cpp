@@ -95,12 +95,10 @@ settings load_settings(const std::string& data_dir) {
             break;
     }
     engine::log_error("settings: " + path + " is damaged (" + error + "); using the defaults");
-    // Without the folder's lock the game that holds it, or the read-only folder, was said.
+    // The damage is said above; without the folder's lock, so is why the file stays.
+    const engine::damage_lines say{
+        "", nullptr, [](const std::string& why) { return "settings: the damaged file is left as it is: " + why; }};
     const auto lock = engine::folder_lock::take(data_dir);
-    if (engine::keep_damaged_file(path, lock != nullptr, {"", nullptr, [](const std::string& why) {
-                                                              return "settings: the damaged file is left as it is: " +
-                                                                     why;
-                                                          }}))
-        save_settings(data_dir, settings{});
+    if (engine::keep_damaged_file(path, lock != nullptr, say)) save_settings(data_dir, settings{});
     return settings{};
 }
