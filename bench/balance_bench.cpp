@@ -11,8 +11,8 @@
 
 #include "balance_run.h"
 #include "career.h"
-#include "engine/log.h"
-#include "engine/random.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
 
 namespace {
 

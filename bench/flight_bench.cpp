@@ -16,10 +16,10 @@
 #include <unistd.h>
 
 #include "content/game_scene.h"
-#include "engine/log.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
-#include "engine/ui.h"
+#include "engine/base/log.h"
+#include "engine/scene/scene.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/ui.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
 #include "game/save/save_file.h"

@@ -15,8 +15,8 @@
 #include <unistd.h>
 
 #include "content/game_scene.h"
-#include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/base/log.h"
+#include "engine/scene/scene.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
 #include "game/obstacles/pref.h"

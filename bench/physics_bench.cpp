@@ -7,8 +7,8 @@
 #include <chrono>
 #include <vector>
 
-#include "engine/physics.h"
-#include "engine/scene.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

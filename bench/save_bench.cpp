@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/core/account.h"
 #include "game/save/save_file.h"
 

@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/log.h"
-#include "engine/random.h"
-#include "engine/render.h"
-#include "engine/scene.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/render/render.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "engine/sdl/raster_cache.h"
 #include "engine/sdl/sdl_backend.h"
-#include "engine/sprite.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace {
 

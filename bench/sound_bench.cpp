@@ -14,7 +14,7 @@
 
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/sound_data.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "engine/sdl/mixer_player.h"
 #include "game/sound/sound_names.h"
 

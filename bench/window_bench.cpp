@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "content/game_scene.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "engine/sdl/sdl_backend.h"
 #include "game/core/ff.h"
 #include "game/save/save_file.h"

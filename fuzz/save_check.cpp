@@ -5,7 +5,7 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/core/account.h"
 #include "game/save/account_json.h"
 #include "game/save/hex_text.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/log.h"
-#include "engine/physics.h"
+#include "engine/base/log.h"
+#include "engine/physics/physics.h"
 #include "game/core/catalogue_ids.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"

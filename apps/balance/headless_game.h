@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "content/game_scene.h"
-#include "engine/scene.h"
-#include "engine/scene_driver.h"
-#include "engine/sprite.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_driver.h"
 #include "game/core/account.h"
 
 class ff;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "balance_run.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "launch_table.h"
 #include "options.h"
 #include "report.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/random.h"
+#include "engine/base/math.h"
+#include "engine/base/random.h"
 
 // One item of a buying order.
 struct BuyStep {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/handle.h"
+#include "engine/scene/handle.h"
 
 class ff;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/ads/advert.h"
-#include "engine/sprite.h"
+#include "engine/render/sprite.h"
 
 // Whether `choice` names a network (a script's file is not looked at yet).
 bool is_ad_network_choice(const std::string& choice);

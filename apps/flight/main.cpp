@@ -1,7 +1,7 @@
 // The game executable: a window for play, or --headless for tests and simulation.
 #include <cstdio>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "engine/sdl/mixer_player.h"
 #include "engine/sdl/sdl_backend.h"
 #include "options.h"

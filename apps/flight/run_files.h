@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input_script.h"
+#include "engine/input/input_script.h"
 #include "options.h"
 
 struct RunFiles {

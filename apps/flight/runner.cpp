@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "content/editor_scene.h"
-#include "engine/log.h"
-#include "engine/scene_driver.h"
+#include "engine/base/log.h"
+#include "engine/scene/scene_driver.h"
 #include "engine/sdl/sdl_backend.h"
-#include "engine/state_dump.h"
+#include "engine/scene/state_dump.h"
 #include "engine/ads/offline_provider.h"
 #include "game/settings/settings.h"
 #include "ad_network.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "content/game_scene.h"
-#include "engine/input_script.h"
-#include "engine/scene.h"
-#include "engine/scene_driver.h"
+#include "engine/input/input_script.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_driver.h"
 #include "frame_times.h"
 #include "options.h"
 #include "run_files.h"

@@ -3,8 +3,8 @@
 // runner builds the game in it.
 #include <string>
 
-#include "engine/scene.h"
-#include "engine/sprite.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "options.h"
 
 // Seeds the random source (from the clock unless --seed), sets the screen size and the text

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/save/save_file.h"
 
 namespace {

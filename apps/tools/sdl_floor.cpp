@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "../flight/frame_times.h"
-#include "engine/frame_pacer.h"
+#include "engine/scene/frame_pacer.h"
 
 namespace {
 

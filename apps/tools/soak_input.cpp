@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/key_input.h"
+#include "engine/input/key_input.h"
 #include "game/core/ff.h"
 #include "game/core/menu_flow.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The record flag and the ghost of the best flight, in the world, and the flag's label on the UI.
-#include "engine/scene.h"
-#include "engine/sprite.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 
 namespace content {
 

@@ -2,12 +2,12 @@
 // Small helpers the scene content is built with.
 #include <string>
 
-#include "engine/animation.h"
-#include "engine/physics.h"
-#include "engine/render.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
-#include "engine/ui.h"
+#include "engine/animation/animation.h"
+#include "engine/physics/physics.h"
+#include "engine/render/render.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
 
 namespace content {
 

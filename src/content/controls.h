@@ -1,8 +1,8 @@
 #pragma once
 // The keys and controller buttons of play, the panels their focus works on, the focus ring and
 // the play area's press target for one-button play.
-#include "engine/scene.h"
-#include "engine/sprite.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "game/core/ff.h"
 
 namespace content {

@@ -3,9 +3,9 @@
 #include "content/builders.h"
 #include "content/editor_widgets.h"
 #include "content/obstacle_catalogue.h"
-#include "engine/animation_library.h"
-#include "engine/log.h"
-#include "engine/render.h"
+#include "engine/animation/animation_library.h"
+#include "engine/base/log.h"
+#include "engine/render/render.h"
 #include "game/editor/editor_state.h"
 
 namespace content {

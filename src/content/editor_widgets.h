@@ -2,8 +2,8 @@
 // The editor's small UI pieces: flat panels and captioned buttons, in reference pixels.
 #include <string>
 
-#include "engine/scene.h"
-#include "engine/ui.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
 #include "game/editor/obstacle_editor.h"
 
 namespace content::editor_widgets {

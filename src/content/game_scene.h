@@ -11,8 +11,8 @@
 
 #include "engine/audio/sound_player.h"
 #include "engine/ads/advert.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/render/sprite.h"
 #include "game/settings/settings.h"
 
 namespace content {

@@ -1,7 +1,7 @@
 #pragma once
 // The title screen shown when the app starts, over the first launcher.
-#include "engine/scene.h"
-#include "engine/sprite.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "game/core/ff.h"
 
 namespace content {

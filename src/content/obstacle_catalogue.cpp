@@ -1,7 +1,7 @@
 #include "content/obstacle_catalogue.h"
 
-#include "engine/animation_library.h"
-#include "engine/log.h"
+#include "engine/animation/animation_library.h"
+#include "engine/base/log.h"
 #include "game/obstacles/catalogue_file.h"
 #include "game/obstacles/obstacle_check.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sprite.h"
+#include "engine/render/sprite.h"
 #include "game/core/ff.h"
 
 namespace content {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/render.h"
-#include "engine/scene.h"
+#include "engine/render/render.h"
+#include "engine/scene/scene.h"
 
 namespace content {
 namespace {

@@ -3,8 +3,8 @@
 // into space with altitude.
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/sprite.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/object.h"
 
 namespace content {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The settings panel (sound, music, reduced flashes) and the buttons that open it from the title
 // screen and the pause menu. Built last, so it lies over every other screen.
-#include "engine/scene.h"
-#include "engine/sprite.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "game/core/ff.h"
 
 namespace content {

@@ -7,8 +7,8 @@
 
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/sound_data.h"
-#include "engine/log.h"
-#include "engine/platform.h"
+#include "engine/base/log.h"
+#include "engine/base/platform.h"
 
 namespace content {
 namespace {

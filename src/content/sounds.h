@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/audio/sound_player.h"
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 #include "game/core/ff.h"
 
 namespace content {

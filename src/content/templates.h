@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "content/tuning.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "game/core/ff.h"
 
 namespace content {

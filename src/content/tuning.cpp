@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/json_file.h"
+#include "engine/files/json_file.h"
 
 namespace {
 

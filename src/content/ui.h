@@ -1,7 +1,7 @@
 #pragma once
 // The screen-space UI: the flight HUD and the menus, wired to the controller.
-#include "engine/scene.h"
-#include "engine/sprite.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "game/core/ff.h"
 
 namespace content {

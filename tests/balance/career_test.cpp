@@ -10,7 +10,7 @@
 #include "career.h"
 #include "game/core/ff.h"
 #include "headless_game.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/core/catalogue_ids.h"
 #include "shop_items.h"
 #include "spawn_tally.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "career.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/core/account.h"
 #include "game/core/catalogue_ids.h"
 #include "launch_table.h"

@@ -9,8 +9,8 @@
 #include "engine/ads/event_thread.h"
 #include "engine/ads/offline_provider.h"
 #include "engine/ads/scripted_provider.h"
-#include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/base/log.h"
+#include "engine/scene/scene.h"
 
 using engine::ads::Event;
 using engine::ads::Format;

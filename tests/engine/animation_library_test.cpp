@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/animation_library.h"
-#include "engine/render.h"
-#include "engine/scene.h"
+#include "engine/animation/animation_library.h"
+#include "engine/render/render.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

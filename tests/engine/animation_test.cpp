@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/animation.h"
-#include "engine/render.h"
-#include "engine/scene.h"
+#include "engine/animation/animation.h"
+#include "engine/render/render.h"
+#include "engine/scene/scene.h"
 
 namespace {
 struct Counter : engine::ComponentOf<Counter> {

@@ -1,4 +1,4 @@
-#include "engine/atlas_packing.h"
+#include "engine/render/atlas_packing.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "engine/draw_math.h"
+#include "engine/render/draw_math.h"
 
 #include <cmath>
 

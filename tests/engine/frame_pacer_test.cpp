@@ -1,4 +1,4 @@
-#include "engine/frame_pacer.h"
+#include "engine/scene/frame_pacer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/input_script.h"
+#include "engine/input/input_script.h"
 
 TEST(InputScript, ReadsEveryActionSkippingBlanksAndComments) {
     engine::ScriptError err;

@@ -8,7 +8,7 @@
 #include <limits>
 #include <unistd.h>
 
-#include "engine/json_file.h"
+#include "engine/files/json_file.h"
 
 namespace {
 

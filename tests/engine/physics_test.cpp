@@ -6,8 +6,8 @@
 
 #include <box2d/box2d.h>
 
-#include "engine/physics.h"
-#include "engine/scene.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
 
 using engine::BoxCollider;
 using engine::Constraints;
@@ -510,6 +510,19 @@ TEST_F(Physics, RemovingBodiesAndCollidersInEitherOrderFreesTheirBox2DBodies) {
     scene.destroy(lone);
     EXPECT_EQ(scene.physics().body_count(), 0u);
     run(1);
+}
+
+// The settings a template gives its body and collider, none at its default, come whole to a copy.
+TEST_F(Physics, ACopyTakesEverySettingOfItsBodyAndCollider) {
+    Object& t = scene.create_template("t");
+    const engine::BodyDef body_def{engine::BodyType::kinematic, 5, 0.5f, 0.3f, 0.01f, 0.2f};
+    static_cast<engine::BodyDef&>(t.add<RigidBody>()) = body_def;
+    const engine::ColliderDef box_def{{2, 3}, {0.5f, -1}, true, 0.9f, 0.4f, 7};
+    static_cast<engine::ColliderDef&>(t.add<BoxCollider>()) = box_def;
+
+    Object& copy = scene.instantiate(scene.make_prefab(t));
+    EXPECT_EQ(static_cast<const engine::BodyDef&>(body(copy)), body_def);
+    EXPECT_EQ(static_cast<const engine::ColliderDef&>(*copy.get<BoxCollider>()), box_def);
 }
 
 TEST_F(Physics, TemplatesHaveNoBodiesAndCopiesTakeTheirSettings) {

@@ -1,4 +1,4 @@
-#include "engine/picture_cover.h"
+#include "engine/render/picture_cover.h"
 
 #include <cstdint>
 #include <utility>

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/scene.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 
 struct Probe : engine::ComponentOf<Probe> {
     std::vector<std::string>* journal = nullptr;

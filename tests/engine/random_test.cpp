@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/random.h"
+#include "engine/base/random.h"
 
 TEST(Random, WholeNumbersIncludeTheLowerBoundAndExcludeTheUpper) {
     engine::Random r(3);

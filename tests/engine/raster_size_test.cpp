@@ -1,4 +1,4 @@
-#include "engine/raster_size.h"
+#include "engine/render/raster_size.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,8 +4,8 @@
 #include <functional>
 #include <thread>
 
-#include "engine/animation.h"
-#include "engine/scene.h"
+#include "engine/animation/animation.h"
+#include "engine/scene/scene.h"
 #include "probe.h"
 
 using engine::Object;

@@ -1,11 +1,11 @@
-#include "engine/sprite.h"
+#include "engine/render/sprite.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 namespace {
 

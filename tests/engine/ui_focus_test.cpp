@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/scene.h"
-#include "engine/ui_focus.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_focus.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/physics.h"
-#include "engine/render.h"
-#include "engine/scene.h"
-#include "engine/ui.h"
+#include "engine/physics/physics.h"
+#include "engine/render/render.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
 
 using engine::Color;
 using engine::TextRun;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/log.h"
-#include "engine/utf8.h"
+#include "engine/base/log.h"
+#include "engine/base/utf8.h"
 
 namespace {
 const std::string kMark = "\xEF\xBF\xBD";

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "account_print.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/core/account.h"
 #include "game/save/account_json.h"
 

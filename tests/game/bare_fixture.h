@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/base/log.h"
+#include "engine/scene/scene.h"
 #include "game/core/account.h"
 #include "game/core/ff.h"
 

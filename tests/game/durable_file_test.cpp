@@ -1,6 +1,7 @@
 // The rules every file the game writes follows, for each of its writers (the save, the settings,
 // the obstacle catalogue): through links, never over what is no regular file or cannot be read,
-// and two writers of one file never tear it.
+// and two writers of one file never tear it; and each damaged file of the player's is set aside
+// by one rule.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -12,16 +13,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "save_folder.h"
 #include "test_helpers.h"
+#include "engine/files/durable_file.h"
 #include "game/core/account.h"
-#include "game/save/durable_file.h"
+#include "game/ghost/ghost_file.h"
+#include "game/obstacles/catalogue_file.h"
 #include "game/save/save_file.h"
 #include "game/settings/settings.h"
-#include "game/obstacles/catalogue_file.h"
 
 namespace {
 
@@ -54,6 +57,38 @@ protected:
         return all;
     }
 };
+
+// One of the player's files: its name in the data folder and a load of it by the folder's writer.
+struct reader {
+    const char* name;
+    const char* file;
+    std::function<void(const std::string& folder)> load;
+};
+
+const reader kReaders[] = {
+    {"save", "jop.jop",
+     [](const std::string& f) { save_slot(f).load(std::make_shared<ff_records::acc>(ff_records::default_account())); }},
+    {"settings", "settings.json", [](const std::string& f) { load_settings(f); }},
+    {"ghost", "ghost.json", [](const std::string& f) { load_ghost(f, true); }},
+};
+
+// A damaged file behind a link is kept beside itself, and the link stays for the next write.
+TEST_F(DurableFile, EveryDamagedFileBehindALinkIsSetAsideWhereItIs) {
+    fs::create_directory(file("elsewhere"));
+    for (const reader& r : kReaders) {
+        SCOPED_TRACE(r.name);
+        const std::string target = file("elsewhere") + "/" + r.file;
+        write_file(target, "{ damaged");
+        fs::create_symlink(std::string("elsewhere/") + r.file, file(r.file));
+        engine::clear_log();
+
+        r.load(folder);
+        EXPECT_TRUE(fs::is_symlink(file(r.file)));
+        EXPECT_EQ(read_file(target + ".bad"), "{ damaged");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file(r.file) + ".bad")));
+        EXPECT_EQ(engine::log_lines().size(), 1u);
+    }
+}
 
 TEST_F(DurableFile, EveryWriterWritesThroughALinkToTheFileItNames) {
     fs::create_directory(file("elsewhere"));
@@ -133,7 +168,7 @@ TEST_F(DurableFile, EveryWriterLeavesWhatIsNoRegularFileOrCannotBeReadAlone) {
 TEST_F(DurableFile, TwoWritersOfOneFileNeverTearIt) {
     const std::string path = file("shared.json");
     const std::string versions[] = {std::string(200'000, 'a'), std::string(30'000, 'b')};
-    replace_file(path, versions[0]);
+    engine::replace_file(path, versions[0]);
     pid_t writers[2];
     for (int k = 0; k < 2; ++k) {
         writers[k] = fork();
@@ -141,7 +176,7 @@ TEST_F(DurableFile, TwoWritersOfOneFileNeverTearIt) {
         if (writers[k] == 0) {
             const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
             try {
-                while (std::chrono::steady_clock::now() < end) replace_file(path, versions[k]);
+                while (std::chrono::steady_clock::now() < end) engine::replace_file(path, versions[k]);
             } catch (...) {
                 _exit(1);
             }

@@ -11,11 +11,11 @@
 #include <string_view>
 
 #include "content/game_scene.h"
-#include "engine/log.h"
-#include "engine/render.h"
-#include "engine/scene.h"
-#include "engine/scene_driver.h"
-#include "engine/sprite.h"
+#include "engine/base/log.h"
+#include "engine/render/render.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_driver.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
 #include "game/hero/gg.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/sdl/ttf_measure.h"
-#include "engine/ui_layout.h"
+#include "engine/ui/ui_layout.h"
 #include "game/save/save_file.h"
 #include "game/core/view_helpers.h"
 #include "game/shop/shop_screen.h"

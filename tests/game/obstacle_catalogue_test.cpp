@@ -8,7 +8,7 @@
 #include <sstream>
 #include <sys/wait.h>
 
-#include "engine/animation_library.h"
+#include "engine/animation/animation_library.h"
 #include "game/obstacles/catalogue_file.h"
 #include "obstacle_fixture.h"
 #include "test_helpers.h"

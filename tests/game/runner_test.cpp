@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/save/save_file.h"
 
 namespace fs = std::filesystem;

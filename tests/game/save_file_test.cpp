@@ -23,7 +23,7 @@
 #include "file_size_limit.h"
 #include "save_folder.h"
 #include "test_helpers.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/core/account.h"
 #include "game/save/account_json.h"
 #include "game/save/save_file.h"

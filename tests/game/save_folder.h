@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/core/account.h"
 #include "game/save/save_file.h"
 

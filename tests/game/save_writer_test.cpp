@@ -8,7 +8,7 @@
 
 #include "account_print.h"
 #include "save_folder.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/core/account.h"
 #include "game/save/save_file.h"
 #include "game/save/save_writer.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <string>
 
-#include "engine/handle.h"
-#include "engine/object.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/object.h"
 
 // The file's bytes; empty when it cannot be read.
 inline std::string read_file(const std::filesystem::path& path) {

@@ -9,9 +9,9 @@
 
 #include "engine/ads/advert.h"
 #include "engine/ads/timeline.h"
-#include "engine/screen_cover.h"
-#include "engine/sprite.h"
-#include "engine/ui.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/screen_cover.h"
+#include "engine/ui/ui.h"
 
 namespace engine::ads {
 

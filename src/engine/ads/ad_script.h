@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/ads/advert.h"
-#include "engine/input_script.h"
+#include "engine/input/input_script.h"
 
 namespace engine::ads {
 

@@ -7,7 +7,7 @@
 
 #include "engine/ads/ad_screen.h"
 #include "engine/ads/advert.h"
-#include "engine/random.h"
+#include "engine/base/random.h"
 
 namespace engine::ads {
 

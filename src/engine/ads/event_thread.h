@@ -1,7 +1,7 @@
 #pragma once
 // The thread a provider delivers its events on: tasks run at their time, in time order (ties
 // in the order given). Stopping drops what is not yet due and joins the thread. Without threads
-// (engine/platform.h) the tasks run on the caller's thread: those due at each later call of
+// (engine/base/platform.h) the tasks run on the caller's thread: those due at each later call of
 // at(), soon() or run_and_wait(), in the same order.
 #include <chrono>
 #include <condition_variable>
@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/platform.h"
+#include "engine/base/platform.h"
 
 namespace engine::ads {
 

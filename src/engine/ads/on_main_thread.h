@@ -3,7 +3,7 @@
 // the order they came, at the start of the next frame (Scene::post). The sender is kept alive
 // until its handler has run.
 #include "engine/ads/advert.h"
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace engine::ads {
 

@@ -6,8 +6,8 @@
 #include <mutex>
 
 #include "engine/ads/event_thread.h"
-#include "engine/log.h"
-#include "engine/screen_cover.h"
+#include "engine/base/log.h"
+#include "engine/scene/screen_cover.h"
 
 namespace engine::ads {
 

@@ -8,7 +8,7 @@
 #include <mutex>
 
 #include "engine/ads/event_thread.h"
-#include "engine/screen_cover.h"
+#include "engine/scene/screen_cover.h"
 
 namespace engine::ads {
 

@@ -3,7 +3,7 @@
 #include <future>
 #include <vector>
 
-#include "engine/platform.h"
+#include "engine/base/platform.h"
 
 namespace engine::audio {
 namespace {

@@ -20,7 +20,7 @@ struct SoundData {
 };
 
 // Reads the JSON text; `problems` gets one line per problem, prefixed with `source`. Text that
-// is no JSON document (engine/json_file.h: a number too large is one way) loses every sound: it
+// is no JSON document (engine/files/json_file.h: a number too large is one way) loses every sound: it
 // gives nothing, with its line.
 std::optional<SoundData> parse_sound_data(const std::string& text, const std::string& source,
                                           std::vector<std::string>& problems);

@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-#include "engine/atlas_packing.h"
+#include "engine/render/atlas_packing.h"
 #include "engine/sdl/quad_batch.h"
 
 namespace engine::sdl {

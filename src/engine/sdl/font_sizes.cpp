@@ -4,7 +4,7 @@
 
 #include <SDL_ttf.h>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 namespace engine::sdl {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/sdl/input.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 namespace engine::sdl {
 namespace {

@@ -8,8 +8,8 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio/wav.h"
-#include "engine/log.h"
-#include "engine/platform.h"
+#include "engine/base/log.h"
+#include "engine/base/platform.h"
 
 namespace engine::sdl {
 namespace {

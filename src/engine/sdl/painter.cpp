@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/ads/ad_screen.h"
-#include "engine/animation.h"
+#include "engine/animation/animation.h"
 
 namespace engine::sdl {
 namespace {

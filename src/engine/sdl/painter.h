@@ -7,13 +7,13 @@
 
 #include <SDL.h>
 
-#include "engine/draw_math.h"
-#include "engine/render.h"
-#include "engine/scene.h"
+#include "engine/render/draw_math.h"
+#include "engine/render/render.h"
+#include "engine/scene/scene.h"
 #include "engine/sdl/quad_batch.h"
 #include "engine/sdl/text_cache.h"
 #include "engine/sdl/texture_cache.h"
-#include "engine/text_layout.h"
+#include "engine/ui/text_layout.h"
 
 namespace engine::ads {
 class AdScreen;

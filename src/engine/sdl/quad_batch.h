@@ -10,8 +10,8 @@
 
 #include <SDL.h>
 
-#include "engine/draw_math.h"
-#include "engine/picture_cover.h"
+#include "engine/render/draw_math.h"
+#include "engine/render/picture_cover.h"
 
 namespace engine::sdl {
 

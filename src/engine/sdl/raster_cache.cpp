@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
-#include <thread>
+#include <system_error>
 #include <vector>
 
 #include <zlib.h>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
+#include "engine/files/durable_file.h"
+#include "engine/files/folder_lock.h"
 #include "engine/sdl/surface_ptr.h"
 
 namespace engine::sdl {
@@ -66,7 +68,13 @@ bool unpack(const std::vector<unsigned char>& packed, unsigned char* out, std::s
 
 }  // namespace
 
-RasterCache::RasterCache(std::string folder, std::uintmax_t budget) : folder_(std::move(folder)), budget_(budget) {}
+RasterCache::RasterCache(std::string folder, std::uintmax_t budget) : folder_(std::move(folder)), budget_(budget) {
+    if (folder_.empty()) return;
+    // The folder's one writer clears what writers killed mid-entry left; another game on the
+    // same folder leaves them to it (they may be that game's entries being written).
+    lock_ = folder_lock::take_quietly(folder_);
+    if (lock_) remove_leftover_temporaries(folder_);
+}
 
 std::uint64_t RasterCache::hash_of(std::string_view bytes) {
     std::uint64_t h = 14695981039346656037ull;  // FNV-1a
@@ -187,28 +195,23 @@ void RasterCache::Packing::grow_output() {
 void RasterCache::Packing::write() const {
     std::error_code ec;
     std::filesystem::create_directories(cache_->folder_, ec);
-    const std::string path = cache_->path_of(picture_hash_, width_);
-    // Written aside (by each thread apart) and renamed, so a reader never meets half an entry.
-    const std::string temporary =
-        path + ".tmp" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        Header h{{kMagic[0], kMagic[1], kMagic[2], kMagic[3]},
-                 kFormat,
-                 picture_hash_,
-                 static_cast<std::uint32_t>(width_),
-                 raster_w_,
-                 raster_h_,
-                 packed_.size()};
-        out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        out.write(reinterpret_cast<const char*>(packed_.data()), static_cast<std::streamsize>(packed_.size()));
-        if (!out) {
-            std::filesystem::remove(temporary, ec);
-            return;
-        }
+    const Header h{{kMagic[0], kMagic[1], kMagic[2], kMagic[3]},
+                   kFormat,
+                   picture_hash_,
+                   static_cast<std::uint32_t>(width_),
+                   raster_w_,
+                   raster_h_,
+                   packed_.size()};
+    std::string entry(sizeof h + packed_.size(), '\0');
+    std::memcpy(entry.data(), &h, sizeof h);
+    std::memcpy(entry.data() + sizeof h, packed_.data(), packed_.size());
+    // Written whole under a name of its own and renamed, so a reader never meets half an entry;
+    // one that cannot be written is made again at the next start.
+    try {
+        replace_file(cache_->path_of(picture_hash_, width_), entry);
+    } catch (const std::system_error&) {
+        return;
     }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) std::filesystem::remove(temporary, ec);
     cache_->keep_to_budget();
 }
 

@@ -17,6 +17,10 @@
 
 struct z_stream_s;
 
+namespace engine {
+class folder_lock;
+}
+
 namespace engine::sdl {
 
 class RasterCache {
@@ -67,6 +71,7 @@ private:
 
     std::string folder_;
     std::uintmax_t budget_;
+    std::shared_ptr<folder_lock> lock_;  // held while this process is the folder's writer
 };
 
 }  // namespace engine::sdl

@@ -1,7 +1,7 @@
 #pragma once
 // A thread that makes sprite rasters ahead of need: from the disk cache when it has them, else
 // by rasterizing the SVG file (and then filling the cache). Only pixels are made there; turning
-// them into textures is the render thread's part. Without threads (engine/platform.h) each
+// them into textures is the render thread's part. Without threads (engine/base/platform.h) each
 // take() makes the next picture asked for, so the taker's time budget bounds the work, and each
 // new raster is packed for the cache a slice at each pack_some(), before the next is made.
 #include <condition_variable>
@@ -13,7 +13,7 @@
 
 #include <SDL.h>
 
-#include "engine/platform.h"
+#include "engine/base/platform.h"
 #include "engine/sdl/raster_cache.h"
 
 namespace engine::sdl {

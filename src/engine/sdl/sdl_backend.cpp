@@ -10,8 +10,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include "engine/frame_pacer.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
+#include "engine/scene/frame_pacer.h"
 #include "engine/sdl/input.h"
 #include "engine/sdl/painter.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene.h"
-#include "engine/sprite.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 
 namespace engine::sdl {
 

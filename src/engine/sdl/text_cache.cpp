@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/object.h"
-#include "engine/text_layout.h"
+#include "engine/base/log.h"
+#include "engine/scene/object.h"
+#include "engine/ui/text_layout.h"
 
 namespace engine::sdl {
 TextCache::TextCache(SDL_Renderer* renderer, std::function<void()> before_page_clear)

@@ -12,11 +12,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "engine/handle.h"
+#include "engine/scene/handle.h"
 #include "engine/sdl/font_sizes.h"
 #include "engine/sdl/label_page.h"
 #include "engine/sdl/surface_ptr.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace engine::sdl {
 

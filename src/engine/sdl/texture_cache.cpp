@@ -6,9 +6,9 @@
 
 #include <SDL_image.h>
 
-#include "engine/log.h"
-#include "engine/picture_cover.h"
-#include "engine/raster_size.h"
+#include "engine/base/log.h"
+#include "engine/render/picture_cover.h"
+#include "engine/render/raster_size.h"
 #include "engine/sdl/surface_ptr.h"
 
 namespace engine::sdl {

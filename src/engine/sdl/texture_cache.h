@@ -12,11 +12,11 @@
 
 #include <SDL.h>
 
-#include "engine/math.h"
+#include "engine/base/math.h"
+#include "engine/render/sprite.h"
 #include "engine/sdl/atlas.h"
 #include "engine/sdl/raster_cache.h"
 #include "engine/sdl/raster_worker.h"
-#include "engine/sprite.h"
 
 namespace engine::sdl {
 

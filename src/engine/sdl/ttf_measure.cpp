@@ -5,7 +5,7 @@
 
 #include <SDL_ttf.h>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 namespace engine::sdl {
 

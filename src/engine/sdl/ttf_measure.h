@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/sdl/font_sizes.h"
-#include "engine/text_layout.h"
+#include "engine/ui/text_layout.h"
 
 namespace engine::sdl {
 

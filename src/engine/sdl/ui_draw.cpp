@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "engine/sdl/painter.h"
-#include "engine/text_layout.h"
+#include "engine/ui/text_layout.h"
 
 namespace engine::sdl {
 

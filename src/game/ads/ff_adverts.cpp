@@ -1,6 +1,6 @@
 // The interstitial after every third game over and the rewarded advert for one diamond.
 #include "engine/ads/on_main_thread.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/core/money.h"
 #include "game/sound/sound_names.h"
 #include "game/core/ff.h"
@@ -98,7 +98,7 @@ void ff::HandleRewardedAdFailedToShow(advert&, const advert_args& args) {
 void ff::HandleUserEarnedReward(advert& sender, const advert_args&) {
     // One diamond per advert watched, whatever the network reports, however often it says so.
     if (!adverts.credit(sender)) return;
-    account->diamond = add_money(account->diamond, 1);
+    credit(*account, 0, 1);
     sound.play(sfx::advert);
     // At once: a player who watched and then lost the app keeps the diamond.
     save();

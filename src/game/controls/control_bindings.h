@@ -3,7 +3,7 @@
 // scene content (see src/content/controls.cpp).
 #include <string>
 
-#include "engine/key_input.h"
+#include "engine/input/key_input.h"
 
 enum class control {
     one_button,   // the one button: works the launcher, in flight fires the gun; a panel's focused button
@@ -16,7 +16,7 @@ enum class control {
 
 struct control_binding {
     engine::KeyEvent::Device device = engine::KeyEvent::Device::keyboard;
-    std::string name;  // the key's or button's name (engine/key_input.h)
+    std::string name;  // the key's or button's name (engine/input/key_input.h)
     control action = control::one_button;
     int argument = 0;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui_focus.h"
+#include "engine/ui/ui_focus.h"
 #include "game/controls/launch_press.h"
 #include "game/core/find_controller.h"
 #include "game/core/view_helpers.h"

@@ -5,9 +5,9 @@
 // anywhere on the play area works the launcher (see one_button_area).
 #include <vector>
 
-#include "engine/handle.h"
-#include "engine/object.h"
-#include "engine/ui.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/object.h"
+#include "engine/ui/ui.h"
 #include "game/controls/control_bindings.h"
 
 class ff;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/base/math.h"
 
 struct ff_records {
     enum class equiping : int {

@@ -16,19 +16,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation.h"
-#include "engine/handle.h"
-#include "engine/physics.h"
-#include "engine/render.h"
-#include "engine/routine.h"
-#include "engine/scene.h"
-#include "engine/ui.h"
+#include "engine/animation/animation.h"
+#include "engine/scene/handle.h"
+#include "engine/physics/physics.h"
+#include "engine/render/render.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
 #include "game/ads/ads_records.h"
 #include "game/ghost/ghost_records.h"
 #include "game/core/account.h"
 #include "game/hero/hero_records.h"
 #include "game/launcher/launcher_records.h"
 #include "game/obstacles/obstacle_records.h"
+#include "game/settings/settings_records.h"
 #include "game/shop/power_up_records.h"
 #include "game/shop/shop_records.h"
 #include "game/sound/sound_records.h"
@@ -49,7 +50,8 @@ class ff : public engine::ComponentOf<ff>,
            public shop_records,
            public ads_records,
            public ghost_records,
-           public sound_records {
+           public sound_records,
+           public settings_records {
 public:
     ff();
 

@@ -5,7 +5,7 @@
 #include "game/core/view_helpers.h"
 #include "game/core/hud_text.h"
 #include "game/core/money.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/sound/sound_names.h"
 
 void ff::game_over_show() {
@@ -67,12 +67,13 @@ engine::Routine ff::game_over_show_karut() {
 
 std::string ff::record_(game_over_values& v) {
     if (!v.rec) {
-        account->coin = add_money(account->coin, v.dst);
+        credit(*account, v.dst);
         return "";
     }
     v.rec = false;
     const float bonus_f = static_cast<float>(account->record) * 0.68f;
     const auto bonus = static_cast<std::int64_t>(bonus_f);
-    account->coin = add_money(add_money(account->coin, v.dst), bonus);
+    credit(*account, v.dst);
+    credit(*account, bonus);
     return "<color=green> ,for record +" + std::to_string(bonus) + " rub </color>.";
 }

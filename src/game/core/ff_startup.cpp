@@ -1,5 +1,5 @@
 // The controller's life before its first frame: default account, load, equipped items, start-up.
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
 #include "game/core/scene_check.h"

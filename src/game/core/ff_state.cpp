@@ -1,6 +1,6 @@
 #include "game/core/ff_state.h"
 
-#include "engine/state_dump.h"
+#include "engine/scene/state_dump.h"
 #include "game/ads/ads_state.h"
 #include "game/ghost/ghost_state.h"
 #include "game/save/account_json.h"

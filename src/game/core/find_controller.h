@@ -1,7 +1,7 @@
 #pragma once
 // Components find the one controller once, before their first frame.
-#include "engine/component.h"
-#include "engine/scene.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 #include "game/core/ff.h"
 
 inline ff* find_controller(engine::Scene& scene) {

@@ -3,10 +3,10 @@
 #include <deque>
 #include <vector>
 
-#include "engine/handle.h"
-#include "engine/object.h"
-#include "engine/physics.h"
-#include "engine/sprite.h"
+#include "engine/physics/physics.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/object.h"
 
 class w2;
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/portable.h"
+#include "engine/base/portable.h"
 
 double metres_to_tenths(float camera_coordinate) {
     const float metres = camera_coordinate * 0.5f;

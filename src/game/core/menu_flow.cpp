@@ -1,6 +1,6 @@
 #include "game/core/menu_flow.h"
 
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/core/view_helpers.h"
 
 const engine::OperationTable<menu_flow>& menu_flow::operations() {

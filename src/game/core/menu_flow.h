@@ -3,8 +3,8 @@
 // the game-over panel, restarting from the pause menu, and the aim button.
 #include <vector>
 
-#include "engine/handle.h"
-#include "engine/object.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/object.h"
 #include "game/core/find_controller.h"
 
 class menu_flow : public controller_component<menu_flow> {

@@ -1,8 +1,8 @@
 #include "game/core/scene_check.h"
 
-#include "engine/animation.h"
-#include "engine/log.h"
-#include "engine/ui.h"
+#include "engine/animation/animation.h"
+#include "engine/base/log.h"
+#include "engine/ui/ui.h"
 #include "game/core/catalogue_ids.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"

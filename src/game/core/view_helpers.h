@@ -2,9 +2,9 @@
 // Showing, hiding and relabelling scene-set objects that may be missing from a scene.
 #include <string>
 
-#include "engine/handle.h"
-#include "engine/object.h"
-#include "engine/ui.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/object.h"
+#include "engine/ui/ui.h"
 
 inline void show(const engine::ObjRef& o, bool visible) {
     if (engine::Object* obj = o.get()) obj->set_active(visible);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation.h"
-#include "engine/sprite.h"
+#include "engine/animation/animation.h"
+#include "engine/render/sprite.h"
 #include "game/obstacles/pref.h"
 
 namespace editor_fields {

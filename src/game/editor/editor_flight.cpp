@@ -1,6 +1,6 @@
 // The trial flight: the game as it plays, spawning only the selected row, and back to the
 // editor at game over with the stage as it was.
-#include "engine/render.h"
+#include "engine/render/render.h"
 #include "game/core/ff.h"
 #include "game/core/view_helpers.h"
 #include "game/editor/obstacle_editor.h"

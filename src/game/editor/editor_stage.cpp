@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render.h"
+#include "engine/render/render.h"
 #include "game/core/ff.h"
 #include "game/editor/obstacle_editor.h"
 #include "game/obstacles/catalogue_file.h"

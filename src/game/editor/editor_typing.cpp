@@ -2,7 +2,7 @@
 // take effect on Enter.
 #include <cmath>
 
-#include "engine/portable.h"
+#include "engine/base/portable.h"
 #include "game/editor/obstacle_editor.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // handles over the stage obstacle.
 #include <algorithm>
 
-#include "engine/physics.h"
+#include "engine/physics/physics.h"
 #include "game/core/ff.h"
 #include "game/core/view_helpers.h"
 #include "game/editor/obstacle_editor.h"

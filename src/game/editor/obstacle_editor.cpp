@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
 #include "game/core/view_helpers.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/handle.h"
-#include "engine/object.h"
-#include "engine/render.h"
-#include "engine/ui.h"
+#include "engine/render/render.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/object.h"
+#include "engine/ui/ui.h"
 #include "game/editor/editor_fields.h"
 #include "game/editor/stage_handles.h"
 #include "game/obstacles/obstacle_records.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/physics.h"
+#include "engine/physics/physics.h"
 
 namespace stage_handles {
 namespace {

@@ -5,8 +5,8 @@
 // and the obstacle's matching field together, so the panel and `rewrite` see the same values.
 #include <string>
 
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/base/math.h"
+#include "engine/scene/object.h"
 #include "game/obstacles/pref.h"
 
 namespace stage_handles {

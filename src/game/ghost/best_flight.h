@@ -6,10 +6,10 @@
 // saves the record (written to ghost.json by the save's thread, after the save).
 #include <vector>
 
-#include "engine/handle.h"
-#include "engine/object.h"
-#include "engine/render.h"
-#include "engine/ui.h"
+#include "engine/render/render.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/object.h"
+#include "engine/ui/ui.h"
 
 class ff;
 

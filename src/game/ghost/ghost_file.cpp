@@ -5,9 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/json_file.h"
-#include "engine/log.h"
-#include "game/save/durable_file.h"
+#include "engine/base/log.h"
+#include "engine/files/damaged_file.h"
+#include "engine/files/durable_file.h"
+#include "engine/files/json_file.h"
 
 namespace {
 
@@ -27,13 +28,14 @@ std::string text_of(const ghost_track& track) {
 }
 
 void set_aside_bad(const std::string& path, const std::string& why, bool writer) {
-    if (!writer) return engine::log_error("ghost: " + path + " " + why + "; left as it is, no ghost in this run");
-    try {
-        const std::string aside = set_aside(path);
-        engine::log_error("ghost: " + path + " " + why + "; moved aside to " + aside + ", no ghost until a new record");
-    } catch (const std::system_error& failure) {
-        engine::log_error("ghost: " + path + " " + why + "; no ghost in this run (" + failure.what() + ")");
-    }
+    const std::string damaged = "ghost: " + path + " " + why;
+    engine::keep_damaged_file(
+        path, writer,
+        {damaged + "; left as it is, no ghost in this run",
+         [&](const std::string& aside) {
+             return damaged + "; moved aside to " + aside + ", no ghost until a new record";
+         },
+         [&](const std::string& failure) { return damaged + "; no ghost in this run (" + failure + ")"; }});
 }
 
 }  // namespace
@@ -91,8 +93,8 @@ std::optional<ghost_track> ghost_from_text(const std::string& text, std::string&
 
 std::optional<ghost_track> load_ghost(const std::string& data_dir, bool writer) {
     const std::string path = ghost_path(data_dir);
-    file_read r = read_whole_file(path, kLongestGhostFile);
-    using outcome = file_read::outcome;
+    engine::file_read r = engine::read_whole_file(path, kLongestGhostFile);
+    using outcome = engine::file_read::outcome;
     switch (r.what) {
         case outcome::absent: return std::nullopt;
         case outcome::unreadable:
@@ -118,5 +120,5 @@ void write_ghost(const std::string& data_dir, const ghost_track& track) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y))
             throw std::system_error(std::make_error_code(std::errc::invalid_argument),
                                     "a point is not a finite number");
-    replace_file(ghost_path(data_dir), ghost_to_text(track));
+    engine::replace_file(ghost_path(data_dir), ghost_to_text(track));
 }

@@ -1,6 +1,6 @@
 #include "game/ghost/ghost_state.h"
 
-#include "engine/state_dump.h"
+#include "engine/scene/state_dump.h"
 #include "game/core/ff.h"
 #include "game/ghost/best_flight.h"
 

@@ -3,7 +3,7 @@
 // game time from the launch (frames in which time stands still, paused or frozen, are left out).
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/base/math.h"
 
 struct ghost_track {
     int every = 2;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/object.h"
-#include "engine/ui.h"
+#include "engine/scene/object.h"
+#include "engine/ui/ui.h"
 
 class ff;
 

@@ -1,7 +1,7 @@
 #pragma once
 // A flame that turns along its parent's motion (the blue fire on the hero).
-#include "engine/object.h"
-#include "engine/physics.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/object.h"
 
 class blue_fire : public engine::ComponentOf<blue_fire> {
 public:

@@ -1,6 +1,6 @@
 #include "game/hero/bull.h"
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 void bull::update() {
     const engine::Vec3 target{0, 0, -1};

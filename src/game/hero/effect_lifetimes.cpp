@@ -1,6 +1,6 @@
 #include "game/hero/effect_lifetimes.h"
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 const engine::OperationTable<ef_boom>& ef_boom::operations() {
     static const engine::OperationTable<ef_boom> ops{{"dest", [](ef_boom& e, int) { e.dest(); }}};

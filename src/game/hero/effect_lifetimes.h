@@ -1,7 +1,7 @@
 #pragma once
 // How effect copies go: at an event of their animation, with their component, or after a time.
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/scene/object.h"
+#include "engine/scene/routine.h"
 
 // Removed by its animation: an event calls dest().
 class ef_boom : public engine::ComponentOf<ef_boom> {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/core/find_controller.h"
 #include "game/sound/sound_names.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The hero: flame, spin, nudges, ground contacts and the short-lived puff it leaves.
-#include "engine/object.h"
-#include "engine/physics.h"
-#include "engine/render.h"
+#include "engine/physics/physics.h"
+#include "engine/render/render.h"
+#include "engine/scene/object.h"
 
 class ff;
 class pref;

@@ -64,8 +64,7 @@ void gg::trigger_enter(engine::Object& other) {
         }
         if (p->stop) caught_by(other);
     }
-    c.account->coin = add_money(c.account->coin, p->giv_coin);
-    c.account->diamond = add_money(c.account->diamond, p->giv_diam);
+    credit(*c.account, p->giv_coin, p->giv_diam);
     c.stat_coin = add_count(c.stat_coin, p->giv_coin);
     c.stat_diamond = add_count(c.stat_diamond, p->giv_diam);
     // After the game over's save nothing saves before the next flight ends: a payout landing on

@@ -2,9 +2,9 @@
 // The hero's fields of `ff`: its template and the faces of each character.
 #include <vector>
 
-#include "engine/handle.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/scene.h"
 
 struct hero_records {
     // The faces of one character.

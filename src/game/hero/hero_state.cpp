@@ -1,6 +1,6 @@
 #include "game/hero/hero_state.h"
 
-#include "engine/state_dump.h"
+#include "engine/scene/state_dump.h"
 #include "game/core/game_field.h"
 #include "game/hero/gg.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The press target: a press on its collider fires the gun.
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 class ff;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Holds the current hero for scene objects that want it; no behaviour of its own.
-#include "engine/handle.h"
-#include "engine/object.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/object.h"
 
 class ff;
 class gg;

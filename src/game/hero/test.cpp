@@ -1,6 +1,6 @@
 #include "game/hero/test.h"
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 void test::start() {
     const engine::Vec2 d = engine::Vec2{1, 1}.normalized();

@@ -1,7 +1,7 @@
 #pragma once
 // A trial path mover: drifts along an ever steeper arc.
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/base/math.h"
+#include "engine/scene/object.h"
 
 class test : public engine::ComponentOf<test> {
 public:

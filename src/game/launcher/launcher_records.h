@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/handle.h"
-#include "engine/scene.h"
-#include "engine/ui.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
 
 struct launcher_records {
     std::vector<engine::Prefab> cannons_pref;  // scene: launcher templates by starter id

@@ -1,6 +1,6 @@
 #include "game/launcher/launcher_state.h"
 
-#include "engine/state_dump.h"
+#include "engine/scene/state_dump.h"
 #include "game/core/game_field.h"
 #include "game/launcher/w1_2.h"
 #include "game/launcher/w2.h"

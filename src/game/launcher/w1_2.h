@@ -1,7 +1,7 @@
 #pragma once
 // The slingshot's pouch: dragged back, released, then springs back to rest.
-#include "engine/object.h"
-#include "engine/sprite.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/object.h"
 
 class ff;
 class w2;

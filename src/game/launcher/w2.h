@@ -1,8 +1,8 @@
 #pragma once
 // The launcher's root: slingshot bands, the fuse barrel, and the hero's seat.
-#include "engine/animation.h"
-#include "engine/object.h"
-#include "engine/render.h"
+#include "engine/animation/animation.h"
+#include "engine/render/render.h"
+#include "engine/scene/object.h"
 
 class ff;
 

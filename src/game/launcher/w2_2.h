@@ -1,6 +1,6 @@
 #pragma once
 // Forwards the firing animation's event to the controller's launch.
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 class w2_2 : public engine::ComponentOf<w2_2> {
 public:

@@ -10,10 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/json_file.h"
-#include "engine/log.h"
-#include "engine/portable.h"
-#include "game/save/durable_file.h"
+#include "engine/base/log.h"
+#include "engine/base/portable.h"
+#include "engine/files/durable_file.h"
+#include "engine/files/json_file.h"
 
 namespace {
 
@@ -289,7 +289,7 @@ bool save_catalogue(const std::string& path, const obstacle_records& catalogue) 
                 return false;
             }
     try {
-        replace_file(path, catalogue_text(catalogue));
+        engine::replace_file(path, catalogue_text(catalogue));
     } catch (const std::system_error& e) {
         engine::log_error("catalogue: cannot write " + path + ": " + e.what());
         return false;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation_library.h"
-#include "engine/sprite.h"
+#include "engine/animation/animation_library.h"
+#include "engine/render/sprite.h"
 #include "game/obstacles/obstacle_records.h"
 
 // The value names of an obstacle enumeration, in value order, as the file writes them.

@@ -1,6 +1,6 @@
 // The designers' side of the catalogue on `ff`: an obstacle to work on, and writing the
 // catalogue back to its file.
-#include "engine/render.h"
+#include "engine/render/render.h"
 #include "game/core/ff.h"
 #include "game/obstacles/catalogue_file.h"
 #include "game/obstacles/pref.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/core/ff.h"
 #include "game/core/game_field.h"
 #include "game/obstacles/pref.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Names and tests shared by the obstacle's dressing steps.
-#include "engine/math.h"
+#include "engine/base/math.h"
 
 namespace obstacle_parts {
 inline constexpr const char* sprite_part = "pr";

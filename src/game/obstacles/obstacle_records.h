@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation.h"
-#include "engine/math.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
+#include "engine/animation/animation.h"
+#include "engine/base/math.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 
 class pref;
 

@@ -1,6 +1,6 @@
 #include "game/obstacles/obstacle_state.h"
 
-#include "engine/state_dump.h"
+#include "engine/scene/state_dump.h"
 #include "game/obstacles/pref.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // its preparation before the first frame.
 #include "game/obstacles/pref.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/core/ff.h"
 #include "game/core/find_controller.h"
 #include "game/core/game_field.h"

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/animation.h"
-#include "engine/object.h"
-#include "engine/physics.h"
-#include "engine/render.h"
+#include "engine/animation/animation.h"
+#include "engine/physics/physics.h"
+#include "engine/render/render.h"
+#include "engine/scene/object.h"
 #include "game/obstacles/obstacle_records.h"
 
 class ff;

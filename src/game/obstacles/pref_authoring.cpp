@@ -2,7 +2,7 @@
 // new row, overwrite its row with it, or clear it for a new row.
 #include <limits>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/core/ff.h"
 #include "game/core/find_controller.h"
 #include "game/obstacles/pref.h"

@@ -2,7 +2,7 @@
 // the four authoring operations and setters for the fields a whole number can carry.
 #include <string>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/obstacles/pref.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // The receiver of the obstacle sprite part's animation events; it sits on the child "pr" of
 // every obstacle, so the designers decide by the clip which obstacle freezes the game, flashes,
 // explodes at the hero, removes its own picture or carries the hero off.
-#include "engine/handle.h"
-#include "engine/object.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/object.h"
 
 class ff;
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/save/account_repair.h"
 
 using ordered_json = nlohmann::ordered_json;

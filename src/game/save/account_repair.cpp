@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 using all_so = ff_records::all_so;
 using equiping = ff_records::equiping;

@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/files/folder_lock.h"
 #include "game/core/account.h"
-#include "game/save/folder_lock.h"
 
 // One data folder's save file, loaded once and then saved many times. What the load finds
 // decides what the saves may touch: a save file (or backup) that exists but could not be read,
 // or is no regular file (a FIFO, a folder), is never written over during this slot's life; and
-// when another game holds the data folder (folder_lock.h), or the folder cannot be written, this
+// when another game holds the data folder (engine/files/folder_lock.h), or the folder cannot be written, this
 // slot only reads.
 class save_slot {
 public:
@@ -46,7 +46,7 @@ private:
     // The data folder's lock and, for a save linked into another folder, that folder's: two data
     // folders linked to one save exclude each other. Both or neither.
     struct locks {
-        std::shared_ptr<folder_lock> data, real;
+        std::shared_ptr<engine::folder_lock> data, real;
         explicit operator bool() const { return data && real; }
     };
     static locks take_locks(const std::string& data_dir, const std::string& real_save);

@@ -3,7 +3,7 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/ghost/ghost_file.h"
 
 save_writer::save_writer(std::string data_dir, bool threaded) : slot_(std::move(data_dir)) {

@@ -2,7 +2,7 @@
 // The save file's own thread, so that no frame waits for the disk: the main thread hands over
 // a copy of the account (or the best flight's ghost, or the settings) and goes on; the thread writes the newest copy it
 // has with the same durable sequence as ever (temporary file, sync, rename, folder sync). Copies handed over while a
-// write runs replace each other: only the newest is written next. Without threads (engine/platform.h) each copy is
+// write runs replace each other: only the newest is written next. Without threads (engine/base/platform.h) each copy is
 // written at once, on the caller's thread.
 #include <atomic>
 #include <condition_variable>
@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/platform.h"
+#include "engine/base/platform.h"
 #include "game/core/account.h"
 #include "game/ghost/ghost_track.h"
 #include "game/save/save_file.h"

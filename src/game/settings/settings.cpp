@@ -5,10 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/json_file.h"
-#include "engine/log.h"
-#include "game/save/durable_file.h"
-#include "game/save/folder_lock.h"
+#include "engine/base/log.h"
+#include "engine/files/damaged_file.h"
+#include "engine/files/durable_file.h"
+#include "engine/files/folder_lock.h"
+#include "engine/files/json_file.h"
 
 namespace {
 
@@ -63,10 +64,10 @@ std::optional<settings> settings_from_text(const std::string& text, std::string&
 }
 
 bool save_settings(const std::string& data_dir, const settings& s) {
-    const auto lock = folder_lock::take(data_dir);
+    const auto lock = engine::folder_lock::take(data_dir);
     if (!lock) return false;  // another game writes this folder; it said so
     try {
-        replace_file(path_in(data_dir), settings_to_text(s));
+        engine::replace_file(path_in(data_dir), settings_to_text(s));
         return true;
     } catch (const std::system_error& e) {
         engine::log_error("settings: cannot write " + path_in(data_dir) + ": " + e.what());
@@ -75,9 +76,9 @@ bool save_settings(const std::string& data_dir, const settings& s) {
 }
 
 settings load_settings(const std::string& data_dir) {
-    using outcome = file_read::outcome;
+    using outcome = engine::file_read::outcome;
     const std::string path = path_in(data_dir);
-    const file_read r = read_whole_file(path, kLongestSettings);
+    const engine::file_read r = engine::read_whole_file(path, kLongestSettings);
     std::string error;
     switch (r.what) {
         case outcome::absent: save_settings(data_dir, settings{}); return settings{};
@@ -94,14 +95,10 @@ settings load_settings(const std::string& data_dir) {
             break;
     }
     engine::log_error("settings: " + path + " is damaged (" + error + "); using the defaults");
-    const auto lock = folder_lock::take(data_dir);
-    if (!lock) return settings{};
-    try {
-        set_aside(resolve_links(path));
-    } catch (const std::system_error& e) {
-        engine::log_error(std::string("settings: the damaged file is left as it is: ") + e.what());
-        return settings{};
-    }
-    save_settings(data_dir, settings{});
+    // The damage is said above; without the folder's lock, so is why the file stays.
+    const engine::damage_lines say{
+        "", nullptr, [](const std::string& why) { return "settings: the damaged file is left as it is: " + why; }};
+    const auto lock = engine::folder_lock::take(data_dir);
+    if (engine::keep_damaged_file(path, lock != nullptr, say)) save_settings(data_dir, settings{});
     return settings{};
 }

@@ -2,9 +2,9 @@
 // The settings panel, over the title screen or the pause menu: sound, music, reduced flashes,
 // one-button play, the best flight's ghost and showing the first-flight hints again. Each switch
 // acts at once and is written to settings.json straight away.
-#include "engine/object.h"
-#include "engine/sprite.h"
-#include "engine/ui.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/object.h"
+#include "engine/ui/ui.h"
 #include "game/core/find_controller.h"
 #include "game/settings/settings.h"
 

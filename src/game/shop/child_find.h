@@ -3,8 +3,8 @@
 // row's icon button, count label, action button and price label, read by position.
 #include <vector>
 
-#include "engine/handle.h"
-#include "engine/object.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/object.h"
 
 class child_find : public engine::ComponentOf<child_find> {
 public:

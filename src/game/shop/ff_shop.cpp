@@ -2,7 +2,7 @@
 // feedback of a row, and leaving the shop.
 #include <string>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "game/sound/sound_names.h"
 #include "game/core/catalogue_ids.h"
 #include "game/core/ff.h"

@@ -2,9 +2,9 @@
 // The gun's and the power-ups' fields of `ff`: the flight HUD's slots, icons and timers.
 #include <vector>
 
-#include "engine/handle.h"
-#include "engine/sprite.h"
-#include "engine/ui.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/handle.h"
+#include "engine/ui/ui.h"
 
 struct power_up_records {
     std::vector<engine::Ref<engine::Image>> puls_ref;              // scene: ammunition icons, one per shot

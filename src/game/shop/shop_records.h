@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/handle.h"
-#include "engine/ui.h"
+#include "engine/scene/handle.h"
+#include "engine/ui/ui.h"
 #include "game/core/account.h"
 #include "game/core/catalogue_ids.h"
 #include "game/shop/child_find.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/ui.h"
+#include "engine/base/math.h"
+#include "engine/ui/ui.h"
 #include "game/core/account.h"
 #include "game/shop/child_find.h"
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/handle.h"
-#include "engine/object.h"
-#include "engine/ui.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/object.h"
+#include "engine/ui/ui.h"
 #include "game/core/catalogue_ids.h"
 #include "game/core/find_controller.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 void game_sound::attach(const engine::Scene* scene, engine::audio::SoundPlayer* player, std::set<std::string> sounds,
                         std::set<std::string> music) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/audio/sound_player.h"
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 enum class sound_hold { pause, advert, background };
 

@@ -2,8 +2,8 @@
 // The endless world's fields of `ff`, so the game reads them `ff::storona`, `ff::earth_class`.
 #include <vector>
 
-#include "engine/scene.h"
-#include "engine/sprite.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 
 struct world_records {
     // Direction of the last space shift.

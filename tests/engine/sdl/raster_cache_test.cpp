@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "engine/sdl/raster_worker.h"
 
 namespace {
@@ -222,6 +225,28 @@ TEST_F(RasterCacheTest, EntriesArePackedAndTheFolderKeptWithinItsBudget) {
         const SurfacePtr kept(small.load(kPicture + p, 512), &SDL_FreeSurface);
         EXPECT_NE(kept, nullptr) << p;
     }
+}
+
+// A window run killed while it wrote an entry leaves its temporary; the next run on the folder
+// clears it, unless another game holds the folder (the file may be that game's, half written).
+TEST_F(RasterCacheTest, TemporariesOfAKilledWriterGoAtTheNextStart) {
+    const SurfacePtr original = picture();
+    cache.store(kPicture, kWidth, original.get());
+    const fs::path entry = only_entry();
+    const fs::path left = entry.string() + ".tmp.4242.0";
+    std::ofstream(left) << "half an entry";
+
+    const int held = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    RasterCache{dir.string()};
+    EXPECT_TRUE(fs::exists(left)) << "removed while another game holds the folder";
+    ::close(held);
+
+    const RasterCache next{dir.string()};
+    EXPECT_FALSE(fs::exists(left));
+    const SurfacePtr back(next.load(kPicture, kWidth), &SDL_FreeSurface);
+    expect_same_pixels(back.get(), original.get());
 }
 
 TEST_F(RasterCacheTest, WithoutAFolderNothingIsKept) {
