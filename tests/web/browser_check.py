@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """The web build in Debian's headless chromium, served by a plain static server on 127.0.0.1:
-it loads; a flight played by touch events ends in the same state as the native headless runner
-with the same seed and input; a hidden tab saves, and the save and the pictures' rasters are
-there after a reload; path options in the address are refused; a damaged save gives way to its
-backup; the browser's back button opens the pause menu; a reload mid-flight keeps the flight's
-coins; Quit says the game has stopped and plays again; a second tab waits and takes the game over
-with the first tab's coins; with sound on it plays on; the page starts again offline; and
-screenshots at phone and desktop sizes.
+it loads, and a first visit transfers at most 2.0 MB (DevTools' network events); a flight played
+by touch events ends in the same state as the native headless runner with the same seed and
+input; a hidden tab saves, and the save and the pictures' rasters are there after a reload; path
+options in the address are refused; a damaged save gives way to its backup; the browser's back
+button opens the pause menu; a reload mid-flight keeps the flight's coins; Quit says the game has
+stopped and plays again; a second tab waits and takes the game over with the first tab's coins;
+with sound on it plays on; the page starts again offline; and screenshots at phone and desktop
+sizes.
 
 usage: browser_check.py WEB_DIR NATIVE_FLIGHT OUT_DIR [--figures FILE.json]
 """
@@ -28,6 +29,7 @@ FRAMES = 900
 LAUNCHED = 130  # the touch flight's fire is at frame 100
 PAID = 250  # by then the touch flight has picked up coins, and nothing has saved them
 GAME = f"seed={SEED}&ads=none&mute"
+FIRST_VISIT_BYTES = 2_000_000
 SCREENS = [("phone-landscape", 844, 390, 3, True), ("phone-upright", 390, 844, 3, True),
            ("tablet", 1024, 768, 2, True), ("desktop", 1920, 1080, 1, False)]
 
@@ -50,6 +52,11 @@ CACHED_RASTERS = """new Promise(done => {
 # A digest of the save file as it is in the page's data folder.
 SAVE_DIGEST = """crypto.subtle.digest('SHA-256', Module.FS.readFile('/data/jop.jop'))
     .then(d => Array.from(new Uint8Array(d), b => b.toString(16).padStart(2, '0')).join(''))"""
+
+
+def first_visit_transfer(events):
+    """The bytes the page's requests took off the network, by DevTools' network events."""
+    return sum(e["params"]["encodedDataLength"] for e in events if e.get("method") == "Network.loadingFinished")
 
 
 def check(ok, what):
@@ -189,16 +196,26 @@ def main():
     parser.add_argument("--figures")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    figures = {"wasm_bytes": os.path.getsize(os.path.join(args.web, "flight.wasm")),
+    figures = {"wasm_gz_bytes": os.path.getsize(os.path.join(args.web, "flight.wasm.gz")),
                "js_bytes": os.path.getsize(os.path.join(args.web, "flight.js"))}
 
     server = StaticServer(args.web)
     base = f"http://127.0.0.1:{server.port}/"
     browser = Browser()
     try:
-        # 1. It loads from a plain static server and draws with WebGL.
+        # 1. It loads from a plain static server and draws with WebGL; a first visit, the offline
+        # cache's install with it, transfers at most 2.0 MB.
+        browser.page("Network.enable")
+        first_event = len(browser.events)
         open_game(browser, base + "?" + GAME + "&hold")
         figures["load_ms_first"] = browser.evaluate("flight.startedAt")
+        browser.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)", 60)
+        transfer = first_visit_transfer(browser.events[first_event:])
+        browser.page("Network.disable")
+        figures["first_visit_bytes"] = transfer
+        figures["first_visit_bytes_served"] = server.bytes_sent
+        print(f"      first visit: {transfer / 1e6:.2f} MB over the network (the server sent {server.bytes_sent / 1e6:.2f} MB)")
+        check(transfer <= FIRST_VISIT_BYTES, f"a first visit transfers at most {FIRST_VISIT_BYTES / 1e6:.1f} MB")
         check(any("opengles2 renderer" in line for line in browser.console()),
               "the page draws with SDL's opengles2 renderer (WebGL)")
         check(browser.evaluate("crossOriginIsolated") is False, "the page runs without cross-origin isolation")

@@ -118,6 +118,7 @@
   var letGo = function () {};
   function load() {
     playing = true;
+    Module.wasmResponse = fetch('flight.wasm.gz');  // beside flight.js rather than after it
     var script = document.createElement('script');
     script.src = 'flight.js';
     script.async = true;

@@ -1,7 +1,7 @@
 // Keeps the game for offline starts: everything the page needs is cached at install, and
 // served from the cache first. A new build has a new cache name and replaces the old cache.
 const CACHE = 'flight-@BUILD@';
-const FILES = ['./', 'index.html', 'flight-page.js', 'flight.js', 'flight.wasm', 'manifest.webmanifest',
+const FILES = ['./', 'index.html', 'flight-page.js', 'flight.js', 'flight.wasm.gz', 'manifest.webmanifest',
                'icons/icon-192.png', 'icons/icon-512.png'];
 
 self.addEventListener('install', (event) => {
