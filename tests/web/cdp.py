@@ -76,6 +76,7 @@ class StaticServer:
 
     def __init__(self, folder):
         server = self
+        self.folder = folder  # what it serves: another folder may take its place (a new build)
         self.bytes_sent = 0  # every byte of every reply, headers too: what the host has sent
 
         class Handler(http.server.SimpleHTTPRequestHandler):
@@ -83,7 +84,7 @@ class StaticServer:
                               ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
 
             def __init__(self, *args, **kwargs):
-                super().__init__(*args, directory=folder, **kwargs)
+                super().__init__(*args, directory=server.folder, **kwargs)
 
             def log_message(self, *args):
                 pass

@@ -4,6 +4,9 @@
 // `flight` object for tests and the console.
 (function () {
   'use strict';
+  // The build this page belongs to: the files it loads are that build's (sw.js).
+  var build = new URL(document.currentScript.src).searchParams.get('build') || '';
+  function ofBuild(file) { return file + '?build=' + encodeURIComponent(build); }
   var status = document.getElementById('status');
   var canvas = document.getElementById('canvas');
 
@@ -37,6 +40,16 @@
       window.flight = api;
       document.dispatchEvent(new Event('flight-started'));
     },
+    // The player has something to lose (a purchase): the browser is asked, once a page, not to
+    // clear the saves when storage runs short. A refusal changes nothing else.
+    flightKeepData: function () {
+      if (api.dataKept !== null || !navigator.storage || !navigator.storage.persist) return;
+      api.dataKept = 'asked';
+      navigator.storage.persisted()
+        .then(function (kept) { return kept || navigator.storage.persist(); })
+        .then(function (kept) { api.dataKept = kept; },
+              function (error) { api.dataKept = false; console.log('flight: storage not kept: ' + error); });
+    },
     flightEnded: function (code) {
       ended = code;
       // A page cannot close itself: it says that the game has stopped, and starts it again.
@@ -49,6 +62,8 @@
     state: function () { return JSON.parse(Module.UTF8ToString(Module._flight_state())); },
     back: function () { Module._flight_back(); },
     startedAt: null,  // ms from the page's start to the game's first frame being due
+    build: build,
+    dataKept: null,  // whether the browser keeps the saves under pressure: null until a purchase asks
     // Frames on demand (a test's exact frames), and back to the display's.
     hold: function () { Module._flight_hold_frames(); },
     advance: function (frames) { return Module._flight_advance(frames); },
@@ -118,9 +133,9 @@
   var letGo = function () {};
   function load() {
     playing = true;
-    Module.wasmResponse = fetch('flight.wasm.gz');  // beside flight.js rather than after it
+    Module.wasmResponse = fetch(ofBuild('flight.wasm.gz'));  // beside flight.js rather than after it
     var script = document.createElement('script');
-    script.src = 'flight.js';
+    script.src = ofBuild('flight.js');
     script.async = true;
     document.body.appendChild(script);
   }
