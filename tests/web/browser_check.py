@@ -8,7 +8,8 @@ the pause menu; a reload mid-flight keeps the flight's coins; Quit says the game
 plays again; a second tab waits and takes the game over with the first tab's coins; with sound on
 it plays on; keeping the storage is asked once and a refusal changes nothing; a new build at the
 same address plays at the next start, with the old build's save, and the old build's cache goes;
-the page starts again offline; and screenshots at phone and desktop sizes.
+the page starts again offline; screenshots at phone and desktop sizes, drawn at a pixel ratio of 2
+at most; and late frames lower the ratio to 1.
 
 usage: browser_check.py WEB_DIR NATIVE_FLIGHT OUT_DIR [--figures FILE.json]
 """
@@ -432,6 +433,22 @@ def main():
             screen = browser.evaluate("flight.state().screen")
             print(f"      {path}: game screen {screen[0]:.0f}x{screen[1]:.0f}")
             check(os.path.getsize(path) > 10000, f"a screenshot at {width}x{height}")
+            check(screen[0] <= width * 2 and screen[1] <= height * 2,
+                  f"at {width}x{height} (pixel ratio {scale}) the canvas is drawn at a pixel ratio of 2 at most")
+
+        # 9. Frames running late (the CPU slowed 20 times) lower the canvas's pixel ratio to 1.
+        open_game(browser, base + "?" + GAME, (844, 390, 3, True))
+        before = browser.evaluate("flight.pixelRatio()")
+        browser.page("Emulation.setCPUThrottlingRate", rate=20)
+        try:
+            browser.wait_for("flight.pixelRatio() === 1 && flight.state().screen[0] <= 844", 60)
+            lowered = True
+        except RuntimeError:
+            lowered = False
+        finally:
+            browser.page("Emulation.setCPUThrottlingRate", rate=1)
+        print(f"      pixel ratio {before}, then {browser.evaluate('flight.pixelRatio()')} with the CPU slowed")
+        check(before == 2 and lowered, "frames running late lower the canvas's pixel ratio from 2 to 1")
     finally:
         browser.close()
         try:
