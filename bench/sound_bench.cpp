@@ -52,11 +52,11 @@ void BM_MixOneFrameOfAudio(benchmark::State& state) {
     ::setenv("SDL_DISKAUDIODELAY", "0", 1);
     {
         engine::sdl::MixerPlayer player(true);
-        player.load(engine::audio::render_all(sound_data()));
-        if (!player.ok()) {
+        if (!player.heard()) {
             state.SkipWithError("the mixer did not open on the disk driver");
             return;
         }
+        player.load(engine::audio::render_all(sound_data()));
         start_busy_moment(player);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         for (auto _ : state) {
@@ -75,9 +75,17 @@ void BM_MixOneFrameOfAudio(benchmark::State& state) {
 }
 BENCHMARK(BM_MixOneFrameOfAudio)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(10);
 
+// A player on SDL's dummy driver: it mixes on a thread of its own into nothing.
+struct DummyDevice {
+    DummyDevice() { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    ~DummyDevice() { ::unsetenv("SDL_AUDIODRIVER"); }
+};
+
 // What the game's thread spends on a frame that starts five sounds and stops them again.
 void BM_StartAFramesSounds(benchmark::State& state) {
-    engine::sdl::MixerPlayer player(false);
+    DummyDevice dummy;
+    engine::sdl::MixerPlayer player(true);
+    if (!player.heard()) return state.SkipWithError("the mixer did not open on the dummy driver");
     player.load(engine::audio::render_all(sound_data()));
     const std::string names[] = {"bounce", "coin", "button", "shot", "flash"};
     for (auto _ : state) {
@@ -88,6 +96,23 @@ void BM_StartAFramesSounds(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartAFramesSounds)->Unit(benchmark::kMicrosecond);
+
+// The frame that takes the sounds: they come prepared in the device's form from the rendering's
+// thread, and only the taking is timed (budget 1 ms of a 16.7 ms frame).
+void BM_TakePreparedSoundsInAFrame(benchmark::State& state) {
+    DummyDevice dummy;
+    engine::sdl::MixerPlayer player(true);
+    if (!player.heard()) return state.SkipWithError("the mixer did not open on the dummy driver");
+    const auto rendered = engine::audio::render_all(sound_data());
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto prepared = player.prepare(rendered);
+        state.ResumeTiming();
+        player.load(std::move(prepared));
+    }
+    state.SetLabel("budget 1 ms");
+}
+BENCHMARK(BM_TakePreparedSoundsInAFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "../flight/run_files.h"
 #include "../flight/runner.h"
 #include "../flight/scene_setup.h"
+#include "engine/files/keep_data.h"
 #include "engine/sdl/mixer_player.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/web/page.h"
@@ -135,6 +136,12 @@ int main(int argc, char** argv) {
         if (!game->window->ok()) return fail("cannot open the window: " + game->window->error(), 1);
     }
     game->runner = std::make_unique<Runner>(options, game->scene, game->files);
+    // The page asks the browser not to clear its storage (navigator.storage.persist).
+    engine::set_keep_data_asker([] {
+        EM_ASM({
+            if (Module.flightKeepData) Module.flightKeepData();
+        });
+    });
     if (options.headless) return game->runner->run(game->sprites, nullptr, game->player.get());
     if (const auto status = game->runner->start(game->sprites, game->window.get(), game->player.get())) return *status;
     EM_ASM({

@@ -1,9 +1,25 @@
 // Runs inside flight.js before the game starts (emcc --pre-js): the data folder and, under node,
 // the host's files.
 // (ENVIRONMENT_IS_NODE is set only after this part runs.)
+// The code comes gzipped, since a plain host sends files as they are.
 if (typeof process === 'object' && process.versions && process.versions.node) {
   // Beside flight.js, read from the disk (node's fetch takes no file paths).
-  Module.wasmBinary = require('fs').readFileSync(__dirname + '/flight.wasm');
+  Module.wasmBinary = require('zlib').gunzipSync(require('fs').readFileSync(__dirname + '/flight.wasm.gz'));
+} else {
+  // Unpacked as it comes in and compiled meanwhile; the page may have asked for it already,
+  // beside flight.js.
+  Module.instantiateWasm = function (imports, receive) {
+    (Module.wasmResponse || fetch('flight.wasm.gz'))
+      .then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        var code = new Response(response.body.pipeThrough(new DecompressionStream('gzip')),
+                                { headers: { 'Content-Type': 'application/wasm' } });
+        return WebAssembly.instantiateStreaming(code, imports);
+      })
+      .then(function (made) { receive(made.instance, made.module); },
+            function (error) { abort('cannot load flight.wasm.gz: ' + error); });
+    return {};
+  };
 }
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {

@@ -13,24 +13,24 @@
 namespace content {
 namespace {
 
-// Rendering the sounds takes longer than the whole first frame of a window, so it is kept off its
-// path. Where there are threads it runs on one of its own, and the player takes the sounds at the
-// second frame (waiting for the rest if need be, so every run is alike). Without threads (the web)
-// it is done a few milliseconds a frame from the second frame on, so that no frame stops for it
-// (all at once it is most of a billion instructions: a long stop on a phone), and the player
-// takes each piece as it is made (turning a loop into the mixer's own samples takes longer than
-// making it, in a browser). The title's music starts when they are all in.
+// Rendering the sounds takes longer than the whole first frame of a window, and nobody needs them
+// when nothing is heard, so they are made from the second frame on, once the player has said
+// whether it is heard (it looks for its device then). Where there are threads the looking, the
+// rendering and putting them in the device's own form are done on a thread of their own; the
+// player takes them at the first frame that finds them done, so that no frame waits for them. Without threads (the web)
+// it is done a few milliseconds a frame, so that no frame stops for it (all at once it is most of a billion
+// instructions: a long stop on a phone), and the player takes each piece as it is made (turning a loop into the mixer's
+// own samples takes longer than making it, in a browser). The title's music starts when they are all in.
 constexpr double kRenderSecondsAFrame = 0.006;
 
 class sound_loading : public engine::ComponentOf<sound_loading> {
 public:
-    sound_loading(std::future<engine::audio::RenderedSounds> rendering, engine::audio::SoundPlayer& player, ff& c)
-        : rendering_(std::move(rendering)), player_(player), c_(c) {}
-    sound_loading(std::shared_ptr<engine::audio::SoundRendering> pieces, engine::audio::SoundPlayer& player, ff& c)
-        : pieces_(std::move(pieces)), player_(player), c_(c) {}
+    sound_loading(engine::audio::SoundData data, engine::audio::SoundPlayer& player, ff& c)
+        : data_(std::make_shared<engine::audio::SoundData>(std::move(data))), player_(player), c_(c) {}
 
     void update() override {
         if (taken_ || scene().time().frame == 0) return;
+        if (!started_ && !set_going()) return taken();
         if (pieces_) {
             using Clock = std::chrono::steady_clock;
             const auto until = Clock::now() + std::chrono::duration<double>(kRenderSecondsAFrame);
@@ -41,18 +41,43 @@ public:
             } while (more && Clock::now() < until);
             if (more) return;
         } else {
-            player_.load(rendering_.get());
+            if (rendering_->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+            if (Prepared prepared = rendering_->get()) player_.load(std::move(prepared));
         }
+        taken();
+    }
+
+private:
+    using Prepared = std::unique_ptr<engine::audio::SoundPlayer::Prepared>;
+
+    // Sets the work going; false when it is known already that there is none to do.
+    bool set_going() {
+        started_ = true;
+        if (engine::platform::kThreads) {
+            // Nothing comes back when the player is not heard.
+            rendering_ = std::make_shared<std::future<Prepared>>(
+                std::async(std::launch::async, [data = data_, &player = player_]() -> Prepared {
+                    if (!player.heard()) return nullptr;
+                    return player.prepare(engine::audio::render_all(*data));
+                }));
+            return true;
+        }
+        if (!player_.heard()) return false;
+        pieces_ = std::make_shared<engine::audio::SoundRendering>(std::move(*data_));
+        return true;
+    }
+    void taken() {
         taken_ = true;
         c_.sound.player_loaded();
     }
 
-private:
-    // One of the two. Components are copyable, hence the shared ones.
-    std::shared_future<engine::audio::RenderedSounds> rendering_;
-    std::shared_ptr<engine::audio::SoundRendering> pieces_;
+    // Components are copyable, hence the shared members.
+    std::shared_ptr<engine::audio::SoundData> data_;
+    std::shared_ptr<engine::audio::SoundRendering> pieces_;  // without threads
+    std::shared_ptr<std::future<Prepared>> rendering_;       // with them
     engine::audio::SoundPlayer& player_;
     ff& c_;
+    bool started_ = false;
     bool taken_ = false;
 };
 
@@ -69,18 +94,13 @@ std::vector<std::string> load_sounds(engine::Scene& scene, ff& c, const std::str
     for (const auto& [name, sound] : data.sounds) sounds.insert(name);
     for (const auto& [name, loop] : data.music) music.insert(name);
     c.sound.attach(&scene, player, std::move(sounds), std::move(music));
-    // Without a player nothing is heard, so nothing is rendered either.
     if (!player) return {};
-    if (!later) {
-        player->load(engine::audio::render_all(data));
-        c.sound.player_loaded();
-    } else if (!engine::platform::kThreads) {
-        c.object().add<sound_loading>(std::make_shared<engine::audio::SoundRendering>(std::move(data)), *player, c);
-    } else {
-        auto rendering =
-            std::async(std::launch::async, [data = std::move(data)] { return engine::audio::render_all(data); });
-        c.object().add<sound_loading>(std::move(rendering), *player, c);
+    if (later) {
+        c.object().add<sound_loading>(std::move(data), *player, c);
+        return {};
     }
+    if (player->heard()) player->load(engine::audio::render_all(data));
+    c.sound.player_loaded();
     return {};
 }
 

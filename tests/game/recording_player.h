@@ -1,5 +1,6 @@
 #pragma once
 // A sound player that plays nothing and keeps what it was asked, for the tests.
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,14 +24,26 @@ public:
     std::size_t sounds_loaded = 0, music_loaded = 0;
     std::set<std::string> sound_names, music_names;
 
-    void load(const engine::audio::RenderedSounds& r) override {
-        for (const auto& [name, pcm] : r.sounds) sound_names.insert(name);
-        for (const auto& [name, pcm] : r.music) music_names.insert(name);
+    bool audible = true;       // what heard() says
+    mutable int prepared = 0;  // times sounds were given to be prepared
+
+    bool heard() override { return audible; }
+    std::unique_ptr<Prepared> prepare(const engine::audio::RenderedSounds& r) const override {
+        ++prepared;
+        auto names = std::make_unique<Names>();
+        for (const auto& [name, pcm] : r.sounds) names->sounds.insert(name);
+        for (const auto& [name, pcm] : r.music) names->music.insert(name);
+        return names;
+    }
+    void load(std::unique_ptr<Prepared> p) override {
+        const auto& r = dynamic_cast<const Names&>(*p);
+        sound_names.insert(r.sounds.begin(), r.sounds.end());
+        music_names.insert(r.music.begin(), r.music.end());
         sounds_loaded = sound_names.size();
         music_loaded = music_names.size();
-        tunes_.clear();
-        for (const auto& [name, pcm] : r.music) tunes_.insert(name);
+        tunes_ = r.music;
     }
+    using SoundPlayer::load;
     int play(const std::string& name, float volume, bool loop) override {
         played.push_back({name, volume, loop, next_voice_});
         return next_voice_++;
@@ -49,6 +62,9 @@ public:
     }
 
 private:
+    struct Names final : Prepared {
+        std::set<std::string> sounds, music;
+    };
     int next_voice_ = 1;
     std::set<std::string> tunes_;
 };

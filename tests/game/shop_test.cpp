@@ -12,6 +12,7 @@
 #include <random>
 
 #include "account_print.h"
+#include "engine/files/keep_data.h"
 #include "game/core/catalogue_ids.h"
 #include "game/core/ff_state.h"
 #include "game/core/scene_check.h"
@@ -179,6 +180,36 @@ TEST_F(Shop, APowerUpPressAddsOneUnitAndKeepsThePriceLabel) {
     EXPECT_EQ(price(tab::power_ups, slot::magnet), "500");
     EXPECT_TRUE(logged("power_ups"));
     EXPECT_EQ(saved().all_stuf[slot::magnet].max_pul, 1);
+}
+
+// A purchase gives the player something to lose: the platform is asked to keep the data then,
+// and not for a press that buys nothing.
+TEST_F(Shop, APurchaseAsksThePlatformToKeepTheDataAndAPressThatBuysNothingDoesNot) {
+    int asked = 0;
+    engine::set_keep_data_asker([&] { ++asked; });
+    struct Case {
+        const char* name;
+        int list_id;
+        std::int64_t coins, diamonds;
+        int asks;
+    };
+    for (const Case& k :
+         {Case{"a gun", 11, 10000, 0, 1}, Case{"a character", 32, 0, 100, 1},
+          Case{"a power-up", 10 * tab::power_ups + slot::magnet, 500, 0, 1}, Case{"too few coins", 11, 9999, 0, 0},
+          Case{"equipping what is owned", 20, 0, 0, 0}, Case{"no such row", 19, 10000, 0, 0}}) {
+        SCOPED_TRACE(k.name);
+        asked = 0;
+        start_with([&](acc& a) {
+            a.coin = k.coins;
+            a.diamond = k.diamonds;
+        });
+        c->shop_buy(k.list_id / 10);
+        c->weap_buy_eq_canv(k.list_id);
+        EXPECT_EQ(asked, k.asks);
+        scene.reset();
+        engine::clear_log();
+    }
+    engine::set_keep_data_asker({});
 }
 
 // 9999 coins against a price of 10000: "not money" for exactly 2 seconds, the buttons out of

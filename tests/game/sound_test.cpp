@@ -3,7 +3,9 @@
 #include "game_fixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/sound_data.h"
@@ -191,15 +193,40 @@ TEST_F(Sound, HarderLandingsBounceLouderAndASoftOneIsSilent) {
     EXPECT_EQ(volumes[2], 1.0f);
 }
 
-TEST_F(Sound, AWindowsFirstFrameDoesNotWaitForTheSoundsAndTheTitlesMusicStartsWhenTheyCome) {
+TEST_F(Sound, AWindowsFirstFramesDoNotWaitForTheSoundsAndTheTitlesMusicStartsWhenTheyCome) {
     player = &recorder;
     options.sounds_after_first_frame = true;
     start_game();  // the first frame has run
-    EXPECT_EQ(recorder.sounds_loaded, 0u);
+    EXPECT_EQ(recorder.prepared, 0);
     EXPECT_EQ(recorder.music, "");
-    frames(1);
+    // The frames go on meanwhile: a few milliseconds apart, for at most 20 s.
+    const auto loaded = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return recorder.sounds_loaded > 0;
+    };
+    EXPECT_LT(run_until(loaded, 4000), 4000);
+    EXPECT_EQ(recorder.prepared, 1);  // made once, off the frames' thread, all together
     EXPECT_EQ(recorder.sounds_loaded, sfx::all.size());
     EXPECT_EQ(recorder.music, tune::menu);
+}
+
+// Headless, muted or without a device: the state says what starts as ever, and nothing is made.
+TEST_F(Sound, NothingIsRenderedForAPlayerNobodyHearsAndTheStateStillNamesWhatStarts) {
+    for (const bool later : {false, true}) {
+        SCOPED_TRACE(later);
+        recorder = {};
+        recorder.audible = false;
+        player = &recorder;
+        options.sounds_after_first_frame = later;
+        start_game();
+        frames(3);
+        tap(button(c->panel_pricel, "aim"));
+        tap(button(c->panel_pricel, "boom"));
+        EXPECT_TRUE(has(until_launch(), sfx::cannon_boom));
+        EXPECT_EQ(recorder.prepared, 0);
+        EXPECT_EQ(recorder.sounds_loaded, 0u);
+        EXPECT_GE(recorder.volume_of_last(std::string(sfx::cannon_boom)), 0.0f);  // asked all the same
+    }
 }
 
 TEST(SoundRendering, MadeAPieceAtATimeTheGamesSoundsAreTheVerySamplesOfAllAtOnce) {

@@ -1,19 +1,24 @@
 #!/usr/bin/env python3
-"""The web build in Debian's headless chromium, served by a plain static server on 127.0.0.1:
-it loads; a flight played by touch events ends in the same state as the native headless runner
-with the same seed and input; a hidden tab saves, and the save and the pictures' rasters are
-there after a reload; path options in the address are refused; a damaged save gives way to its
-backup; the browser's back button opens the pause menu; a reload mid-flight keeps the flight's
-coins; Quit says the game has stopped and plays again; a second tab waits and takes the game over
-with the first tab's coins; with sound on it plays on; the page starts again offline; and
-screenshots at phone and desktop sizes.
+"""The web build in Debian's headless chromium, served by a plain static server on 127.0.0.1: it
+loads, and a first visit transfers at most 2.0 MB (DevTools' network events); a flight played by
+touch events ends in the same state as the native headless runner with the same seed and input; a
+hidden tab saves, and the save and the pictures' rasters are there after a reload; path options in
+the address are refused; a damaged save gives way to its backup; the browser's back button opens
+the pause menu; a reload mid-flight keeps the flight's coins; Quit says the game has stopped and
+plays again; a second tab waits and takes the game over with the first tab's coins; with sound on
+it plays on; keeping the storage is asked once and a refusal changes nothing; a new build at the
+same address plays at the next start, with the old build's save, and the old build's cache goes;
+the page starts again offline; screenshots at phone and desktop sizes, drawn at a pixel ratio of 2
+at most; and late frames lower the ratio to 1.
 
 usage: browser_check.py WEB_DIR NATIVE_FLIGHT OUT_DIR [--figures FILE.json]
 """
 import argparse
 import base64
+import hashlib
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -28,6 +33,7 @@ FRAMES = 1100  # the touch flight comes to rest at 839, its game-over panel show
 LAUNCHED = 130  # the touch flight's fire is at frame 100
 PAID = 250  # by then the touch flight has picked up coins, and nothing has saved them
 GAME = f"seed={SEED}&ads=none&mute"
+FIRST_VISIT_BYTES = 2_000_000
 SCREENS = [("phone-landscape", 844, 390, 3, True), ("phone-upright", 390, 844, 3, True),
            ("tablet", 1024, 768, 2, True), ("desktop", 1920, 1080, 1, False)]
 
@@ -50,6 +56,25 @@ CACHED_RASTERS = """new Promise(done => {
 # A digest of the save file as it is in the page's data folder.
 SAVE_DIGEST = """crypto.subtle.digest('SHA-256', Module.FS.readFile('/data/jop.jop'))
     .then(d => Array.from(new Uint8Array(d), b => b.toString(16).padStart(2, '0')).join(''))"""
+
+
+def next_build(web, build, work):
+    """A copy of the build under another name, as the next build served at the same address."""
+    new = hashlib.sha256(build.encode()).hexdigest()[:16]
+    folder = os.path.join(work, "next-build")
+    shutil.copytree(web, folder)
+    for name in ("index.html", "sw.js"):
+        path = os.path.join(folder, name)
+        text = open(path).read()
+        if build not in text:
+            raise RuntimeError(f"{name} does not name the build {build}")
+        open(path, "w").write(text.replace(build, new))
+    return folder, new
+
+
+def first_visit_transfer(events):
+    """The bytes the page's requests took off the network, by DevTools' network events."""
+    return sum(e["params"]["encodedDataLength"] for e in events if e.get("method") == "Network.loadingFinished")
 
 
 def check(ok, what):
@@ -189,16 +214,27 @@ def main():
     parser.add_argument("--figures")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    figures = {"wasm_bytes": os.path.getsize(os.path.join(args.web, "flight.wasm")),
+    figures = {"wasm_gz_bytes": os.path.getsize(os.path.join(args.web, "flight.wasm.gz")),
                "js_bytes": os.path.getsize(os.path.join(args.web, "flight.js"))}
 
+    work = tempfile.mkdtemp(prefix="flight-web-check-")
     server = StaticServer(args.web)
     base = f"http://127.0.0.1:{server.port}/"
     browser = Browser()
     try:
-        # 1. It loads from a plain static server and draws with WebGL.
+        # 1. It loads from a plain static server and draws with WebGL; a first visit, the offline
+        # cache's install with it, transfers at most 2.0 MB.
+        browser.page("Network.enable")
+        first_event = len(browser.events)
         open_game(browser, base + "?" + GAME + "&hold")
         figures["load_ms_first"] = browser.evaluate("flight.startedAt")
+        browser.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)", 60)
+        transfer = first_visit_transfer(browser.events[first_event:])
+        browser.page("Network.disable")
+        figures["first_visit_bytes"] = transfer
+        figures["first_visit_bytes_served"] = server.bytes_sent
+        print(f"      first visit: {transfer / 1e6:.2f} MB over the network (the server sent {server.bytes_sent / 1e6:.2f} MB)")
+        check(transfer <= FIRST_VISIT_BYTES, f"a first visit transfers at most {FIRST_VISIT_BYTES / 1e6:.1f} MB")
         check(any("opengles2 renderer" in line for line in browser.console()),
               "the page draws with SDL's opengles2 renderer (WebGL)")
         check(browser.evaluate("crossOriginIsolated") is False, "the page runs without cross-origin isolation")
@@ -341,6 +377,43 @@ def main():
             playing = False
         check(playing, "with sound on, the page plays on (120 frames within 20 s)")
 
+        # 6a. The first purchase asks the browser to keep the storage, once a page; a refusal
+        # leaves the game playing and saving as before.
+        def refusal_changes_nothing():
+            asks = browser.evaluate("""(() => {
+                window.persistAsks = 0;
+                navigator.storage.persisted = () => Promise.resolve(false);
+                navigator.storage.persist = () => (window.persistAsks++, Promise.resolve(false));
+                Module.flightKeepData();
+                Module.flightKeepData();
+                return new Promise(done => setTimeout(() => done(window.persistAsks), 100));
+            })()""")
+            frame = browser.evaluate("flight.advance(0)")
+            plays = browser.evaluate("flight.advance(5)") == frame + 5
+            browser.evaluate("flight.stored()")
+            print(f"      asked {asks} time(s), refused; the game went on: {plays}")
+            return asks == 1 and browser.evaluate("flight.dataKept") is False and plays
+
+        browser.evaluate("flight.hold()")
+        attempt(refusal_changes_nothing, "keeping the storage is asked once, and a refusal changes nothing else")
+
+        # 6b. A new build at the same address: the next start plays it and loads the old build's
+        # save, and the old build's cache goes.
+        def new_build_plays():
+            browser.wait_for("!!navigator.serviceWorker.controller", 30)
+            old, saved = browser.evaluate("flight.build"), browser.evaluate("flight.state().account.coin")
+            server.folder, new = next_build(args.web, old, work)
+            browser.evaluate("window.oldPage = true")
+            browser.page("Page.navigate", url=base + "?" + GAME + "&hold")
+            wait_for_new_page(browser)
+            build, loaded = browser.evaluate("flight.build"), browser.evaluate("flight.state().account.coin")
+            print(f"      build {old} with {saved} coins, then build {build} with {loaded}")
+            browser.wait_for(f"caches.keys().then(k => k.length === 1 && k[0] === 'flight-{new}')", 30)
+            return build == new and loaded == saved
+
+        attempt(new_build_plays, "a new build served at the same address plays at the next start, with the old "
+                                 "build's save, and the old build's cache is removed")
+
         # 7. Offline: the service worker starts the game with the server gone.
         browser.evaluate("navigator.serviceWorker.ready.then(() => true)")
         browser.wait_for("!!navigator.serviceWorker.controller", 30)
@@ -360,12 +433,29 @@ def main():
             screen = browser.evaluate("flight.state().screen")
             print(f"      {path}: game screen {screen[0]:.0f}x{screen[1]:.0f}")
             check(os.path.getsize(path) > 10000, f"a screenshot at {width}x{height}")
+            check(screen[0] <= width * 2 and screen[1] <= height * 2,
+                  f"at {width}x{height} (pixel ratio {scale}) the canvas is drawn at a pixel ratio of 2 at most")
+
+        # 9. Frames running late (the CPU slowed 20 times) lower the canvas's pixel ratio to 1.
+        open_game(browser, base + "?" + GAME, (844, 390, 3, True))
+        before = browser.evaluate("flight.pixelRatio()")
+        browser.page("Emulation.setCPUThrottlingRate", rate=20)
+        try:
+            browser.wait_for("flight.pixelRatio() === 1 && flight.state().screen[0] <= 844", 60)
+            lowered = True
+        except RuntimeError:
+            lowered = False
+        finally:
+            browser.page("Emulation.setCPUThrottlingRate", rate=1)
+        print(f"      pixel ratio {before}, then {browser.evaluate('flight.pixelRatio()')} with the CPU slowed")
+        check(before == 2 and lowered, "frames running late lower the canvas's pixel ratio from 2 to 1")
     finally:
         browser.close()
         try:
             server.stop()
         except OSError:
             pass
+        shutil.rmtree(work, ignore_errors=True)
 
     if args.figures:
         json.dump(figures, open(args.figures, "w"), indent=2)

@@ -75,15 +75,29 @@ class StaticServer:
     """A plain static file server on 127.0.0.1: no special headers, as any host would serve."""
 
     def __init__(self, folder):
+        server = self
+        self.folder = folder  # what it serves: another folder may take its place (a new build)
+        self.bytes_sent = 0  # every byte of every reply, headers too: what the host has sent
+
         class Handler(http.server.SimpleHTTPRequestHandler):
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                               ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
 
             def __init__(self, *args, **kwargs):
-                super().__init__(*args, directory=folder, **kwargs)
+                super().__init__(*args, directory=server.folder, **kwargs)
 
             def log_message(self, *args):
                 pass
+
+            def setup(self):
+                super().setup()
+                write = self.wfile.write
+
+                def counted(data):
+                    server.bytes_sent += len(data)
+                    return write(data)
+
+                self.wfile.write = counted
 
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
         self.port = self.httpd.server_address[1]

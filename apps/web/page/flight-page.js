@@ -4,6 +4,9 @@
 // `flight` object for tests and the console.
 (function () {
   'use strict';
+  // The build this page belongs to: the files it loads are that build's (sw.js).
+  var build = new URL(document.currentScript.src).searchParams.get('build') || '';
+  function ofBuild(file) { return file + '?build=' + encodeURIComponent(build); }
   var status = document.getElementById('status');
   var canvas = document.getElementById('canvas');
 
@@ -22,6 +25,53 @@
     args.push('--' + name, value);
   });
 
+  // The canvas is drawn at most at twice the page's pixels: a phone's 3 draws 2.25 times the
+  // pixels of 2, for text hardly sharper. While frames run late (the browser's frames a median
+  // of over 25 ms apart for a second) it is drawn at 1, which a quarter of the pixels keeps
+  // readable; after a while of frames in time it tries the finer ratio again, waiting twice as
+  // long each time it had to leave it. SDL reads the ratio (devicePixelRatio) at each resize.
+  var MAX_RATIO = 2, LATE_MS = 25, IN_TIME_MS = 17.5, GAPS = 60;
+  var shown = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio');
+  function screenRatio() { return (shown && shown.get ? shown.get.call(window) : shown && shown.value) || 1; }
+  var ratio = Math.min(MAX_RATIO, screenRatio()), lowered = false, retryMs = 20000, inTimeSince = null;
+  Object.defineProperty(window, 'devicePixelRatio', { configurable: true, get: function () { return ratio; } });
+  function setRatio(r) {
+    if (r === ratio) return;
+    ratio = r;
+    window.dispatchEvent(new Event('resize'));
+  }
+  var held = hold, gaps = [], lastFrame = null;
+  function watchFrames(now) {
+    requestAnimationFrame(watchFrames);
+    var gap = lastFrame === null ? 0 : now - lastFrame;
+    lastFrame = now;
+    // A held game, a hidden tab or a stopped one tells nothing of the frames.
+    if (held || document.hidden || ended !== null || !window.flight || gap <= 0 || gap > 1000) return;
+    gaps.push(gap);
+    if (gaps.length > GAPS) gaps.shift();
+    if (gaps.length < GAPS) return;
+    var median = gaps.slice().sort(function (a, b) { return a - b; })[GAPS >> 1];
+    var finest = Math.min(MAX_RATIO, screenRatio());
+    if (!lowered && ratio > 1 && median > LATE_MS) {
+      lowered = true;
+      inTimeSince = null;
+      gaps = [];
+      setRatio(1);
+    } else if (lowered && median <= IN_TIME_MS) {
+      if (inTimeSince === null) inTimeSince = now;
+      if (now - inTimeSince < retryMs) return;
+      lowered = false;
+      retryMs *= 2;
+      gaps = [];
+      setRatio(finest);
+    } else if (lowered) {
+      inTimeSince = null;
+    } else if (ratio !== finest) {
+      setRatio(finest);  // the screen's own ratio changed (a zoom, another monitor)
+    }
+  }
+  requestAnimationFrame(watchFrames);
+
   var ended = null;
   var playing = false;  // this tab holds the game: see "One tab plays at a time" below
   window.Module = {
@@ -37,6 +87,16 @@
       window.flight = api;
       document.dispatchEvent(new Event('flight-started'));
     },
+    // The player has something to lose (a purchase): the browser is asked, once a page, not to
+    // clear the saves when storage runs short. A refusal changes nothing else.
+    flightKeepData: function () {
+      if (api.dataKept !== null || !navigator.storage || !navigator.storage.persist) return;
+      api.dataKept = 'asked';
+      navigator.storage.persisted()
+        .then(function (kept) { return kept || navigator.storage.persist(); })
+        .then(function (kept) { api.dataKept = kept; },
+              function (error) { api.dataKept = false; console.log('flight: storage not kept: ' + error); });
+    },
     flightEnded: function (code) {
       ended = code;
       // A page cannot close itself: it says that the game has stopped, and starts it again.
@@ -49,10 +109,13 @@
     state: function () { return JSON.parse(Module.UTF8ToString(Module._flight_state())); },
     back: function () { Module._flight_back(); },
     startedAt: null,  // ms from the page's start to the game's first frame being due
+    build: build,
+    dataKept: null,  // whether the browser keeps the saves under pressure: null until a purchase asks
     // Frames on demand (a test's exact frames), and back to the display's.
-    hold: function () { Module._flight_hold_frames(); },
+    hold: function () { held = true; Module._flight_hold_frames(); },
     advance: function (frames) { return Module._flight_advance(frames); },
-    release: function () { Module._flight_release_frames(); },
+    release: function () { held = false; Module._flight_release_frames(); },
+    pixelRatio: function () { return ratio; },  // what the canvas is drawn at now
     // Resolves once every change to the data folder is in IndexedDB.
     stored: function () { return Module.flightStored(); },
     ended: function () { return ended; },
@@ -118,8 +181,9 @@
   var letGo = function () {};
   function load() {
     playing = true;
+    Module.wasmResponse = fetch(ofBuild('flight.wasm.gz'));  // beside flight.js rather than after it
     var script = document.createElement('script');
-    script.src = 'flight.js';
+    script.src = ofBuild('flight.js');
     script.async = true;
     document.body.appendChild(script);
   }

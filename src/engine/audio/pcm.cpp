@@ -18,4 +18,12 @@ float rms(const Pcm& pcm) {
     return static_cast<float>(std::sqrt(sum / static_cast<double>(pcm.samples.size())));
 }
 
+std::vector<std::int16_t> s16_samples(const Pcm& pcm) {
+    std::vector<std::int16_t> out;
+    out.reserve(pcm.samples.size());
+    for (float s : pcm.samples)
+        out.push_back(static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
+    return out;
+}
+
 }  // namespace engine::audio

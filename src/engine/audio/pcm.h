@@ -1,5 +1,6 @@
 #pragma once
 // Rendered sound: mono samples in -1..1 at a sample rate, and the levels a mix is judged by.
+#include <cstdint>
 #include <vector>
 
 namespace engine::audio {
@@ -12,5 +13,7 @@ struct Pcm {
 
 float peak(const Pcm& pcm);  // largest absolute sample
 float rms(const Pcm& pcm);   // root mean square over the whole sound
+// The samples as 16-bit integers, clipped to full scale.
+std::vector<std::int16_t> s16_samples(const Pcm& pcm);
 
 }  // namespace engine::audio

@@ -1,7 +1,5 @@
 #include "engine/audio/wav.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace engine::audio {
@@ -29,10 +27,7 @@ std::string wav_bytes(const Pcm& pcm) {
     put(out, 16, 2);                                        // bits per sample
     out += "data";
     put(out, data_size, 4);
-    for (float s : pcm.samples) {
-        const auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
-        put(out, static_cast<std::uint16_t>(v), 2);
-    }
+    for (std::int16_t v : s16_samples(pcm)) put(out, static_cast<std::uint16_t>(v), 2);
     return out;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// Rendered sound as a 16-bit mono WAV file in memory: what the mixer loads, and what a designer
-// listens to outside the game.
+// Rendered sound as a 16-bit mono WAV file in memory, for a designer to listen to outside the game.
 #include <string>
 
 #include "engine/audio/pcm.h"

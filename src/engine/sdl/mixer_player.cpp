@@ -1,15 +1,16 @@
 #include "engine/sdl/mixer_player.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "engine/audio/wav.h"
 #include "engine/base/log.h"
-#include "engine/base/platform.h"
 
 namespace engine::sdl {
 namespace {
@@ -26,11 +27,48 @@ int mixer_volume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kHeadroom * MIX_MAX_VOLUME));
 }
 
-Mix_Chunk* chunk_of(const audio::Pcm& pcm) {
-    const std::string wav = audio::wav_bytes(pcm);
-    // The mixer converts the WAV to the device's own format as it loads it.
-    return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+// The device's own sample format, so that loading a sound copies nothing and converts nothing.
+struct DeviceForm {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+};
+
+// The samples as the device plays them; empty, with SDL's message, when they cannot be converted.
+std::vector<Uint8> device_samples(const audio::Pcm& pcm, const DeviceForm& to, std::string& error) {
+    const std::vector<std::int16_t> s16 = audio::s16_samples(pcm);
+    SDL_AudioCVT cvt;
+    const int converts = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, pcm.rate, to.format, to.channels, to.rate);
+    if (converts < 0) {
+        error = SDL_GetError();
+        return {};
+    }
+    const auto bytes = static_cast<int>(s16.size() * sizeof(std::int16_t));
+    std::vector<Uint8> out(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(out.data(), s16.data(), static_cast<std::size_t>(bytes));
+    cvt.buf = out.data();
+    cvt.len = bytes;
+    cvt.len_cvt = bytes;
+    if (converts > 0 && SDL_ConvertAudio(&cvt) != 0) {
+        error = SDL_GetError();
+        return {};
+    }
+    out.resize(static_cast<std::size_t>(cvt.len_cvt));
+    return out;
 }
+
+using Samples = std::map<std::string, std::vector<Uint8>>;
+
+struct MixerSounds final : audio::SoundPlayer::Prepared {
+    Samples sounds, music;
+    std::vector<std::string> refused;  // "name: why"
+};
+
+// A chunk playing samples that the player keeps: the mixer neither copies nor frees them.
+struct Loaded {
+    std::vector<Uint8> samples;
+    Mix_Chunk* chunk = nullptr;
+};
 
 }  // namespace
 
@@ -38,27 +76,31 @@ struct MixerPlayer::Impl {
     bool audible = false;
     bool tried = false;  // the device has been looked for
     bool audio_up = false;
-    bool open = false;
-    std::map<std::string, Mix_Chunk*> sounds, music;
+    // Set last, by the thread that looks for the device: the form is known by then, and the
+    // other calls touch the mixer only once it is true.
+    std::atomic<bool> open = false;
+    DeviceForm form;
+    std::map<std::string, Loaded> sounds, music;
     std::string music_playing;
 
-    bool try_open(const char* driver) {
-        if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+    bool try_open() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         audio_up = true;
-        if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+        if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) != 0 ||
+            !Mix_QuerySpec(&form.rate, &form.format, &form.channels)) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             audio_up = false;
             return false;
         }
         Mix_AllocateChannels(kChannels);
         Mix_ReserveChannels(1);
-        return open = true;
+        open = true;
+        return true;
     }
     void free_all() {
         if (open && SDL_WasInit(SDL_INIT_AUDIO)) Mix_HaltChannel(-1);
         for (auto* group : {&sounds, &music})
-            for (auto& [name, chunk] : *group) Mix_FreeChunk(chunk);
+            for (auto& [name, loaded] : *group) Mix_FreeChunk(loaded.chunk);
         sounds.clear();
         music.clear();
         music_playing.clear();
@@ -73,40 +115,49 @@ struct MixerPlayer::Impl {
 
 MixerPlayer::MixerPlayer(bool audible) : impl_(std::make_unique<Impl>()) { impl_->audible = audible; }
 
-void MixerPlayer::open_device() {
-    if (impl_->tried) return;
-    impl_->tried = true;
-    const bool audible = impl_->audible;
-    if (audible && impl_->try_open(nullptr)) return;
-    // SDL's stand-in device plays on a thread of its own: without threads a silent run has none.
-    if (!audible && !platform::kThreads) return;
-    if (audible) log_info(std::string("sound: no audio device (") + SDL_GetError() + "); playing silently");
-    if (!impl_->try_open("dummy")) log_error(std::string("sound: cannot open the mixer: ") + SDL_GetError());
-}
-
 MixerPlayer::~MixerPlayer() = default;
 
-bool MixerPlayer::ok() const { return impl_->open; }
+bool MixerPlayer::heard() {
+    if (!impl_->tried) {
+        impl_->tried = true;
+        if (impl_->audible && !impl_->try_open())
+            log_info(std::string("sound: no audio device (") + SDL_GetError() + "); playing silently");
+    }
+    return impl_->open;
+}
 
-void MixerPlayer::load(const audio::RenderedSounds& rendered) {
-    open_device();
-    if (!impl_->open) return;
-    auto fill = [](const std::map<std::string, audio::Pcm>& from, std::map<std::string, Mix_Chunk*>& into) {
+std::unique_ptr<audio::SoundPlayer::Prepared> MixerPlayer::prepare(const audio::RenderedSounds& rendered) const {
+    auto out = std::make_unique<MixerSounds>();
+    if (!impl_->open) return out;
+    auto fill = [&](const std::map<std::string, audio::Pcm>& from, Samples& into) {
         for (const auto& [name, pcm] : from) {
-            Mix_Chunk* c = chunk_of(pcm);
-            if (!c) {
-                log_error("sound: the mixer refused \"" + name + "\": " + Mix_GetError());
-                continue;
-            }
-            // The mixer stops any voice still playing the chunk it frees.
-            if (auto [at, added] = into.try_emplace(name, c); !added) {
-                Mix_FreeChunk(at->second);
-                at->second = c;
-            }
+            std::string error;
+            std::vector<Uint8> samples = device_samples(pcm, impl_->form, error);
+            if (error.empty()) into[name] = std::move(samples);
+            else out->refused.push_back(name + "\": " + error);
         }
     };
-    fill(rendered.sounds, impl_->sounds);
-    fill(rendered.music, impl_->music);
+    fill(rendered.sounds, out->sounds);
+    fill(rendered.music, out->music);
+    return out;
+}
+
+void MixerPlayer::load(std::unique_ptr<Prepared> prepared) {
+    auto* made = dynamic_cast<MixerSounds*>(prepared.get());
+    if (!impl_->open || !made) return;
+    for (const std::string& why : made->refused) log_error("sound: the mixer refused \"" + why);
+    auto take = [](Samples& from, std::map<std::string, Loaded>& into) {
+        for (auto& [name, samples] : from) {
+            Loaded& at = into[name];
+            // The mixer stops any voice still playing the chunk it frees.
+            if (at.chunk) Mix_FreeChunk(at.chunk);
+            at.samples = std::move(samples);
+            at.chunk = Mix_QuickLoad_RAW(at.samples.data(), static_cast<Uint32>(at.samples.size()));
+            if (!at.chunk) log_error("sound: the mixer refused \"" + name + "\": " + Mix_GetError());
+        }
+    };
+    take(made->sounds, impl_->sounds);
+    take(made->music, impl_->music);
 }
 
 int MixerPlayer::play(const std::string& name, float volume, bool loop) {
@@ -116,7 +167,7 @@ int MixerPlayer::play(const std::string& name, float volume, bool loop) {
     for (int ch = kMusicChannel + 1; ch < kChannels; ++ch) {
         if (Mix_Playing(ch)) continue;
         Mix_Volume(ch, mixer_volume(volume));
-        return Mix_PlayChannel(ch, it->second, loop ? -1 : 0);
+        return it->second.chunk ? Mix_PlayChannel(ch, it->second.chunk, loop ? -1 : 0) : -1;
     }
     return -1;
 }
@@ -145,7 +196,8 @@ void MixerPlayer::play_music(const std::string& name) {
     auto it = impl_->music.find(name);
     if (it == impl_->music.end()) return;
     Mix_Volume(kMusicChannel, mixer_volume(1));
-    if (Mix_PlayChannel(kMusicChannel, it->second, -1) == kMusicChannel) impl_->music_playing = name;
+    if (it->second.chunk && Mix_PlayChannel(kMusicChannel, it->second.chunk, -1) == kMusicChannel)
+        impl_->music_playing = name;
 }
 
 void MixerPlayer::pause_music(bool paused) {

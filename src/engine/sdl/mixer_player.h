@@ -1,8 +1,7 @@
 #pragma once
-// Plays the rendered sounds through SDL2_mixer. A silent player opens SDL's dummy driver, so
-// headless runs and machines without sound go through the very same mixing with no device. The
-// device is opened with the first sounds loaded, not before: looking for one may take a tenth of
-// a second, which the first frame does not wait for.
+// Plays the rendered sounds through SDL2_mixer. A silent player opens nothing and is not heard,
+// so nothing is rendered for it. The device is looked for when first asked whether it is heard,
+// not before: that may take a tenth of a second, which the first frame does not wait for.
 #include <memory>
 #include <string>
 
@@ -12,16 +11,17 @@ namespace engine::sdl {
 
 class MixerPlayer final : public audio::SoundPlayer {
 public:
-    // `audible` false: the dummy driver. An audible player that finds no device says so in the
-    // log and goes on silently the same way.
+    // `audible` false: silent. An audible player that finds no device says so in the log and goes
+    // on silently the same way.
     explicit MixerPlayer(bool audible);
     ~MixerPlayer() override;
     MixerPlayer(const MixerPlayer&) = delete;
     MixerPlayer& operator=(const MixerPlayer&) = delete;
 
-    bool ok() const;  // the mixer is open, on a device or on the dummy driver (after a load)
-
-    void load(const audio::RenderedSounds& rendered) override;
+    bool heard() override;
+    std::unique_ptr<Prepared> prepare(const audio::RenderedSounds& rendered) const override;
+    void load(std::unique_ptr<Prepared> prepared) override;
+    using SoundPlayer::load;
     int play(const std::string& name, float volume, bool loop) override;
     void stop(int voice) override;
     void stop_sounds() override;
@@ -30,7 +30,6 @@ public:
     void pause_music(bool paused) override;
 
 private:
-    void open_device();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

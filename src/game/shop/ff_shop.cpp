@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/files/keep_data.h"
 #include "game/sound/sound_names.h"
 #include "game/core/catalogue_ids.h"
 #include "game/core/ff.h"
@@ -76,6 +77,7 @@ void ff::weap_buy_eq_canv(std::int32_t list_id) {
                              " is at the most units one can hold, nothing bought");
         } else if (account->coin >= e.price) {
             account->coin -= e.price;
+            engine::ask_to_keep_data();  // the first purchase: something to lose
             e.max_pul += 1;
             shop_row::set_label(*row, shop_row::count, "x" + std::to_string(e.max_pul));
             if (shop_row::at_most_units(e)) shop_row::set_label(*row, shop_row::price, shop_row::power_up_price(e));
@@ -92,6 +94,7 @@ void ff::weap_buy_eq_canv(std::int32_t list_id) {
                     if (engine::Button* icon = b.but_ic.get()) engine::log_info(icon->object().name());
                     shop_row::set_colour(*row, shop_row::icon, shop_row::owned_icon);
                     balance -= e.price;
+                    engine::ask_to_keep_data();
                     set_text(b.price, "Equip");
                     e.eqp = equiping::not_eqip;
                     shop_row::set_colour(*row, shop_row::action, shop_row::equip_colour);
