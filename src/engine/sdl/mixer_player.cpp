@@ -81,6 +81,7 @@ struct MixerPlayer::Impl {
     std::atomic<bool> open = false;
     DeviceForm form;
     std::map<std::string, Loaded> sounds, music;
+    SDL_threadID owner = SDL_ThreadID();  // the thread that made the player
     std::string music_playing;
 
     bool try_open() {
@@ -117,8 +118,29 @@ MixerPlayer::MixerPlayer(bool audible) : impl_(std::make_unique<Impl>()) { impl_
 
 MixerPlayer::~MixerPlayer() = default;
 
+namespace {
+
+// SDL keeps a thread's error text and the like in memory of that thread's own, which it frees for
+// its own threads only: a thread of ours that looked for the device or converted sounds gives it
+// back before it ends.
+class ForeignThreadMemory {
+public:
+    explicit ForeignThreadMemory(SDL_threadID owner) : owner_(owner) {}
+    ~ForeignThreadMemory() {
+        if (SDL_ThreadID() != owner_) SDL_TLSCleanup();
+    }
+    ForeignThreadMemory(const ForeignThreadMemory&) = delete;
+    ForeignThreadMemory& operator=(const ForeignThreadMemory&) = delete;
+
+private:
+    SDL_threadID owner_;
+};
+
+}  // namespace
+
 bool MixerPlayer::heard() {
     if (!impl_->tried) {
+        const ForeignThreadMemory cleanup(impl_->owner);
         impl_->tried = true;
         if (impl_->audible && !impl_->try_open())
             log_info(std::string("sound: no audio device (") + SDL_GetError() + "); playing silently");
@@ -127,6 +149,7 @@ bool MixerPlayer::heard() {
 }
 
 std::unique_ptr<audio::SoundPlayer::Prepared> MixerPlayer::prepare(const audio::RenderedSounds& rendered) const {
+    const ForeignThreadMemory cleanup(impl_->owner);
     auto out = std::make_unique<MixerSounds>();
     if (!impl_->open) return out;
     auto fill = [&](const std::map<std::string, audio::Pcm>& from, Samples& into) {
