@@ -14,10 +14,13 @@ using json = nlohmann::json;
 using engine::json_range;
 
 TEST(JsonReader, EachValueIsCheckedForItsTypeRangeAndFiniteness) {
-    const json row = {{"half", 0.5},     {"three", 3},   {"zero", 0},         {"negative", -1},
-                      {"text", "0.3"},   {"flag", true}, {"parts", 2.5},      {"list", {1, 2}},
-                      {"huge", 1e300},   {"int_end", 2147483648LL},           {"none", nullptr},
-                      {"infinite", std::numeric_limits<double>::infinity()}, {"nan", std::nan("")}};
+    const json row = {{"half", 0.5},        {"three", 3},
+                      {"zero", 0},          {"negative", -1},
+                      {"text", "0.3"},      {"flag", true},
+                      {"parts", 2.5},       {"list", {1, 2}},
+                      {"huge", 1e300},      {"int_end", 2147483648LL},
+                      {"none", nullptr},    {"infinite", std::numeric_limits<double>::infinity()},
+                      {"nan", std::nan("")}};
     const json_range fraction{0, 1}, positive{0, 10, true}, steps{1, 32, false, true};
     const json_range whole_int{0, std::numeric_limits<std::int32_t>::max(), false, true};
     const struct {
@@ -67,12 +70,13 @@ TEST(JsonReader, MembersNoOneReadsAreEachNamedAfterTheOthers) {
     r.nothing_else();
     EXPECT_EQ(mass, 1);
     EXPECT_EQ(speed, 2);
-    EXPECT_EQ(problems, (std::vector<std::string>{
-                            "an earlier line",
-                            "tuning.json: launchers[4]: \"mass\" must be a number more than 0 and at most 10, not \"x\"",
-                            "tuning.json: launchers[4]: \"gravty\" is not a tuning number",
-                            "tuning.json: launchers[4]: \"lanchers\" is not a tuning number",
-                        }));
+    EXPECT_EQ(problems,
+              (std::vector<std::string>{
+                  "an earlier line",
+                  "tuning.json: launchers[4]: \"mass\" must be a number more than 0 and at most 10, not \"x\"",
+                  "tuning.json: launchers[4]: \"gravty\" is not a tuning number",
+                  "tuning.json: launchers[4]: \"lanchers\" is not a tuning number",
+              }));
 }
 
 }  // namespace

@@ -29,8 +29,7 @@ std::string spelled(const json& v) {
     return s.size() > 40 ? s.substr(0, 37) + "..." : s;
 }
 
-json_reader::json_reader(std::string where, const json& object, std::vector<std::string>& problems,
-                         std::string unknown)
+json_reader::json_reader(std::string where, const json& object, std::vector<std::string>& problems, std::string unknown)
     : where_(std::move(where)), object_(object), problems_(problems), unknown_(std::move(unknown)) {}
 
 const json* json_reader::number(const char* key, const json_range& r) {
