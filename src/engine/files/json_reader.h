@@ -2,6 +2,8 @@
 // Checked reads of a data file's members: each value of its type, finite and within its range,
 // each member that no one reads named, every problem one line saying the file, the place in it
 // and the member.
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,11 @@ struct json_range {
     // "a number from 0 to 1", "a whole number more than 0 and at most 32".
     std::string said() const;
 };
+
+// Any number a float holds, and any a 32-bit int holds: for values with no narrower bounds.
+inline constexpr json_range any_float{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()};
+inline constexpr json_range any_int{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                                    false, true};
 
 // A value as the file spells it, cut short: a member may hold a whole list.
 std::string spelled(const nlohmann::json& v);

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <span>
 #include <system_error>
@@ -59,19 +58,18 @@ namespace {
 
 // --- Reading one value; `why` says what is wrong when it returns false ---
 
-// Any number a float holds: the editor lets a designer type any finite value.
-const engine::json_range kFloat{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()};
-const engine::json_range kWhole{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
-                                false, true};
+// Any finite float, as the editor lets a designer type one.
+using engine::any_float;
+using engine::any_int;
 
 bool decode(const json& j, const names_in_use&, float& out, std::string& why) {
-    if (!kFloat.holds(j)) return why = "must be a number", false;
+    if (!any_float.holds(j)) return why = "must be a number", false;
     out = j.get<float>();
     return true;
 }
 bool decode(const json& j, const names_in_use&, std::int32_t& out, std::string& why) {
     if (!j.is_number_integer()) return why = "must be a whole number", false;
-    if (!kWhole.holds(j)) return why = "is too large", false;
+    if (!any_int.holds(j)) return why = "is too large", false;
     out = j.get<std::int32_t>();
     return true;
 }
@@ -90,7 +88,7 @@ bool numbers(const json& j, std::array<float, N>& out, std::string& why) {
     why = "must be a list of " + std::to_string(N) + " numbers";
     if (!j.is_array() || j.size() != N) return false;
     for (std::size_t k = 0; k < N; ++k) {
-        if (!kFloat.holds(j[k])) return false;
+        if (!any_float.holds(j[k])) return false;
         out[k] = j[k].get<float>();
     }
     return true;
