@@ -10,8 +10,7 @@ using json = nlohmann::json;
 
 bool json_range::holds(const json& v) const {
     if (!v.is_number() || (whole && !v.is_number_integer())) return false;
-    const double d = v.get<double>();
-    return std::isfinite(d) && (above_lo ? d > lo : d >= lo) && d <= hi;
+    return within(v.get<double>());
 }
 
 std::string json_range::said() const {

@@ -2,6 +2,7 @@
 // Checked reads of a data file's members: each value of its type, finite and within its range,
 // each member that no one reads named, every problem one line saying the file, the place in it
 // and the member.
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -19,6 +20,8 @@ struct json_range {
     bool whole = false;
 
     bool holds(const nlohmann::json& v) const;
+    // Whether the number is finite and within the range (whole or not).
+    bool within(double d) const { return std::isfinite(d) && (above_lo ? d > lo : d >= lo) && d <= hi; }
     // "a number from 0 to 1", "a whole number more than 0 and at most 32".
     std::string said() const;
 };
