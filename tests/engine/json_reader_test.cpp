@@ -80,3 +80,37 @@ TEST(JsonReader, MembersNoOneReadsAreEachNamedAfterTheOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Members a file may leave out keep their value; one of the wrong type keeps it too and is said.
+TEST(JsonReader, MembersThatMayBeLeftOutAreReadOnlyWhenOfTheirType) {
+    const json doc = json::parse(R"({"on": false, "name": "x", "done": ["a", "b"], "loud": 1, "ads": null,
+                                     "hints": ["a", 3], "newer": 3})");
+    std::vector<std::string> problems;
+    engine::json_reader r("settings: ", doc, problems, "a setting");
+    bool on = true, loud = true, absent = true;
+    std::string name, ads = "desktop";
+    std::vector<std::string> done, hints{"kept"};
+    r.read_if_there("on", on);
+    r.read_if_there("loud", loud);
+    r.read_if_there("absent", absent);
+    r.read_if_there("name", name);
+    r.read_if_there("ads", ads);
+    r.read_if_there("done", done);
+    r.read_if_there("hints", hints);
+    EXPECT_FALSE(on);
+    EXPECT_TRUE(loud);
+    EXPECT_TRUE(absent);
+    EXPECT_EQ(name, "x");
+    EXPECT_EQ(ads, "desktop");
+    EXPECT_EQ(done, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(hints, std::vector<std::string>{"kept"});
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "settings: \"loud\" must be true or false, not 1",
+                            "settings: \"ads\" must be a text, not null",
+                            "settings: \"hints\" must be a list of texts, not [\"a\",3]",
+                        }));
+}
+
+}  // namespace

@@ -39,6 +39,35 @@ const json* json_reader::number(const char* key, const json_range& r) {
     return &v;
 }
 
+template <class Fits>
+const json* json_reader::there(const char* key, Fits fits, const char* must_be) {
+    known_.push_back(key);
+    if (!object_.contains(key)) return nullptr;
+    const json& v = object_.at(key);
+    if (fits(v)) return &v;
+    say(std::string("\"") + key + "\" must be " + must_be + ", not " + spelled(v));
+    return nullptr;
+}
+
+void json_reader::read_if_there(const char* key, bool& out) {
+    if (const json* v = there(
+            key, [](const json& j) { return j.is_boolean(); }, "true or false"))
+        out = v->get<bool>();
+}
+
+void json_reader::read_if_there(const char* key, std::string& out) {
+    if (const json* v = there(
+            key, [](const json& j) { return j.is_string(); }, "a text"))
+        out = v->get<std::string>();
+}
+
+void json_reader::read_if_there(const char* key, std::vector<std::string>& out) {
+    auto texts = [](const json& j) {
+        return j.is_array() && std::all_of(j.begin(), j.end(), [](const json& e) { return e.is_string(); });
+    };
+    if (const json* v = there(key, texts, "a list of texts")) out = v->get<std::vector<std::string>>();
+}
+
 void json_reader::nothing_else() {
     for (const auto& [key, value] : object_.items())
         if (std::find(known_.begin(), known_.end(), key) == known_.end()) say("\"" + key + "\" is not " + unknown_);

@@ -47,6 +47,11 @@ public:
     void read(const char* key, const json_range& r, T& out) {
         if (const nlohmann::json* v = number(key, r)) out = static_cast<T>(v->get<double>());
     }
+    // For members a file may leave out, so older and newer files both load: `out` keeps its
+    // value where `key` is absent or not of its type (which is said).
+    void read_if_there(const char* key, bool& out);
+    void read_if_there(const char* key, std::string& out);
+    void read_if_there(const char* key, std::vector<std::string>& out);
     // A member that is read by other means.
     void expect(const char* key) { known_.push_back(key); }
     // Says each member that was neither read nor expected: a name spelled wrong would otherwise
@@ -57,6 +62,9 @@ public:
 
 private:
     const nlohmann::json* number(const char* key, const json_range& r);
+    // The member `key` where it is there and `fits`; otherwise nothing, saying why when it is there.
+    template <class Fits>
+    const nlohmann::json* there(const char* key, Fits fits, const char* must_be);
 
     std::string where_;
     const nlohmann::json& object_;
