@@ -41,8 +41,10 @@ public:
         const json* v = member(key);
         if (!v) return;
         if (!v->is_number()) return about(key, "must be a number");
-        if (!json_range{low, high}.holds(*v)) return about(key, "must be between " + trim(low) + " and " + trim(high));
-        out = v->get<float>();
+        // As a float, as it is kept: 4.0000001 is 4.
+        const float f = v->get<float>();
+        if (!json_range{low, high}.within(f)) return about(key, "must be between " + trim(low) + " and " + trim(high));
+        out = f;
     }
     void whole(const char* key, int& out, int low, int high) {
         const json* v = member(key);
