@@ -1,7 +1,5 @@
 #include "content/tuning.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -9,72 +7,22 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/files/json_file.h"
+#include "engine/files/json_reader.h"
 
 namespace {
 
 using json = nlohmann::json;
 
-// The values a member may take: numbers from `lo` to `hi`, `lo` itself out when `above_lo`.
-struct range {
-    double lo, hi;
-    bool above_lo = false;
-    bool whole = false;
-
-    bool holds(const json& v) const {
-        if (!v.is_number() || (whole && !v.is_number_integer())) return false;
-        const double d = v.get<double>();
-        return std::isfinite(d) && (above_lo ? d > lo : d >= lo) && d <= hi;
-    }
-    std::string said() const {
-        auto num = [](double d) {
-            json j = d;
-            if (d == std::floor(d) && std::abs(d) < 1e15) j = static_cast<std::int64_t>(d);
-            return j.dump();
-        };
-        return std::string(whole ? "a whole number" : "a number") + (above_lo ? " more than " : " from ") + num(lo) +
-               (above_lo ? " and at most " : " to ") + num(hi);
-    }
-};
+using engine::json_range;
+using engine::spelled;
 
 constexpr double kMostInt = std::numeric_limits<std::int32_t>::max();
-const range positive{0, 1000, true}, fraction{0, 1}, friction{0, 10}, degrees{0, 360}, aim{-1, 1}, rise{0, 90};
-const range swing_step{1, 1000, false, true}, row{0, kMostInt, false, true}, physics_steps{1, 32, false, true};
+const json_range positive{0, 1000, true}, fraction{0, 1}, friction{0, 10}, degrees{0, 360}, aim{-1, 1}, rise{0, 90};
+const json_range swing_step{1, 1000, false, true}, row{0, kMostInt, false, true}, physics_steps{1, 32, false, true};
 
-// A value as the file spells it, cut short: a member may hold a whole list.
-std::string spelled(const json& v) {
-    std::string s = v.dump(-1, ' ', false, json::error_handler_t::replace);
-    return s.size() > 40 ? s.substr(0, 37) + "..." : s;
+engine::json_reader reader(const std::string& where, const json& object, std::vector<std::string>& problems) {
+    return {where, object, problems, "a tuning number"};
 }
-
-class reader {
-public:
-    reader(const std::string& where, const json& object, std::vector<std::string>& problems)
-        : where_(where), object_(object), problems_(problems) {}
-
-    template <class T>
-    void read(const char* key, const range& r, T& out) {
-        known_.push_back(key);
-        if (!object_.contains(key)) return say(std::string("\"") + key + "\" is missing (" + r.said() + ")");
-        const json& v = object_.at(key);
-        if (!r.holds(v)) return say(std::string("\"") + key + "\" must be " + r.said() + ", not " + spelled(v));
-        out = static_cast<T>(v.get<double>());
-    }
-    // A member that is read by other means.
-    void expect(const char* key) { known_.push_back(key); }
-    // Members no one reads: a name spelled wrong would leave its number at the default unseen.
-    void nothing_else() {
-        for (const auto& [key, value] : object_.items())
-            if (std::find(known_.begin(), known_.end(), key) == known_.end())
-                say("\"" + key + "\" is not a tuning number");
-    }
-    void say(const std::string& what) { problems_.push_back(where_ + what); }
-
-private:
-    std::string where_;
-    const json& object_;
-    std::vector<std::string>& problems_;
-    std::vector<std::string> known_;
-};
 
 void read_launchers(const std::string& path, const json& list, Tuning& t, std::vector<std::string>& problems) {
     if (!list.is_array() || list.size() != t.launchers.size())
@@ -88,7 +36,7 @@ void read_launchers(const std::string& path, const json& list, Tuning& t, std::v
         }
         LauncherTuning& l = t.launchers[i];
         const std::size_t before = problems.size();
-        reader r(where, list[i], problems);
+        engine::json_reader r = reader(where, list[i], problems);
         r.read("min_rot", aim, l.min_rot);
         r.read("max_rot", aim, l.max_rot);
         r.read("spd", positive, l.spd);
@@ -110,7 +58,7 @@ Tuning load_tuning(const std::string& path, std::vector<std::string>& problems) 
         return problems.push_back(path + ": must be an object of named numbers, not " + spelled(doc)), t;
 
     const std::size_t before = problems.size();
-    reader r(path + ": ", doc, problems);
+    engine::json_reader r = reader(path + ": ", doc, problems);
     r.read("gravity", positive, t.gravity);
     r.read("hero_mass", positive, t.hero_mass);
     r.read("hero_bounce", fraction, t.hero_bounce);

@@ -66,6 +66,31 @@ TEST_F(AnimationLibraryTest, ProblemsNameTheFileTheControllerAndTheMemberAndTheR
     EXPECT_NE(load("{")[0].find("not valid JSON"), std::string::npos);
 }
 
+// Values out of their range once loaded silently: an alpha past 1 was clamped at play, a negative
+// length held the first pose, an argument past the int's end wrapped round.
+TEST_F(AnimationLibraryTest, AValueOutOfItsRangeIsAProblemNamingTheMember) {
+    const struct {
+        const char* clip;
+        const char* problem;
+    } cases[] = {
+        {R"({"alphas": [[0, 1], [0.5, 5]]})", "clip \"idle\": alphas[1] must be [time, alpha from 0 to 1]"},
+        {R"({"alphas": [[0, -0.5]]})", "clip \"idle\": alphas[0] must be [time, alpha from 0 to 1]"},
+        {R"({"length": -1})", "clip \"idle\": length must be a number from 0 to 3600, not -1"},
+        {R"({"length": "1"})", "clip \"idle\": length must be a number from 0 to 3600, not \"1\""},
+        {R"({"scales": [[-0.1, [1, 1, 1]]]})", "clip \"idle\": scales[0] must be [time, value], its time a number"},
+        {R"({"events": [[0, "slow_mo", 4294967296]]})", "clip \"idle\": events[0] must be [time, \"operation\"]"},
+        {R"({"events": [[-1, "self_destr"]]})", "clip \"idle\": events[0] must be [time, \"operation\"]"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.clip);
+        const auto problems = load(std::string(R"({"c": {"idle": )") + k.clip + "}}");
+        ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+        EXPECT_NE(problems[0].find("animations.json: controller \"c\": " + std::string(k.problem)), std::string::npos)
+            << problems[0];
+        EXPECT_FALSE(library.get("c"));
+    }
+}
+
 TEST_F(AnimationLibraryTest, AnAnimatorGivenAControllerShowsItsFirstFrameAtOnceAndNoneHoldsThePose) {
     ASSERT_TRUE(
         load(R"({"blink": {"idle": {"length": 0.5, "loop": true, "sprites": [[0, "a"], [0.25, "b"]]}}})").empty());

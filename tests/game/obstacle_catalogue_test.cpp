@@ -141,6 +141,9 @@ TEST_F(ObstacleCatalogue, ABrokenFileIsRefusedWithALineNamingTheFileTheRowAndThe
         {replaced("\"giv_coin\": 15,\n", ""), "catalogue.json: row 0: field \"giv_coin\" is missing"},
         {replaced("\"giv_coin\": 15,", "\"giv_coin\": \"many\","), "row 0: field \"giv_coin\" must be a whole number"},
         {replaced("\"giv_coin\": 15,", "\"giv_coins\": 15,"), "row 0: field \"giv_coins\" is not a catalogue list"},
+        // Past a 64-bit signed number: it once wrapped round to -1 coins.
+        {replaced("\"giv_coin\": 15,", "\"giv_coin\": 18446744073709551615,"),
+         "row 0: field \"giv_coin\" is too large"},
         {replaced("\"obst_balloon\"", "\"obst_baloon\""),
          "row 1: field \"sprt_prp\" no sprite is named \"obst_baloon\""},
         {replaced("\"balloon_pop\"", "\"balloon_popp\""), "row 1: field \"anim_pr\" no animation controller is named"},

@@ -7,11 +7,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/files/json_file.h"
+#include "engine/files/json_reader.h"
 
 namespace engine {
 namespace {
 
 using json = nlohmann::json;
+
+// A clip's length and its keys' times, in seconds from its start.
+constexpr json_range kSeconds{0, 3600};
+constexpr json_range kAlpha{0, 1};
 
 // Reads one clip, adding a line to `problems` for each member it cannot use.
 class ClipReader {
@@ -42,8 +47,8 @@ private:
         problems_.push_back(where_ + (member.empty() ? "" : ": " + member) + " " + what);
     }
     float number(const std::string& key, const json& v) {
-        if (v.is_number()) return v.get<float>();
-        fail(key, "must be a number");
+        if (kSeconds.holds(v)) return v.get<float>();
+        fail(key, "must be " + kSeconds.said() + ", not " + spelled(v));
         return 0;
     }
     bool flag(const std::string& key, const json& v) {
@@ -62,12 +67,12 @@ private:
         why = "must be [time, [x, y, z]]";
         if (!v.is_array() || v.size() != 3) return false;
         for (const auto& e : v)
-            if (!e.is_number()) return false;
+            if (!any_float.holds(e)) return false;
         out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
         return true;
     }
     static bool alpha(const json& v, float& out, std::string& why) {
-        if (!v.is_number()) return why = "must be [time, alpha from 0 to 1]", false;
+        if (!kAlpha.holds(v)) return why = "must be [time, alpha from 0 to 1]", false;
         out = v.get<float>();
         return true;
     }
@@ -79,8 +84,8 @@ private:
             const json& k = list[i];
             Key<V> parsed{};
             const std::string at = key + "[" + std::to_string(i) + "]";
-            std::string why = "must be [time, value]";
-            if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !value(k[1], parsed.value, why)) {
+            std::string why = "must be [time, value], its time " + kSeconds.said();
+            if (!k.is_array() || k.size() != 2 || !kSeconds.holds(k[0]) || !value(k[1], parsed.value, why)) {
                 fail(at, why);
                 continue;
             }
@@ -93,11 +98,12 @@ private:
         if (!list.is_array()) return fail("events", "must be a list of [time, \"operation\", argument]");
         for (std::size_t i = 0; i < list.size(); ++i) {
             const json& e = list[i];
-            const bool ok = e.is_array() && (e.size() == 2 || e.size() == 3) && e[0].is_number() && e[1].is_string() &&
-                            (e.size() == 2 || e[2].is_number_integer());
+            const bool ok = e.is_array() && (e.size() == 2 || e.size() == 3) && kSeconds.holds(e[0]) &&
+                            e[1].is_string() && (e.size() == 2 || any_int.holds(e[2]));
             if (!ok) {
                 fail("events[" + std::to_string(i) + "]",
-                     "must be [time, \"operation\"] or [time, \"operation\", whole number]");
+                     "must be [time, \"operation\"] or [time, \"operation\", whole number], its time " +
+                         kSeconds.said());
                 continue;
             }
             out.push_back({e[0].get<float>(), e[1].get<std::string>(), e.size() == 3 ? e[2].get<int>() : 0});

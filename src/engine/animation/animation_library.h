@@ -6,7 +6,8 @@
 //           "sprites": [[time, "sprite"], ...], "scales": [[time, [x, y, z]], ...],
 //           "positions": [[time, [x, y, z]], ...], "alphas": [[time, 0..1], ...],
 //           "events": [[time, "operation"] or [time, "operation", whole number], ...]}
-// Every member of a clip, and either clip, may be left out.
+// Times and lengths are seconds from 0 to 3600. Every member of a clip, and either clip, may be
+// left out.
 #include <string>
 #include <string_view>
 #include <unordered_map>

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/files/json_file.h"
+#include "engine/files/json_reader.h"
 
 namespace engine::audio {
 namespace {
@@ -40,14 +41,15 @@ public:
         const json* v = member(key);
         if (!v) return;
         if (!v->is_number()) return about(key, "must be a number");
+        // As a float, as it is kept: 4.0000001 is 4.
         const float f = v->get<float>();
-        if (!(f >= low && f <= high)) return about(key, "must be between " + trim(low) + " and " + trim(high));
+        if (!json_range{low, high}.within(f)) return about(key, "must be between " + trim(low) + " and " + trim(high));
         out = f;
     }
     void whole(const char* key, int& out, int low, int high) {
         const json* v = member(key);
         if (!v) return;
-        if (!v->is_number_integer() || v->get<long long>() < low || v->get<long long>() > high)
+        if (!json_range{static_cast<double>(low), static_cast<double>(high), false, true}.holds(*v))
             return about(key, "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high));
         out = v->get<int>();
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Data files in JSON: reading one whole, and taking the members a file may leave out.
+// Data files in JSON: reading one whole.
 #include <istream>
 #include <optional>
 #include <string>
@@ -22,12 +22,5 @@ std::optional<nlohmann::json> parse_json(std::istream& in, std::string& problem)
 // JSON (the parser's message)" or "PATH: the number N at /where is too large".
 std::optional<nlohmann::json> read_json_file(const std::string& path, std::string& problem,
                                              const std::string& what = "the file");
-
-// Sets `out` to the member `key` of `doc` where there is one and leaves it as it was otherwise;
-// a member of the wrong type throws the library's type_error.
-template <class Json, class T>
-void read(const Json& doc, const char* key, T& out) {
-    if (doc.contains(key)) out = doc.at(key).template get<T>();
-}
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/files/damaged_file.h"
 #include "engine/files/durable_file.h"
 #include "engine/files/json_file.h"
+#include "engine/files/json_reader.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ using json = nlohmann::json;
 
 constexpr const char* kKind = "flight";
 constexpr int kVersion = 1;
+// Frames between points: a million is far past any flight.
+constexpr engine::json_range kEvery{1, 1 << 20, false, true};
 
 // Hundredths of a world unit are finer than a pixel and keep the file short.
 double rounded(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; }
@@ -69,7 +72,7 @@ std::optional<ghost_track> ghost_from_text(const std::string& text, std::string&
     }
     ghost_track track;
     const json& every = doc.value("every", json());
-    if (!every.is_number_integer() || every.get<std::int64_t>() < 1 || every.get<std::int64_t>() > 1 << 20) {
+    if (!kEvery.holds(every)) {
         error = "is damaged: \"every\" is no whole number of frames";
         return std::nullopt;
     }
@@ -81,8 +84,7 @@ std::optional<ghost_track> ghost_from_text(const std::string& text, std::string&
     }
     track.points.reserve(points.size());
     for (const json& p : points) {
-        const bool pair = p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number();
-        if (!pair || !std::isfinite(p[0].get<double>()) || !std::isfinite(p[1].get<double>())) {
+        if (!p.is_array() || p.size() != 2 || !engine::any_float.holds(p[0]) || !engine::any_float.holds(p[1])) {
             error = "is damaged: point " + std::to_string(track.points.size()) + " is not two numbers";
             return std::nullopt;
         }

@@ -14,6 +14,7 @@
 #include "engine/base/portable.h"
 #include "engine/files/durable_file.h"
 #include "engine/files/json_file.h"
+#include "engine/files/json_reader.h"
 
 namespace {
 
@@ -57,16 +58,19 @@ namespace {
 
 // --- Reading one value; `why` says what is wrong when it returns false ---
 
+// Any finite float, as the editor lets a designer type one.
+using engine::any_float;
+using engine::any_int;
+
 bool decode(const json& j, const names_in_use&, float& out, std::string& why) {
-    if (!j.is_number()) return why = "must be a number", false;
+    if (!any_float.holds(j)) return why = "must be a number", false;
     out = j.get<float>();
     return true;
 }
 bool decode(const json& j, const names_in_use&, std::int32_t& out, std::string& why) {
     if (!j.is_number_integer()) return why = "must be a whole number", false;
-    const auto v = j.get<std::int64_t>();
-    if (v < INT32_MIN || v > INT32_MAX) return why = "is too large", false;
-    out = static_cast<std::int32_t>(v);
+    if (!any_int.holds(j)) return why = "is too large", false;
+    out = j.get<std::int32_t>();
     return true;
 }
 bool decode(const json& j, const names_in_use&, bool& out, std::string& why) {
@@ -84,7 +88,7 @@ bool numbers(const json& j, std::array<float, N>& out, std::string& why) {
     why = "must be a list of " + std::to_string(N) + " numbers";
     if (!j.is_array() || j.size() != N) return false;
     for (std::size_t k = 0; k < N; ++k) {
-        if (!j[k].is_number()) return false;
+        if (!any_float.holds(j[k])) return false;
         out[k] = j[k].get<float>();
     }
     return true;
@@ -221,12 +225,6 @@ const std::vector<list_io>& lists() {
     return all;
 }
 
-bool is_list_name(const std::string& key) {
-    for (const list_io& l : lists())
-        if (key == l.name) return true;
-    return false;
-}
-
 }  // namespace
 
 std::vector<std::string> load_catalogue(const std::string& path, engine::SpriteLibrary& sprites,
@@ -247,8 +245,9 @@ std::vector<std::string> load_catalogue(const std::string& path, engine::SpriteL
             problems.push_back(row + ": must be an object");
             continue;
         }
-        for (const auto& [key, value] : r.items())
-            if (!is_list_name(key)) problems.push_back(row + ": field \"" + key + "\" is not a catalogue list");
+        engine::json_reader fields(row + ": field ", r, problems, "a catalogue list");
+        for (const list_io& l : lists()) fields.expect(l.name);
+        fields.nothing_else();
         for (const list_io& l : lists()) {
             std::string why;
             if (!r.contains(l.name)) problems.push_back(row + ": field \"" + l.name + "\" is missing");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/files/json_reader.h"
 #include "game/save/account_repair.h"
 
 using ordered_json = nlohmann::ordered_json;
@@ -88,8 +89,8 @@ void read_value(const ordered_json& v, const std::string& where, std::int32_t& o
 }
 void read_value(const ordered_json& v, const std::string& where, float& out) {
     if (!v.is_number()) fail(where, "a number");
-    double d = v.get<double>();
-    if (std::abs(d) > std::numeric_limits<float>::max()) fail(where, "in range");
+    const double d = v.get<double>();
+    if (!engine::any_float.within(d)) fail(where, "in range");
     out = static_cast<float>(d);
 }
 void read_value(const ordered_json& v, const std::string& where, bool& out) {

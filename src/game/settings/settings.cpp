@@ -10,6 +10,7 @@
 #include "engine/files/durable_file.h"
 #include "engine/files/folder_lock.h"
 #include "engine/files/json_file.h"
+#include "engine/files/json_reader.h"
 
 namespace {
 
@@ -19,8 +20,6 @@ using json = nlohmann::ordered_json;
 constexpr std::uintmax_t kLongestSettings = 1u << 20;
 
 std::string path_in(const std::string& dir) { return dir + "/settings.json"; }
-
-using engine::read;
 
 }  // namespace
 
@@ -38,29 +37,30 @@ std::string settings_to_text(const settings& s) {
 }
 
 std::optional<settings> settings_from_text(const std::string& text, std::string& error) {
-    try {
-        const std::optional<nlohmann::json> parsed = engine::parse_json(text, error);
-        if (!parsed) return std::nullopt;
-        const nlohmann::json& doc = *parsed;
-        if (!doc.is_object()) {
-            error = "not a JSON object";
-            return std::nullopt;
-        }
-        settings s;
-        read(doc, "sound", s.sound);
-        read(doc, "music", s.music);
-        read(doc, "reduced_flashes", s.reduced_flashes);
-        read(doc, "ad_unit_interstitial", s.ad_unit_interstitial);
-        read(doc, "ad_unit_rewarded", s.ad_unit_rewarded);
-        read(doc, "ads", s.ads);
-        read(doc, "one_button", s.one_button);
-        read(doc, "ghost", s.ghost);
-        read(doc, "hints_done", s.hints_done);
-        return s;
-    } catch (const json::exception& e) {
-        error = e.what();
+    const std::optional<nlohmann::json> parsed = engine::parse_json(text, error);
+    if (!parsed) return std::nullopt;
+    const nlohmann::json& doc = *parsed;
+    if (!doc.is_object()) {
+        error = "not a JSON object";
         return std::nullopt;
     }
+    settings s;
+    std::vector<std::string> problems;
+    engine::json_reader r("", doc, problems, "a setting");
+    r.read_if_there("sound", s.sound);
+    r.read_if_there("music", s.music);
+    r.read_if_there("reduced_flashes", s.reduced_flashes);
+    r.read_if_there("ad_unit_interstitial", s.ad_unit_interstitial);
+    r.read_if_there("ad_unit_rewarded", s.ad_unit_rewarded);
+    r.read_if_there("ads", s.ads);
+    r.read_if_there("one_button", s.one_button);
+    r.read_if_there("ghost", s.ghost);
+    r.read_if_there("hints_done", s.hints_done);
+    // Unknown members are a newer version's: they are left unread.
+    if (problems.empty()) return s;
+    error.clear();
+    for (const std::string& p : problems) error += (error.empty() ? "" : "; ") + p;
+    return std::nullopt;
 }
 
 bool save_settings(const std::string& data_dir, const settings& s) {
