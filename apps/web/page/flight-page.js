@@ -181,11 +181,24 @@
   var letGo = function () {};
   function load() {
     playing = true;
-    Module.wasmResponse = fetch(ofBuild('flight.wasm.gz'));  // beside flight.js rather than after it
-    var script = document.createElement('script');
-    script.src = ofBuild('flight.js');
-    script.async = true;
-    document.body.appendChild(script);
+    afterFirstPaint(function () {
+      Module.wasmResponse = fetch(ofBuild('flight.wasm.gz'));  // beside flight.js rather than after it
+      var script = document.createElement('script');
+      script.src = ofBuild('flight.js');
+      script.async = true;
+      document.body.appendChild(script);
+    });
+  }
+  // The page shows "Loading…" before the game's download begins, so that a slow line shows it at
+  // once. A hidden tab paints nothing: there it goes on after a moment.
+  function afterFirstPaint(then) {
+    var done = false;
+    function once() {
+      if (!done) then();
+      done = true;
+    }
+    requestAnimationFrame(function () { setTimeout(once, 0); });
+    setTimeout(once, 300);
   }
   function play() {
     load();
