@@ -24,7 +24,7 @@ void write(Console kind, const char* text) {
 }
 
 void SDLCALL sdl_line(void*, int, SDL_LogPriority priority, const char* message) {
-    write(priority >= SDL_LOG_PRIORITY_ERROR ? Console::error
+    write(priority >= SDL_LOG_PRIORITY_ERROR  ? Console::error
           : priority == SDL_LOG_PRIORITY_WARN ? Console::warn
                                               : Console::info,
           message);
