@@ -190,15 +190,24 @@
     });
   }
   // The page shows "Loading…" before the game's download begins, so that a slow line shows it at
-  // once. A hidden tab paints nothing: there it goes on after a moment.
+  // once. A hidden tab paints nothing, nor may a browser say when it has: there it goes on at once
+  // or after a moment.
   function afterFirstPaint(then) {
     var done = false;
     function once() {
       if (!done) then();
       done = true;
     }
-    requestAnimationFrame(function () { setTimeout(once, 0); });
-    setTimeout(once, 300);
+    setTimeout(once, document.hidden ? 0 : 1000);
+    try {
+      new PerformanceObserver(function (list, observer) {
+        if (!list.getEntriesByName('first-contentful-paint').length) return;
+        observer.disconnect();
+        setTimeout(once, 0);
+      }).observe({ type: 'paint', buffered: true });
+    } catch (error) {
+      // no paint entries in this browser: the moment above
+    }
   }
   function play() {
     load();
