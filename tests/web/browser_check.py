@@ -246,7 +246,9 @@ def main():
         figures["first_visit_bytes"] = transfer
         figures["first_visit_bytes_served"] = server.bytes_sent
         print(f"      first visit: {transfer / 1e6:.2f} MB over the network (the server sent {server.bytes_sent / 1e6:.2f} MB)")
-        check(transfer <= FIRST_VISIT_BYTES, f"a first visit transfers at most {FIRST_VISIT_BYTES / 1e6:.1f} MB")
+        # The page's events miss what the service worker fetches itself: when its install comes
+        # first, the page's own requests find the files in the browser's cache.
+        check(max(transfer, server.bytes_sent) <= FIRST_VISIT_BYTES, f"a first visit transfers at most {FIRST_VISIT_BYTES / 1e6:.1f} MB")
         check(any("opengles2 renderer" in line for line in browser.console()),
               "the page draws with SDL's opengles2 renderer (WebGL)")
         check(browser.evaluate("crossOriginIsolated") is False, "the page runs without cross-origin isolation")
