@@ -136,6 +136,23 @@ void BM_RasterCacheLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_RasterCacheLoad)->Unit(benchmark::kMillisecond);
 
+// A first visit's many small pictures stored one after another into an empty cache: the folder
+// is not listed again after each.
+void BM_RasterCacheStoreMany(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "flight-raster-store-bench";
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(picture, nullptr, 0xff3080c0u);
+    const auto count = static_cast<std::uint64_t>(state.range(0));
+    for (auto _ : state) {
+        std::filesystem::remove_all(folder);
+        engine::sdl::RasterCache cache(folder.string());
+        for (std::uint64_t p = 0; p < count; ++p) cache.store(p, 64, picture);
+    }
+    SDL_FreeSurface(picture);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RasterCacheStoreMany)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

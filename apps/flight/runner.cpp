@@ -122,6 +122,7 @@ nlohmann::ordered_json Runner::trace_state() const {
 }
 
 bool Runner::check_trace_keys(std::string& error) const {
+    if (options_.trace_keys.empty()) return true;  // the state costs a page's start a sixth of its time
     const auto all = state();
     for (const std::string& key : options_.trace_keys) {
         if (all.contains(key)) continue;

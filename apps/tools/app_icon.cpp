@@ -1,15 +1,20 @@
 // Draws the web app's icon from the game's own sprites: the first picture fills the square
 // (cut to it) over a sky colour, each later one is fitted inside, centred, with a margin.
-// usage: app_icon SIZE OUT.png BACKGROUND.svg [PICTURE.svg...]
+// A maskable icon (--maskable) may be cut to any shape down to the circle of 80 % of its width
+// around its centre: the later pictures fit inside that circle, and the background still fills the square.
+// usage: app_icon [--maskable] SIZE OUT.png BACKGROUND.svg [PICTURE.svg...]
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
 constexpr float kMargin = 0.12f;              // of the size, around each fitted picture
+constexpr float kSafeDiameter = 0.8f;         // of the size: what every mask keeps of a maskable icon
 constexpr Uint8 kSky[] = {0x9f, 0xd8, 0xf0};  // behind the background's open sky
 
 SDL_Surface* load(const char* path, int width, int height) {
@@ -29,10 +34,27 @@ float aspect_of(const char* path) {
     return aspect;
 }
 
+// The size of a picture fitted in the icon: in the square within the margin, or with its
+// corners inside the safe circle.
+void fit(float aspect, int size, bool maskable, int& w, int& h) {
+    if (maskable) {
+        const float diagonal = size * kSafeDiameter;
+        h = static_cast<int>(diagonal / std::sqrt(1 + aspect * aspect));
+        w = static_cast<int>(h * aspect);
+        return;
+    }
+    const float box = size * (1 - 2 * kMargin);
+    w = aspect < 1 ? static_cast<int>(box * aspect) : static_cast<int>(box);
+    h = aspect < 1 ? static_cast<int>(box) : static_cast<int>(box / aspect);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) return std::fprintf(stderr, "usage: app_icon SIZE OUT.png BACKGROUND.svg [PICTURE.svg...]\n"), 2;
+    const bool maskable = argc > 1 && std::strcmp(argv[1], "--maskable") == 0;
+    if (maskable) --argc, ++argv;
+    if (argc < 4)
+        return std::fprintf(stderr, "usage: app_icon [--maskable] SIZE OUT.png BACKGROUND.svg [PICTURE.svg...]\n"), 2;
     const int size = std::atoi(argv[1]);
     if (size < 16 || size > 4096) return std::fprintf(stderr, "app_icon: SIZE must be 16 to 4096\n"), 2;
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
@@ -41,12 +63,14 @@ int main(int argc, char** argv) {
     for (int k = 3; k < argc; ++k) {
         const float aspect = aspect_of(argv[k]);
         if (aspect <= 0) return 1;
-        const bool background = k == 3;
-        const float box = background ? static_cast<float>(size) : size * (1 - 2 * kMargin);
-        // The background covers the square; a picture fits in its box.
-        const bool by_height = background ? aspect > 1 : aspect < 1;
-        const int w = by_height ? static_cast<int>(box * aspect) : static_cast<int>(box);
-        const int h = by_height ? static_cast<int>(box) : static_cast<int>(box / aspect);
+        int w = 0, h = 0;
+        if (k == 3) {
+            // The background covers the square.
+            w = aspect > 1 ? static_cast<int>(size * aspect) : size;
+            h = aspect > 1 ? size : static_cast<int>(size / aspect);
+        } else {
+            fit(aspect, size, maskable, w, h);
+        }
         SDL_Surface* picture = load(argv[k], w, h);
         if (!picture) return 1;
         SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);

@@ -16,6 +16,7 @@
 #include "engine/files/keep_data.h"
 #include "engine/sdl/mixer_player.h"
 #include "engine/sdl/sdl_backend.h"
+#include "engine/web/console_log.h"
 #include "engine/web/page.h"
 
 namespace {
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
     if (!parsed) return fail(error);
     game->options = *parsed;
     RunOptions& options = game->options;
+    // Under node the lines stay on stderr, as the native runner's.
+    if (!options.headless) engine::web::log_to_console();
     if (options.help) {
         std::fputs(usage_text(), stdout);
         return 0;

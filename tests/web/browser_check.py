@@ -144,6 +144,18 @@ def open_game(browser, url, viewport=(1280, 720, 1, False)):
     browser.wait_for("document.readyState === 'complete' && !!window.flight", 120)
 
 
+def check_installable(browser, base):
+    """The browser finds nothing against installing the page, and its manifest has an icon for
+    launchers that cut icons to their own shape."""
+    problems = browser.page("Page.getInstallabilityErrors")["installabilityErrors"]
+    manifest = json.loads(browser.page("Page.getAppManifest")["data"] or "{}")
+    maskable = [icon["src"] for icon in manifest.get("icons", []) if "maskable" in icon.get("purpose", "").split()]
+    loaded = bool(maskable) and browser.evaluate(
+        f"fetch({json.dumps(base + maskable[0])}).then(r => r.ok && r.headers.get('Content-Type') === 'image/png')")
+    check(not problems and loaded, "the page is installable, with a maskable icon" +
+          "".join("\n      " + p["errorId"] for p in problems))
+
+
 def touch(browser, kind, x, y):
     kinds = {"down": "touchStart", "move": "touchMove", "up": "touchEnd"}
     points = [] if kind == "up" else [{"x": x, "y": y, "id": 0}]
@@ -234,10 +246,18 @@ def main():
         figures["first_visit_bytes"] = transfer
         figures["first_visit_bytes_served"] = server.bytes_sent
         print(f"      first visit: {transfer / 1e6:.2f} MB over the network (the server sent {server.bytes_sent / 1e6:.2f} MB)")
-        check(transfer <= FIRST_VISIT_BYTES, f"a first visit transfers at most {FIRST_VISIT_BYTES / 1e6:.1f} MB")
+        # The page's events miss what the service worker fetches itself: when its install comes
+        # first, the page's own requests find the files in the browser's cache.
+        check(max(transfer, server.bytes_sent) <= FIRST_VISIT_BYTES, f"a first visit transfers at most {FIRST_VISIT_BYTES / 1e6:.1f} MB")
         check(any("opengles2 renderer" in line for line in browser.console()),
               "the page draws with SDL's opengles2 renderer (WebGL)")
         check(browser.evaluate("crossOriginIsolated") is False, "the page runs without cross-origin isolation")
+        # SDL's information lines are information: a start that goes well writes no error.
+        errors = browser.console("error")
+        check(not errors and any("opengles2 renderer" in line for line in browser.console("info")),
+              "a start writes its information lines as information and no error" +
+              "".join("\n      " + line[:120] for line in errors))
+        check_installable(browser, base)
 
         # 2. A flight by touch ends where the native runner's does.
         final_frame = play_touch_flight(browser)

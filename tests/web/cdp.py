@@ -207,11 +207,11 @@ class Browser(PageCalls):
     def open_tab(self, url):
         return Tab(self, url)
 
-    def console(self):
-        """The page's console lines so far."""
+    def console(self, kind=None):
+        """The page's console lines so far; only those of one kind ("error", "info"...) if given."""
         lines = []
         for e in self.events:
-            if e.get("method") == "Runtime.consoleAPICalled":
+            if e.get("method") == "Runtime.consoleAPICalled" and kind in (None, e["params"]["type"]):
                 lines.append(" ".join(str(a.get("value", "")) for a in e["params"]["args"]))
         return lines
 

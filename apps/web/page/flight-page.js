@@ -181,11 +181,33 @@
   var letGo = function () {};
   function load() {
     playing = true;
-    Module.wasmResponse = fetch(ofBuild('flight.wasm.gz'));  // beside flight.js rather than after it
-    var script = document.createElement('script');
-    script.src = ofBuild('flight.js');
-    script.async = true;
-    document.body.appendChild(script);
+    afterFirstPaint(function () {
+      Module.wasmResponse = fetch(ofBuild('flight.wasm.gz'));  // beside flight.js rather than after it
+      var script = document.createElement('script');
+      script.src = ofBuild('flight.js');
+      script.async = true;
+      document.body.appendChild(script);
+    });
+  }
+  // The page shows "Loading…" before the game's download begins, so that a slow line shows it at
+  // once. A hidden tab paints nothing, nor may a browser say when it has: there it goes on at once
+  // or after a moment.
+  function afterFirstPaint(then) {
+    var done = false;
+    function once() {
+      if (!done) then();
+      done = true;
+    }
+    setTimeout(once, document.hidden ? 0 : 1000);
+    try {
+      new PerformanceObserver(function (list, observer) {
+        if (!list.getEntriesByName('first-contentful-paint').length) return;
+        observer.disconnect();
+        setTimeout(once, 0);
+      }).observe({ type: 'paint', buffered: true });
+    } catch (error) {
+      // no paint entries in this browser: the moment above
+    }
   }
   function play() {
     load();

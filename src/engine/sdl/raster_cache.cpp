@@ -212,10 +212,12 @@ void RasterCache::Packing::write() const {
     } catch (const std::system_error&) {
         return;
     }
-    cache_->keep_to_budget();
+    cache_->keep_to_budget(entry.size());
 }
 
-void RasterCache::keep_to_budget() const {
+void RasterCache::keep_to_budget(std::uintmax_t stored) const {
+    std::lock_guard hold(taken_->guard);
+    if (taken_->known && (taken_->bytes += stored) <= budget_) return;
     struct Entry {
         fs::file_time_type used;
         std::uintmax_t size;
@@ -234,12 +236,14 @@ void RasterCache::keep_to_budget() const {
         total += size;
         entries.push_back({used, size, it->path()});
     }
+    taken_->known = true;
+    taken_->bytes = total;
     if (total <= budget_) return;
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.used < b.used; });
     for (const Entry& e : entries) {
-        if (total <= budget_) break;
+        if (taken_->bytes <= budget_) break;
         std::error_code gone;
-        if (fs::remove(e.path, gone)) total -= e.size;
+        if (fs::remove(e.path, gone)) taken_->bytes -= e.size;
     }
 }
 

@@ -5,10 +5,13 @@
 // One that is missing, of another picture or width, cut short or claiming more pixels than it
 // holds is ignored (for the cost of the entry itself) and written afresh.
 // The folder is kept within a budget (a phone's storage is not ours to fill): after a store, the
-// entries used longest ago go until the rest fits; a load counts as a use. Deleting the folder
-// costs only the time to rasterize again.
+// entries used longest ago go until the rest fits; a load counts as a use. The folder is listed
+// at the first store and whenever the stores since may have passed the budget, not after each
+// (a browser's file system makes every look at a file costly). Deleting the folder costs only
+// the time to rasterize again.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,10 +70,19 @@ public:
 
 private:
     std::string path_of(std::uint64_t picture_hash, int width) const;
-    void keep_to_budget() const;
+    void keep_to_budget(std::uintmax_t stored) const;
+
+    // What the folder's entries take, as last listed plus what was stored since; unknown until
+    // the first store lists it. Workers on other threads store too.
+    struct Taken {
+        std::mutex guard;
+        bool known = false;
+        std::uintmax_t bytes = 0;
+    };
 
     std::string folder_;
     std::uintmax_t budget_;
+    std::shared_ptr<Taken> taken_ = std::make_shared<Taken>();
     std::shared_ptr<folder_lock> lock_;  // held while this process is the folder's writer
 };
 
