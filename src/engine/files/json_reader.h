@@ -4,8 +4,12 @@
 // and the member.
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -42,26 +46,85 @@ public:
                 std::string unknown);
 
     // Sets `out` to the member `key`, which must be there and within `r`; otherwise `out` is left
-    // as it was and the problem is said.
+    // as it was and the problem is said. A float is compared as the float it is kept as: 4.0000001
+    // is 4, and 1e39 is no float.
     template <class T>
     void read(const char* key, const json_range& r, T& out) {
-        if (const nlohmann::json* v = number(key, r)) out = static_cast<T>(v->get<double>());
+        if (const nlohmann::json* v = number(key, r, std::is_same_v<T, float>)) out = static_cast<T>(v->get<double>());
     }
     // For members a file may leave out, so older and newer files both load: `out` keeps its
     // value where `key` is absent or not of its type (which is said).
+    template <class T>
+    void read_if_there(const char* key, const json_range& r, T& out) {
+        known_.push_back(key);
+        if (object_.contains(key)) read(key, r, out);
+    }
     void read_if_there(const char* key, bool& out);
     void read_if_there(const char* key, std::string& out);
     void read_if_there(const char* key, std::vector<std::string>& out);
+    // An enumeration spelled by its values' names.
+    template <class E>
+    void read_if_there(const char* key, std::initializer_list<std::pair<std::string_view, E>> names, E& out) {
+        const nlohmann::json* v = member(key);
+        if (!v) return;
+        std::string all;
+        for (const auto& [name, value] : names) {
+            if (v->is_string() && v->get<std::string>() == name) return void(out = value);
+            all.append(all.empty() ? "" : ", ").append(name);
+        }
+        say(std::string("\"") + key + "\" must be one of " + all + ", not " + spelled(*v));
+    }
+    // The member `key` for the caller to read, or none where it is absent.
+    const nlohmann::json* member(const char* key);
+    // The object `key`, where it is there, read by `read(json_reader&)`: its lines start with
+    // this object's place and "key: ", and its members no one reads are said as not `unknown`.
+    template <class Read>
+    void object_if_there(const char* key, const std::string& unknown, Read read) {
+        const nlohmann::json* v = member(key);
+        if (!v) return;
+        if (!v->is_object()) return say(std::string("\"") + key + "\" must be an object, not " + spelled(*v));
+        json_reader inner(where_ + key + ": ", *v, problems_, unknown, unknowns_);
+        read(inner);
+        inner.nothing_else();
+    }
+    // The list of objects `key`, each read by `row(json_reader&, index)` as an object above, its
+    // lines starting "key[index]: ". A list absent, of fewer than `least` rows or not a list is
+    // said (absent only when `least` is more than 0), and none of it read.
+    template <class Row>
+    void rows(const char* key, std::size_t least, const std::string& unknown, Row row) {
+        const nlohmann::json* list = member(key);
+        if (!list && least == 0) return;
+        if (!list || !list->is_array() || list->size() < least) return say_not_rows(key, least, list);
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const std::string at = std::string(key) + "[" + std::to_string(i) + "]";
+            const nlohmann::json& item = (*list)[i];
+            if (!item.is_object()) {
+                say(at + " must be an object, not " + spelled(item));
+                continue;
+            }
+            json_reader inner(where_ + at + ": ", item, problems_, unknown, unknowns_);
+            row(inner, i);
+            inner.nothing_else();
+        }
+    }
     // A member that is read by other means.
     void expect(const char* key) { known_.push_back(key); }
     // Says each member that was neither read nor expected: a name spelled wrong would otherwise
     // leave its value at the default unseen.
     void nothing_else();
+    // Members no one reads are said to `lines` instead, here and in the objects within: for a
+    // file that is still used with them (a newer game's save).
+    void say_unknown_to(std::vector<std::string>& lines) { unknowns_ = &lines; }
     // One more line about this object.
     void say(const std::string& what);
+    // This object's place, as its lines start.
+    const std::string& where() const { return where_; }
 
 private:
-    const nlohmann::json* number(const char* key, const json_range& r);
+    json_reader(std::string where, const nlohmann::json& object, std::vector<std::string>& problems,
+                std::string unknown, std::vector<std::string>* unknowns);
+    const nlohmann::json* number(const char* key, const json_range& r, bool as_float);
+    void say_not_rows(const char* key, std::size_t least, const nlohmann::json* list);
     // The member `key` where it is there and `fits`; otherwise nothing, saying why when it is there.
     template <class Fits>
     const nlohmann::json* there(const char* key, Fits fits, const char* must_be);
@@ -71,6 +134,7 @@ private:
     std::vector<std::string>& problems_;
     std::string unknown_;
     std::vector<std::string> known_;
+    std::vector<std::string>* unknowns_;
 };
 
 }  // namespace engine
