@@ -26,6 +26,12 @@ struct json_range {
     bool holds(const nlohmann::json& v) const;
     // Whether the number is finite and within the range (whole or not).
     bool within(double d) const { return std::isfinite(d) && (above_lo ? d > lo : d >= lo) && d <= hi; }
+    // The same for a float, against the bounds as floats: a bound of 0.01 takes the 0.01 a file
+    // says, which as a float is a little less.
+    bool within(float f) const {
+        const auto low = static_cast<float>(lo), high = static_cast<float>(hi);
+        return std::isfinite(f) && (above_lo ? f > low : f >= low) && f <= high;
+    }
     // "a number from 0 to 1", "a whole number more than 0 and at most 32".
     std::string said() const;
 };
@@ -104,6 +110,25 @@ public:
             }
             json_reader inner(where_ + at + ": ", item, problems_, unknown, unknowns_);
             row(inner, i);
+            inner.nothing_else();
+        }
+    }
+    // Each member of the object `key` an object of its own, read by `entry(json_reader&, name)`
+    // as objects above, its lines starting `kind "name": `. Said when `key` is not an object.
+    template <class Entry>
+    void entries(const char* key, const std::string& kind, const std::string& unknown, Entry entry) {
+        const nlohmann::json* group = member(key);
+        if (!group) return;
+        if (!group->is_object())
+            return say(std::string("\"") + key + "\" must be an object of named entries, not " + spelled(*group));
+        for (const auto& [name, item] : group->items()) {
+            const std::string at = kind + " \"" + name + "\"";
+            if (!item.is_object()) {
+                say(at + " must be an object, not " + spelled(item));
+                continue;
+            }
+            json_reader inner(where_ + at + ": ", item, problems_, unknown, unknowns_);
+            entry(inner, name);
             inner.nothing_else();
         }
     }
