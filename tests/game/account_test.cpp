@@ -185,6 +185,39 @@ TEST(AccountJson, RejectsMembersOfTheWrongType) {
     }
 }
 
+// A member no account has (a newer game's, or a name spelled wrong) is named in the log and the
+// rest of the account loads; a document with several members of the wrong type names each one.
+TEST(AccountJson, AMemberNoAccountHasIsNamedAndEachWrongMemberIsSaid) {
+    engine::set_log_quiet(true);
+    const acc defaults = ff_records::default_account();
+    ordered_json j = account_to_json(defaults);
+    j["coins"] = 5;
+    j["all_weap"][1]["colour"] = "red";
+    j["all_canon"][0]["vec"]["w"] = 1;
+    engine::clear_log();
+    EXPECT_EQ(account_from_json(j, defaults), defaults);
+    std::vector<std::string> lines;
+    for (const engine::LogLine& line : engine::log_lines()) lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "account: all_weap[1].\"colour\" is not a member of an account, left unread",
+                         "account: all_canon[0].vec.\"w\" is not a member of an account, left unread",
+                         "account: \"coins\" is not a member of an account, left unread",
+                     }));
+
+    j = account_to_json(defaults);
+    j["coin"] = "many";
+    j["all_canon"][2]["pow"] = "x";
+    j["all_pers"][1]["vec"]["z"] = true;
+    try {
+        account_from_json(j, defaults);
+        ADD_FAILURE() << "accepted";
+    } catch (const account_format_error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "account member coin is not a whole number; account member all_canon[2].pow is not a number; "
+                  "account member all_pers[1].vec.z is not a number");
+    }
+}
+
 // Each case damages the default account's JSON and says what the repaired account must be
 // (starting from the default account) and how many repairs that takes.
 struct repair_case {
