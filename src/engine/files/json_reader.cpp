@@ -90,8 +90,10 @@ void json_reader::read_if_there(const char* key, std::vector<std::string>& out) 
 
 void json_reader::nothing_else() {
     for (const auto& [key, value] : object_.items())
-        if (std::find(known_.begin(), known_.end(), key) == known_.end())
+        if (std::find(known_.begin(), known_.end(), key) == known_.end()) {
             unknowns_->push_back(where_ + "\"" + key + "\" is not " + unknown_);
+            known_.push_back(key);  // said once, however often asked
+        }
 }
 
 void json_reader::say(const std::string& what) { problems_.push_back(where_ + what); }

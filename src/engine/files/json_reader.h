@@ -121,21 +121,18 @@ public:
         if (!group) return;
         if (!group->is_object())
             return say(std::string("\"") + key + "\" must be an object of named entries, not " + spelled(*group));
-        for (const auto& [name, item] : group->items()) {
-            const std::string at = kind + " \"" + name + "\"";
-            if (!item.is_object()) {
-                say(at + " must be an object, not " + spelled(item));
-                continue;
-            }
-            json_reader inner(where_ + at + ": ", item, problems_, unknown, unknowns_);
-            entry(inner, name);
-            inner.nothing_else();
-        }
+        each_entry(*group, kind, unknown, entry);
+    }
+    // The same where every member of this object is such an entry.
+    template <class Entry>
+    void entries(const std::string& kind, const std::string& unknown, Entry entry) {
+        for (const auto& [name, item] : object_.items()) known_.push_back(name);
+        each_entry(object_, kind, unknown, entry);
     }
     // A member that is read by other means.
     void expect(const char* key) { known_.push_back(key); }
-    // Says each member that was neither read nor expected: a name spelled wrong would otherwise
-    // leave its value at the default unseen.
+    // Says each member that was neither read nor expected, once: a name spelled wrong would
+    // otherwise leave its value at the default unseen.
     void nothing_else();
     // Members no one reads are said to `lines` instead, here and in the objects within: for a
     // file that is still used with them (a newer game's save).
@@ -146,6 +143,19 @@ public:
     const std::string& where() const { return where_; }
 
 private:
+    template <class Entry>
+    void each_entry(const nlohmann::json& group, const std::string& kind, const std::string& unknown, Entry entry) {
+        for (const auto& [name, item] : group.items()) {
+            const std::string at = kind + " \"" + name + "\"";
+            if (!item.is_object()) {
+                say(at + " must be an object, not " + spelled(item));
+                continue;
+            }
+            json_reader inner(where_ + at + ": ", item, problems_, unknown, unknowns_);
+            entry(inner, name);
+            inner.nothing_else();
+        }
+    }
     json_reader(std::string where, const nlohmann::json& object, std::vector<std::string>& problems,
                 std::string unknown, std::vector<std::string>* unknowns);
     const nlohmann::json* number(const char* key, const json_range& r, bool as_float);
