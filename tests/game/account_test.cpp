@@ -161,11 +161,11 @@ TEST(AccountJson, RejectsMembersOfTheWrongType) {
         {R"({"coin": "many"})", "coin"},
         {R"({"coin": 1.5})", "coin"},
         {R"({"coin": 9223372036854775808})", "coin"},
-        {R"({"rekl": 2147483648})", "rekl"},
+        {R"({"all_stuf": [{"to_pul": 2147483648}]})", "all_stuf[0].to_pul"},  // no charges are too many
         {R"({"record": true})", "record"},
         {R"({"all_weap": {}})", "all_weap"},
         {R"({"all_weap": [5]})", "all_weap[0]"},
-        {R"({"all_weap": [{}, {"pow": 1e300}]})", "all_weap[1].pow"},
+        {R"({"all_weap": [{}, {"pow": true}]})", "all_weap[1].pow"},
         {R"({"all_canon": [{"pricel": 1}]})", "all_canon[0].pricel"},
         {R"({"all_canon": [{"vec": [0, 1, 0]}]})", "all_canon[0].vec"},
         {R"({"all_canon": [{"in_pers": {"x": "1"}}]})", "all_canon[0].in_pers.x"},
@@ -289,6 +289,23 @@ TEST(AccountJson, RepairsWhatTheGameReliesOn) {
         // Numbers outside what the game writes take the default entry's value; money is kept.
         {"advert counter beyond 2", [](ordered_json& j) { j["rekl"] = 2147483647; }, nothing, 1},
         {"negative advert counter", [](ordered_json& j) { j["rekl"] = -1; }, nothing, 1},
+        // ... and so do numbers past the ends of their type, where the repair mends any so far out.
+        {"advert counter past the int's end", [](ordered_json& j) { j["rekl"] = 2147483648LL; }, nothing, 1},
+        {"price and record below an int64",
+         [](ordered_json& j) {
+             j["all_weap"][1]["price"] = -1e19;
+             j["record"] = -1e19;
+         },
+         nothing, 2},
+        {"more shots than an int holds", [](ordered_json& j) { j["all_weap"][4]["max_pul"] = 4294967296LL; }, nothing,
+         1},
+        {"floats past the float's end",
+         [](ordered_json& j) {
+             j["all_weap"][2]["pow"] = 1e300;
+             j["all_canon"][3]["vec"]["y"] = -1e39;
+         },
+         nothing, 2},
+        {"an id past the int's end", [](ordered_json& j) { j["all_pers"][1]["id"] = 1e12; }, nothing, 1},
         {"record below zero", [](ordered_json& j) { j["record"] = -9e18; }, nothing, 1},
         {"coins and diamonds at the ends of their range are kept",
          [](ordered_json& j) {

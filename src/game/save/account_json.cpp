@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/files/json_reader.h"
@@ -53,25 +55,29 @@ using engine::json_reader;
 
 // What a value is not, or nothing when it was read.
 using why_not = const char*;
+// A number past the ends of its type: `out` is then set to the end it is past (for a float, an
+// infinity), which the repair mends where it mends any number so far out.
+constexpr why_not kPastTheEnd = "in range";
 
 template <class Int>
 why_not read_whole(const json& v, Int& out) {
     using limits = std::numeric_limits<Int>;
     if (v.is_number_unsigned()) {
         auto u = v.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(limits::max())) return "in range";
+        if (u > static_cast<std::uint64_t>(limits::max())) return out = limits::max(), kPastTheEnd;
         return out = static_cast<Int>(u), nullptr;
     }
     if (v.is_number_integer()) {
         auto s = v.get<std::int64_t>();
-        if (s < limits::min() || s > limits::max()) return "in range";
+        if (s < limits::min() || s > limits::max()) return out = s < 0 ? limits::min() : limits::max(), kPastTheEnd;
         return out = static_cast<Int>(s), nullptr;
     }
     if (v.is_number_float()) {
         // Other writers may spell a whole number as 12.0; -min() is exactly 2^31 or 2^63.
         double d = v.get<double>();
         if (d != std::trunc(d)) return "a whole number";
-        if (d < static_cast<double>(limits::min()) || d >= -static_cast<double>(limits::min())) return "in range";
+        if (d < static_cast<double>(limits::min()) || d >= -static_cast<double>(limits::min()))
+            return out = d < 0 ? limits::min() : limits::max(), kPastTheEnd;
         return out = static_cast<Int>(d), nullptr;
     }
     return "a whole number";
@@ -79,7 +85,7 @@ why_not read_whole(const json& v, Int& out) {
 
 template <class Enum>
 why_not read_enum(const json& v, Enum& out, int highest) {
-    int value = 0;
+    int value = 0;  // an enumeration past the int's end is no value the repair knows
     if (why_not why = read_whole(v, value)) return why;
     if (value < 0 || value > highest) return "a known enumeration value";
     return out = static_cast<Enum>(value), nullptr;
@@ -90,7 +96,8 @@ why_not read_value(const json& v, std::int32_t& out) { return read_whole(v, out)
 why_not read_value(const json& v, float& out) {
     if (!v.is_number()) return "a number";
     const double d = v.get<double>();
-    if (!engine::any_float.within(d)) return "in range";
+    if (!engine::any_float.within(d))
+        return out = std::copysign(std::numeric_limits<float>::infinity(), d), kPastTheEnd;
     return out = static_cast<float>(d), nullptr;
 }
 why_not read_value(const json& v, bool& out) {
@@ -100,11 +107,14 @@ why_not read_value(const json& v, bool& out) {
 why_not read_value(const json& v, ff_records::equiping& out) { return read_enum(v, out, 2); }
 why_not read_value(const json& v, ff_records::tip_item& out) { return read_enum(v, out, 3); }
 
-// Walks the account's objects, collecting the problems that make the document no account and
-// the members no account has.
+// Walks the account's objects, collecting the problems that make the document no account, the
+// members no account has, and the numbers past the ends of their type.
 class account_reader {
 public:
     std::vector<std::string> problems, unread;
+    // Each number past the end of its type: its place ("all_weap[3].max_pul") and the end it
+    // was read as.
+    std::vector<std::pair<std::string, ordered_json>> past_the_end;
 
     // The members of an object, read by `read(json_reader&)`; `place` is empty or ends with ".".
     template <class Read>
@@ -142,7 +152,9 @@ public:
 private:
     template <class T>
     void value(json_reader& r, const char* key, const json& v, T& out) {
-        if (why_not why = read_value(v, out)) r.say(std::string(key) + " is not " + why);
+        const why_not why = read_value(v, out);
+        if (why == kPastTheEnd && std::is_arithmetic_v<T>) past_the_end.emplace_back(r.where() + key, out);
+        else if (why) r.say(std::string(key) + " is not " + why);
     }
     void value(json_reader& r, const char* key, const json& v, engine::Vec3& out) {
         if (!v.is_object()) return r.say(std::string(key) + " is not an {x, y, z} object");
@@ -166,6 +178,31 @@ private:
         out = std::move(read);
     }
 };
+
+// "all_weap[3].max_pul" as a pointer into the account's JSON: "/all_weap/3/max_pul".
+ordered_json::json_pointer pointer_to(const std::string& place) {
+    std::string pointer = "/";
+    for (char ch : place) {
+        if (ch == '[' || ch == '.') pointer += '/';
+        else if (ch != ']') pointer += ch;
+    }
+    return ordered_json::json_pointer(pointer);
+}
+
+// A number past the end of its type is no account's unless the repair replaced it (or dropped
+// its entry): coins past the end of an int64 are not money the game can keep.
+void refuse_what_the_repair_left(const std::vector<std::pair<std::string, ordered_json>>& past_the_end,
+                                 const acc& account) {
+    if (past_the_end.empty()) return;
+    const ordered_json repaired = account_to_json(account);
+    std::string refused;
+    for (const auto& [place, end] : past_the_end) {
+        const auto at = pointer_to(place);
+        if (repaired.contains(at) && repaired.at(at) == end)
+            refused += (refused.empty() ? "account member " : "; account member ") + place + " is not in range";
+    }
+    if (!refused.empty()) throw account_format_error(refused);
+}
 
 }  // namespace
 
@@ -204,5 +241,6 @@ acc account_from_json(const ordered_json& document, const acc& defaults) {
         throw account_format_error(all);
     }
     repair_account(account, defaults);
+    refuse_what_the_repair_left(read.past_the_end, account);
     return account;
 }
