@@ -86,12 +86,7 @@ public:
     // this object's place and "key: ", and its members no one reads are said as not `unknown`.
     template <class Read>
     void object_if_there(const char* key, const std::string& unknown, Read read) {
-        const nlohmann::json* v = member(key);
-        if (!v) return;
-        if (!v->is_object()) return say(std::string("\"") + key + "\" must be an object, not " + spelled(*v));
-        json_reader inner(where_ + key + ": ", *v, problems_, unknown, unknowns_);
-        read(inner);
-        inner.nothing_else();
+        if (const nlohmann::json* v = member(key)) inside(key, *v, unknown, read);
     }
     // The list of objects `key`, each read by `row(json_reader&, index)` as an object above, its
     // lines starting "key[index]: ". A list absent, of fewer than `least` rows or not a list is
@@ -101,17 +96,9 @@ public:
         const nlohmann::json* list = member(key);
         if (!list && least == 0) return;
         if (!list || !list->is_array() || list->size() < least) return say_not_rows(key, least, list);
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            const std::string at = std::string(key) + "[" + std::to_string(i) + "]";
-            const nlohmann::json& item = (*list)[i];
-            if (!item.is_object()) {
-                say(at + " must be an object, not " + spelled(item));
-                continue;
-            }
-            json_reader inner(where_ + at + ": ", item, problems_, unknown, unknowns_);
-            row(inner, i);
-            inner.nothing_else();
-        }
+        for (std::size_t i = 0; i < list->size(); ++i)
+            inside(std::string(key) + "[" + std::to_string(i) + "]", (*list)[i], unknown,
+                   [&](json_reader& inner) { row(inner, i); });
     }
     // Each member of the object `key` an object of its own, read by `entry(json_reader&, name)`
     // as objects above, its lines starting `kind "name": `. Said when `key` is not an object.
@@ -145,16 +132,18 @@ public:
 private:
     template <class Entry>
     void each_entry(const nlohmann::json& group, const std::string& kind, const std::string& unknown, Entry entry) {
-        for (const auto& [name, item] : group.items()) {
-            const std::string at = kind + " \"" + name + "\"";
-            if (!item.is_object()) {
-                say(at + " must be an object, not " + spelled(item));
-                continue;
-            }
-            json_reader inner(where_ + at + ": ", item, problems_, unknown, unknowns_);
-            entry(inner, name);
-            inner.nothing_else();
+        for (auto it = group.begin(); it != group.end(); ++it) {
+            const std::string& name = it.key();
+            inside(kind + " \"" + name + "\"", it.value(), unknown, [&](json_reader& inner) { entry(inner, name); });
         }
+    }
+    // `read(json_reader&)` over `item`, which must be an object, its lines starting "at: ".
+    template <class Read>
+    void inside(const std::string& at, const nlohmann::json& item, const std::string& unknown, Read read) {
+        if (!item.is_object()) return say(at + " must be an object, not " + spelled(item));
+        json_reader inner(where_ + at + ": ", item, problems_, unknown, unknowns_);
+        read(inner);
+        inner.nothing_else();
     }
     json_reader(std::string where, const nlohmann::json& object, std::vector<std::string>& problems,
                 std::string unknown, std::vector<std::string>* unknowns);
