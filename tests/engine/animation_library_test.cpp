@@ -58,8 +58,8 @@ TEST_F(AnimationLibraryTest, ProblemsNameTheFileTheControllerAndTheMemberAndTheR
             if (p.find(text) != std::string::npos) return true;
         return false;
     };
-    EXPECT_TRUE(reported("animations.json: controller \"bad\": clip \"idle\": sprites[0] names no sprite: \"zzz\""));
-    EXPECT_TRUE(reported("animations.json: controller \"bad\": clip \"idle\": speed is not a member of a clip"));
+    EXPECT_TRUE(reported("animations.json: controller \"bad\": idle: sprites[0] names no sprite: \"zzz\""));
+    EXPECT_TRUE(reported("animations.json: controller \"bad\": idle: \"speed\" is not a member of a clip"));
     EXPECT_TRUE(reported("animations.json: controller \"bad\": \"later\" is not a clip"));
     EXPECT_FALSE(library.get("bad"));
     EXPECT_TRUE(library.get("good"));
@@ -73,13 +73,13 @@ TEST_F(AnimationLibraryTest, AValueOutOfItsRangeIsAProblemNamingTheMember) {
         const char* clip;
         const char* problem;
     } cases[] = {
-        {R"({"alphas": [[0, 1], [0.5, 5]]})", "clip \"idle\": alphas[1] must be [time, alpha from 0 to 1]"},
-        {R"({"alphas": [[0, -0.5]]})", "clip \"idle\": alphas[0] must be [time, alpha from 0 to 1]"},
-        {R"({"length": -1})", "clip \"idle\": length must be a number from 0 to 3600, not -1"},
-        {R"({"length": "1"})", "clip \"idle\": length must be a number from 0 to 3600, not \"1\""},
-        {R"({"scales": [[-0.1, [1, 1, 1]]]})", "clip \"idle\": scales[0] must be [time, value], its time a number"},
-        {R"({"events": [[0, "slow_mo", 4294967296]]})", "clip \"idle\": events[0] must be [time, \"operation\"]"},
-        {R"({"events": [[-1, "self_destr"]]})", "clip \"idle\": events[0] must be [time, \"operation\"]"},
+        {R"({"alphas": [[0, 1], [0.5, 5]]})", "idle: alphas[1] must be [time, alpha from 0 to 1]"},
+        {R"({"alphas": [[0, -0.5]]})", "idle: alphas[0] must be [time, alpha from 0 to 1]"},
+        {R"({"length": -1})", "idle: \"length\" must be a number from 0 to 3600, not -1"},
+        {R"({"length": "1"})", "idle: \"length\" must be a number from 0 to 3600, not \"1\""},
+        {R"({"scales": [[-0.1, [1, 1, 1]]]})", "idle: scales[0] must be [time, value], its time a number"},
+        {R"({"events": [[0, "slow_mo", 4294967296]]})", "idle: events[0] must be [time, \"operation\"]"},
+        {R"({"events": [[-1, "self_destr"]]})", "idle: events[0] must be [time, \"operation\"]"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.clip);

@@ -161,11 +161,11 @@ TEST(AccountJson, RejectsMembersOfTheWrongType) {
         {R"({"coin": "many"})", "coin"},
         {R"({"coin": 1.5})", "coin"},
         {R"({"coin": 9223372036854775808})", "coin"},
-        {R"({"rekl": 2147483648})", "rekl"},
+        {R"({"all_stuf": [{"to_pul": 2147483648}]})", "all_stuf[0].to_pul"},  // no charges are too many
         {R"({"record": true})", "record"},
         {R"({"all_weap": {}})", "all_weap"},
         {R"({"all_weap": [5]})", "all_weap[0]"},
-        {R"({"all_weap": [{}, {"pow": 1e300}]})", "all_weap[1].pow"},
+        {R"({"all_weap": [{}, {"pow": true}]})", "all_weap[1].pow"},
         {R"({"all_canon": [{"pricel": 1}]})", "all_canon[0].pricel"},
         {R"({"all_canon": [{"vec": [0, 1, 0]}]})", "all_canon[0].vec"},
         {R"({"all_canon": [{"in_pers": {"x": "1"}}]})", "all_canon[0].in_pers.x"},
@@ -182,6 +182,39 @@ TEST(AccountJson, RejectsMembersOfTheWrongType) {
         } catch (const account_format_error& e) {
             EXPECT_NE(std::string(e.what()).find(std::string(" ") + c.member + " "), std::string::npos) << e.what();
         }
+    }
+}
+
+// A member no account has (a newer game's, or a name spelled wrong) is named in the log and the
+// rest of the account loads; a document with several members of the wrong type names each one.
+TEST(AccountJson, AMemberNoAccountHasIsNamedAndEachWrongMemberIsSaid) {
+    engine::set_log_quiet(true);
+    const acc defaults = ff_records::default_account();
+    ordered_json j = account_to_json(defaults);
+    j["coins"] = 5;
+    j["all_weap"][1]["colour"] = "red";
+    j["all_canon"][0]["vec"]["w"] = 1;
+    engine::clear_log();
+    EXPECT_EQ(account_from_json(j, defaults), defaults);
+    std::vector<std::string> lines;
+    for (const engine::LogLine& line : engine::log_lines()) lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "account: all_weap[1].\"colour\" is not a member of an account, left unread",
+                         "account: all_canon[0].vec.\"w\" is not a member of an account, left unread",
+                         "account: \"coins\" is not a member of an account, left unread",
+                     }));
+
+    j = account_to_json(defaults);
+    j["coin"] = "many";
+    j["all_canon"][2]["pow"] = "x";
+    j["all_pers"][1]["vec"]["z"] = true;
+    try {
+        account_from_json(j, defaults);
+        ADD_FAILURE() << "accepted";
+    } catch (const account_format_error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "account member coin is not a whole number; account member all_canon[2].pow is not a number; "
+                  "account member all_pers[1].vec.z is not a number");
     }
 }
 
@@ -256,6 +289,23 @@ TEST(AccountJson, RepairsWhatTheGameReliesOn) {
         // Numbers outside what the game writes take the default entry's value; money is kept.
         {"advert counter beyond 2", [](ordered_json& j) { j["rekl"] = 2147483647; }, nothing, 1},
         {"negative advert counter", [](ordered_json& j) { j["rekl"] = -1; }, nothing, 1},
+        // ... and so do numbers past the ends of their type, where the repair mends any so far out.
+        {"advert counter past the int's end", [](ordered_json& j) { j["rekl"] = 2147483648LL; }, nothing, 1},
+        {"price and record below an int64",
+         [](ordered_json& j) {
+             j["all_weap"][1]["price"] = -1e19;
+             j["record"] = -1e19;
+         },
+         nothing, 2},
+        {"more shots than an int holds", [](ordered_json& j) { j["all_weap"][4]["max_pul"] = 4294967296LL; }, nothing,
+         1},
+        {"floats past the float's end",
+         [](ordered_json& j) {
+             j["all_weap"][2]["pow"] = 1e300;
+             j["all_canon"][3]["vec"]["y"] = -1e39;
+         },
+         nothing, 2},
+        {"an id past the int's end", [](ordered_json& j) { j["all_pers"][1]["id"] = 1e12; }, nothing, 1},
         {"record below zero", [](ordered_json& j) { j["record"] = -9e18; }, nothing, 1},
         {"coins and diamonds at the ends of their range are kept",
          [](ordered_json& j) {

@@ -132,6 +132,35 @@ TEST_F(Ghost, ABadGhostFileIsMovedAsideAndTheGamePlaysOnWithoutOne) {
     }
 }
 
+// A member this game does not write is said and the ghost still flies; the line of a damaged
+// ghost names each of its problems, not only the first.
+TEST_F(Ghost, AMemberNoGhostHasIsSaidAndADamagedGhostNamesEachProblem) {
+    auto said = [](const std::string& text) {
+        for (const auto& line : engine::log_lines())
+            if (line.text.find(text) != std::string::npos) return true;
+        return false;
+    };
+    std::filesystem::remove_all(data_dir);
+    std::filesystem::create_directories(data_dir);
+    std::ofstream(ghost_file()) << R"({"ghost": "flight", "version": 1, "every": 2, "colour": "red",
+                                      "points": [[1, 2], [3, 4]]})";
+    engine::clear_log();
+    start_game(1);
+    EXPECT_TRUE(c->best_ghost);
+    EXPECT_EQ(state()["points"], 2);
+    EXPECT_TRUE(said("ghost: " + ghost_file().string() + ": \"colour\" is not a member of a ghost, left unread"));
+    EXPECT_FALSE(std::filesystem::exists(data_dir / "ghost.json.bad"));
+
+    std::ofstream(ghost_file()) << R"({"ghost": "flight", "version": 1, "every": 0,
+                                      "points": [[1, 2], [3, "up"], [5], [6, 7]]})";
+    engine::clear_log();
+    start_game(1);
+    EXPECT_FALSE(c->best_ghost);
+    EXPECT_TRUE(said("ghost: " + ghost_file().string() +
+                     " is damaged: \"every\" must be a whole number from 1 to 1048576, not 0; point 1 must be two "
+                     "numbers, not [3,\"up\"] (and 1 more points); moved aside"));
+}
+
 // Killed at any moment while it writes ghosts, a writer leaves the old ghost or the new one.
 TEST(GhostFile, AKilledWriterNeverLeavesABrokenGhost) {
     const auto dir = std::filesystem::temp_directory_path() / ("ghost-kill-" + std::to_string(::getpid()));

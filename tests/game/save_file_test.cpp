@@ -260,6 +260,21 @@ TEST_F(SaveFile, ReadsAnotherWritersSpellingAndLowerCaseHex) {
     EXPECT_TRUE(engine::log_lines().empty()) << engine::log_lines().front().text;
 }
 
+// A number past the end of its type that the repair mends, and a member no account has (a newer
+// game's), are no damage: the save loads, mended, and stays where it is.
+TEST_F(SaveFile, ANumberTheRepairMendsOrAMemberNoAccountHasKeepsTheSave) {
+    nlohmann::ordered_json j = account_to_json(default_with_coin(77));
+    j["all_weap"][2]["pow"] = 1e300;
+    j["rekl"] = 4294967296LL;
+    j["ghost_colour"] = "red";
+    const std::string text = hex(j.dump(4));
+    write_file(file(), text);
+    EXPECT_EQ(*load(), default_with_coin(77));
+    EXPECT_EQ(read_file(file()), text);
+    EXPECT_FALSE(fs::exists(file("jop.jop.bad")));
+    EXPECT_EQ(error_lines(), 0u);
+}
+
 TEST_F(SaveFile, DamagedFileIsMovedAsideAndTheBackupOrDefaultLoaded) {
     const std::string good = save_text_of(ff_records::default_account());
     std::string with_bad_digit = good;

@@ -30,6 +30,26 @@ std::string text_of(const ghost_track& track) {
     return doc.dump() + "\n";
 }
 
+// [[x, y], ...], at least one point. A damaged one may be thousands of points: the first bad one
+// is said, and how many more there are.
+void read_points(engine::json_reader& r, std::vector<engine::Vec2>& out) {
+    const json* points = r.member("points");
+    if (!points || !points->is_array() || points->empty())
+        return r.say("\"points\" must be a list of points, not " + (points ? engine::spelled(*points) : "missing"));
+    out.reserve(points->size());
+    std::string first_bad;
+    std::size_t bad = 0;
+    for (std::size_t i = 0; i < points->size(); ++i) {
+        const json& p = (*points)[i];
+        if (p.is_array() && p.size() == 2 && engine::any_float.holds(p[0]) && engine::any_float.holds(p[1]))
+            out.push_back({p[0].get<float>(), p[1].get<float>()});
+        else if (bad++ == 0)
+            first_bad = "point " + std::to_string(i) + " must be two numbers, not " + engine::spelled(p);
+    }
+    if (bad > 1) first_bad += " (and " + std::to_string(bad - 1) + " more points)";
+    if (bad > 0) r.say(first_bad);
+}
+
 void set_aside_bad(const std::string& path, const std::string& why, bool writer) {
     const std::string damaged = "ghost: " + path + " " + why;
     engine::keep_damaged_file(
@@ -54,7 +74,8 @@ std::string ghost_to_text(ghost_track track) {
     return text;
 }
 
-std::optional<ghost_track> ghost_from_text(const std::string& text, std::string& error) {
+std::optional<ghost_track> ghost_from_text(const std::string& text, std::string& error,
+                                           std::vector<std::string>* unread) {
     std::string problem;
     const std::optional<json> parsed = engine::parse_json(text, problem);
     if (!parsed) {
@@ -70,27 +91,20 @@ std::optional<ghost_track> ghost_from_text(const std::string& text, std::string&
         error = "is a ghost of another version (" + doc.value("version", json()).dump() + ")";
         return std::nullopt;
     }
+    std::vector<std::string> problems, unknown;
+    engine::json_reader r("", doc, problems, "a member of a ghost");
+    r.say_unknown_to(unknown);
+    r.expect("ghost");
+    r.expect("version");
     ghost_track track;
-    const json& every = doc.value("every", json());
-    if (!kEvery.holds(every)) {
-        error = "is damaged: \"every\" is no whole number of frames";
-        return std::nullopt;
-    }
-    track.every = every.get<int>();
-    const json& points = doc.value("points", json());
-    if (!points.is_array() || points.empty()) {
-        error = "is damaged: \"points\" is no list of points";
-        return std::nullopt;
-    }
-    track.points.reserve(points.size());
-    for (const json& p : points) {
-        if (!p.is_array() || p.size() != 2 || !engine::any_float.holds(p[0]) || !engine::any_float.holds(p[1])) {
-            error = "is damaged: point " + std::to_string(track.points.size()) + " is not two numbers";
-            return std::nullopt;
-        }
-        track.points.push_back({p[0].get<float>(), p[1].get<float>()});
-    }
-    return track;
+    r.read("every", kEvery, track.every);
+    read_points(r, track.points);
+    r.nothing_else();
+    if (unread) unread->insert(unread->end(), unknown.begin(), unknown.end());
+    if (problems.empty()) return track;
+    error = "is damaged:";
+    for (const std::string& p : problems) error += (&p == &problems.front() ? " " : "; ") + p;
+    return std::nullopt;
 }
 
 std::optional<ghost_track> load_ghost(const std::string& data_dir, bool writer) {
@@ -111,7 +125,11 @@ std::optional<ghost_track> load_ghost(const std::string& data_dir, bool writer) 
         case outcome::read: break;
     }
     std::string error;
-    if (auto track = ghost_from_text(r.text, error)) return track;
+    std::vector<std::string> unread;
+    auto track = ghost_from_text(r.text, error, &unread);
+    // A member this game does not write takes nothing from the ghost.
+    for (const std::string& line : unread) engine::log_warning("ghost: " + path + ": " + line + ", left unread");
+    if (track) return track;
     set_aside_bad(path, error, writer);
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/ghost/ghost_track.h"
 
@@ -16,8 +17,11 @@ std::string ghost_path(const std::string& data_dir);
 
 // The track as the file's text, halved as often as it takes to fit kLongestGhostFile.
 std::string ghost_to_text(ghost_track track);
-// nullopt, with `error` saying why, for text that is not a ghost of this game or is damaged.
-std::optional<ghost_track> ghost_from_text(const std::string& text, std::string& error);
+// nullopt, with `error` saying why (every problem of a damaged one), for text that is not a ghost
+// of this game or is damaged. A member this game does not write is a line in `unread`, and no
+// damage.
+std::optional<ghost_track> ghost_from_text(const std::string& text, std::string& error,
+                                           std::vector<std::string>* unread = nullptr);
 
 // The ghost of the data folder, if it holds a good one. `writer`: this game writes the folder,
 // so a bad file is moved aside; otherwise it is left as it is. Problems go to the log.
