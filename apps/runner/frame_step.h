@@ -1,7 +1,7 @@
 #pragma once
 // The part of a frame that depends on where the game runs: in a window (window_step.h) or
-// headless (headless_step.h). The runner plays each frame as take_input, play and after_frame; between
-// frames of a loop of its own it calls pace, and finish once at the end.
+// headless (headless_step.h). The runner plays each frame as take_input, play and after_frame;
+// between the frames of a loop of its own it calls pace, and finish once at the end.
 #include <vector>
 
 #include "engine/input/key_input.h"

@@ -3,6 +3,7 @@
 // going to the background and back, the back button, a close), the picture after it, and the
 // display's pace between frames.
 #include <string>
+#include <utility>
 
 #include "engine/sdl/sdl_backend.h"
 #include "frame_step.h"
