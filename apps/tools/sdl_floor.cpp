@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "../flight/frame_times.h"
+#include "runner/frame_times.h"
 #include "engine/scene/frame_pacer.h"
 
 namespace {

@@ -3,50 +3,24 @@
 // the data folder from IndexedDB before main runs and writes it back after each change.
 // Under node the same build runs --headless to the end, for comparing traces with the native one.
 #include <algorithm>
-#include <cstdio>
-#include <memory>
 #include <string>
 
 #include <emscripten/emscripten.h>
 
-#include "../flight/options.h"
-#include "../flight/run_files.h"
-#include "../flight/runner.h"
-#include "../flight/scene_setup.h"
 #include "engine/files/keep_data.h"
-#include "engine/sdl/mixer_player.h"
-#include "engine/sdl/sdl_backend.h"
 #include "engine/web/console_log.h"
 #include "engine/web/page.h"
+#include "runner/start_up.h"
 
 namespace {
 
-// Where the page mounts its IndexedDB folders.
-constexpr const char* kDataDir = "/data";
-constexpr const char* kCacheDir = "/cache";
-
 // Lives as long as the page: main returns while the browser goes on calling frames.
-struct Game {
-    RunOptions options;
-    RunFiles files;
-    std::unique_ptr<engine::sdl::MixerPlayer> player;
-    engine::Scene scene;
-    engine::SpriteLibrary sprites;
-    std::unique_ptr<engine::sdl::SdlBackend> window;
-    std::unique_ptr<Runner> runner;
-    bool over = false;
-    std::string state_text;  // the last state handed to the page
-};
-
-Game* game = nullptr;
-
-int fail(const std::string& message, int status = 2) {
-    std::fprintf(stderr, "flight: %s\n", message.c_str());
-    return status;
-}
+GameRun* game = nullptr;
+bool over = false;       // no more frames in this page
+std::string state_text;  // the last state handed to the page
 
 void end_run() {
-    game->over = true;
+    over = true;
     emscripten_cancel_main_loop();
     const int status = game->runner->finish();
     EM_ASM(
@@ -57,7 +31,7 @@ void end_run() {
 }
 
 void step_once() {
-    if (!game->over && !game->runner->step()) end_run();
+    if (!over && !game->runner->step()) end_run();
 }
 
 // The game's frames are 1/60 s each: on a faster display some of the browser's frames pass.
@@ -84,8 +58,8 @@ extern "C" {
 // For the page and its tests: the state as --state-out writes it, as JSON text.
 EMSCRIPTEN_KEEPALIVE const char* flight_state() {
     if (!game || !game->runner) return "null";
-    game->state_text = game->runner->state().dump();
-    return game->state_text.c_str();
+    state_text = game->runner->state().dump();
+    return state_text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void flight_back() { engine::web::press_back(); }
@@ -93,18 +67,18 @@ EMSCRIPTEN_KEEPALIVE void flight_back() { engine::web::press_back(); }
 // For a page going away or handing the game to another tab: the player's progress is saved at
 // once, and then the game plays no more frames in this page.
 EMSCRIPTEN_KEEPALIVE void flight_save() {
-    if (game && game->runner && !game->over) game->runner->save();
+    if (game && game->runner && !over) game->runner->save();
 }
 EMSCRIPTEN_KEEPALIVE void flight_stop() {
-    if (!game || game->over) return;
-    game->over = true;
+    if (!game || over) return;
+    over = true;
     emscripten_cancel_main_loop();
 }
 
 // Frames on demand instead of the browser's: a test plays exact frames between its touches.
 EMSCRIPTEN_KEEPALIVE void flight_hold_frames() { held = true; }
 EMSCRIPTEN_KEEPALIVE int flight_advance(int frames) {
-    for (int i = 0; i < frames && game && !game->over; ++i) step_once();
+    for (int i = 0; i < frames && game && !over; ++i) step_once();
     return game ? static_cast<int>(game->scene.time().frame) : 0;
 }
 EMSCRIPTEN_KEEPALIVE void flight_release_frames() {
@@ -115,38 +89,21 @@ EMSCRIPTEN_KEEPALIVE void flight_release_frames() {
 }  // extern "C"
 
 int main(int argc, char** argv) {
-    game = new Game;
-    std::string error;
-    auto parsed = parse_options(argc, argv, error);
-    if (!parsed) return fail(error);
-    game->options = *parsed;
-    RunOptions& options = game->options;
-    // Under node the lines stay on stderr, as the native runner's.
-    if (!options.headless) engine::web::log_to_console();
-    if (options.help) {
-        std::fputs(usage_text(), stdout);
-        return 0;
-    }
-    if (options.data_dir.empty()) options.data_dir = kDataDir;
-    if (!open_run_files(options, game->files, error)) return fail(error);
-
-    game->player = std::make_unique<engine::sdl::MixerPlayer>(!options.headless && !options.mute);
-    if (!set_up_scene(options, game->scene, game->sprites, error)) return fail(error, 1);
-    if (!options.headless) {
-        // The page keeps the rasters in an IndexedDB database apart from the player's files.
-        game->window = std::make_unique<engine::sdl::SdlBackend>(
-            engine::sdl::WindowOptions{options.width, options.height, "Flight", false, kCacheDir}, game->sprites);
-        if (!game->window->ok()) return fail("cannot open the window: " + game->window->error(), 1);
-    }
-    game->runner = std::make_unique<Runner>(options, game->scene, game->files);
+    // The page mounts its IndexedDB folders here; the rasters are kept apart from the player's files.
+    const Platform page{[] { return std::string("/data"); }, "/cache", engine::web::log_to_console};
     // The page asks the browser not to clear its storage (navigator.storage.persist).
     engine::set_keep_data_asker([] {
         EM_ASM({
             if (Module.flightKeepData) Module.flightKeepData();
         });
     });
-    if (options.headless) return game->runner->run(game->sprites, nullptr, game->player.get());
-    if (const auto status = game->runner->start(game->sprites, game->window.get(), game->player.get())) return *status;
+    game = new GameRun;
+    if (const auto status = start_game(argc, argv, page, *game)) {
+        over = true;
+        return *status;
+    }
+    // Under node the run goes to its end at once, as the native runner's.
+    if (game->options.headless) return game->runner->run_to_end();
     EM_ASM({
         if (Module.flightStarted) Module.flightStarted();
     });

@@ -64,6 +64,7 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     // The controller loads the account as soon as it exists.
     engine::Object& controller_object = scene.create("ff");
     ff& c = controller_object.add<ff>();
+    c.prefs = options.saved_prefs ? *options.saved_prefs : load_settings(data_dir);
     c.to = tuning.power_swing_step;
     c.game_pref = field.field;
     c.game_go = &placed_field;

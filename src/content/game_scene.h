@@ -33,8 +33,11 @@ struct GameOptions {
     std::optional<std::pair<std::int32_t, std::int32_t>> obstacle_rows;  // in place of the tuning's override
     engine::audio::SoundPlayer* player = nullptr;  // plays the sounds; none: silent (sounds are still recorded)
     settings prefs;                                // this run's settings: the advert unit ids
-    std::shared_ptr<engine::ads::Provider> ads;    // the advertising network; none: no adverts
-    std::string tuning_file{};                     // empty: the shipped tuning.json
+    // The settings file as the runner read it at start-up, for the controller to keep; none: the
+    // game reads it from the data folder. Read once, so a damaged file is set aside and said once.
+    std::optional<settings> saved_prefs;
+    std::shared_ptr<engine::ads::Provider> ads;  // the advertising network; none: no adverts
+    std::string tuning_file{};                   // empty: the shipped tuning.json
     // The player gets its sounds at the second frame, rendered beside the first (a window's
     // start); otherwise before build_game returns.
     bool sounds_after_first_frame = false;

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/files/folder_lock.h"
 #include "game/save/save_file.h"
 
 namespace fs = std::filesystem;
@@ -274,6 +275,44 @@ TEST_F(RunnerTest, SettingsAreWrittenWhenMissingAndABadNetworkThereOnlyTurnsAdve
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.err.find("unknown advertising network \"carrier-pigeon\""), std::string::npos) << r.err;
     EXPECT_NE(read(out).find("\"objects\": 1"), std::string::npos);
+}
+
+// The settings are read once as the game starts: a file that cannot be used is said once, and a
+// damaged one is set aside once, or, while another game holds the folder, left as it is.
+TEST_F(RunnerTest, SettingsAreReadOnceAtStartUpSoTheirProblemIsSaidOnce) {
+    const fs::path data = dir / "data";
+    const fs::path file = data / "settings.json";
+    const std::string damaged = "{\"sound\": tru";
+    const struct {
+        const char* name;
+        bool folder;        // settings.json is a folder, else the damaged text
+        bool another_game;  // another game holds the data folder
+        const char* said;
+        bool set_aside;
+    } cases[] = {
+        {"a folder", true, false, "settings.json is not a regular file; using the defaults", false},
+        {"damaged", false, false, "settings.json is damaged (not valid JSON", true},
+        {"damaged, the folder held", false, true, "settings.json is damaged (not valid JSON", false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        if (k.folder) fs::create_directories(file);
+        else write("data/settings.json", damaged);
+        const auto holder = k.another_game ? engine::folder_lock::take(data.string()) : nullptr;
+        const Result r = run(headless() + " --frames 3");
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::size_t said = 0;
+        for (auto at = r.err.find(k.said); at != std::string::npos; at = r.err.find(k.said, at + 1)) ++said;
+        EXPECT_EQ(said, 1u) << r.err;
+        EXPECT_EQ(fs::is_directory(file), k.folder);
+        EXPECT_EQ(fs::exists(data / "settings.json.bad"), k.set_aside);
+        EXPECT_FALSE(fs::exists(data / "settings.json.bad.1"));
+        if (!k.folder) {
+            EXPECT_EQ(read(file.string()) == damaged, !k.set_aside);
+        }
+    }
 }
 
 TEST_F(RunnerTest, TheEditorRunsFromAScriptAndOpensACatalogueTheGameRefuses) {

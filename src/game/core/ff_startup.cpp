@@ -21,7 +21,6 @@ void ff::equip_lookup() {
 void ff::created() {
     load_();
     equip_lookup();
-    prefs = load_settings(scene().data_dir());
 }
 
 void ff::start() {

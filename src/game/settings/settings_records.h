@@ -4,6 +4,6 @@
 #include "game/settings/settings.h"
 
 struct settings_records {
-    settings prefs;                // the player's settings, read once at start-up (adverts read theirs here too)
+    settings prefs;  // the settings file's, read once at start-up; the run's advert options are not in them
     engine::ObjRef settings_canv;  // scene: the settings panel
 };

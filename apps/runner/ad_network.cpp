@@ -1,8 +1,11 @@
 #include "ad_network.h"
 
+#include <chrono>
+
 #include "engine/ads/desktop_provider.h"
 #include "engine/ads/offline_provider.h"
 #include "engine/ads/scripted_provider.h"
+#include "engine/base/log.h"
 #include "path_checks.h"
 
 namespace {
@@ -34,4 +37,17 @@ std::shared_ptr<engine::ads::Provider> make_ad_network(const std::string& choice
         return nullptr;
     }
     return std::make_shared<engine::ads::ScriptedProvider>(std::move(*lines));
+}
+
+std::shared_ptr<engine::ads::Provider> run_ad_network(const RunOptions& options, const settings& prefs,
+                                                      engine::SpriteLibrary& sprites, std::string& error) {
+    const std::uint64_t seed =
+        options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const engine::Sprite card = sprites.has("ad_card") ? sprites.get("ad_card") : nullptr;
+    auto network = make_ad_network(prefs.ads, seed, card, error);
+    if (!network && !options.ads) {
+        engine::log_error("settings: " + error + "; no adverts in this run");
+        network = std::make_shared<engine::ads::OfflineProvider>();
+    }
+    return network;
 }
