@@ -4,8 +4,10 @@
 // Under node the same build runs --headless to the end, for comparing traces with the native one.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <emscripten/emscripten.h>
 
@@ -60,6 +62,44 @@ void step_once() {
     if (!game->over && !game->runner->step()) end_run();
 }
 
+// The start-up after the options, in parts of about a tenth of a second each on a slow phone:
+// in a page each runs in a task of its own, so that the page answers in between. Each gives
+// an exit status to stop with (a headless run's last gives its end), or -1 to go on.
+std::vector<std::function<int()>> start_steps() {
+    return {
+        [] {
+            RunOptions& options = game->options;
+            game->player = std::make_unique<engine::sdl::MixerPlayer>(!options.headless && !options.mute);
+            std::string error;
+            return set_up_scene(options, game->scene, game->sprites, error) ? -1 : fail(error, 1);
+        },
+        [] {
+            if (game->options.headless) return -1;  // no window
+            // The page keeps the rasters in an IndexedDB database apart from the player's files.
+            const RunOptions& options = game->options;
+            game->window = std::make_unique<engine::sdl::SdlBackend>(
+                engine::sdl::WindowOptions{options.width, options.height, "Flight", false, kCacheDir}, game->sprites);
+            return game->window->ok() ? -1 : fail("cannot open the window: " + game->window->error(), 1);
+        },
+        [] {
+            game->runner = std::make_unique<Runner>(game->options, game->scene, game->files);
+            // The page asks the browser not to clear its storage (navigator.storage.persist).
+            engine::set_keep_data_asker([] {
+                EM_ASM({
+                    if (Module.flightKeepData) Module.flightKeepData();
+                });
+            });
+            if (game->options.headless) return game->runner->run(game->sprites, nullptr, game->player.get());
+            if (const auto status = game->runner->start(game->sprites, game->window.get(), game->player.get()))
+                return *status;
+            EM_ASM({
+                if (Module.flightStarted) Module.flightStarted();
+            });
+            return -1;
+        },
+    };
+}
+
 // The game's frames are 1/60 s each: on a faster display some of the browser's frames pass.
 constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr double kEarlyMs = 2.0;  // the browser's frames come a little early or late
@@ -75,6 +115,17 @@ void browser_frame() {
     if (due_ms < kFrameMs - kEarlyMs) return;
     due_ms -= kFrameMs;
     step_once();
+}
+
+// In a page: the next part of the start-up, then the game's frames. A timer's task, not an
+// animation frame's, so that a hidden tab starts too (and can hand the game to another).
+void start_next(void*) {
+    static const auto steps = start_steps();
+    static std::size_t done = 0;
+    if (steps[done++]() >= 0) return;  // what went wrong is said
+    if (done < steps.size()) return emscripten_async_call(start_next, nullptr, 0);
+    // 0: at the display's rate, through requestAnimationFrame.
+    emscripten_set_main_loop(browser_frame, 0, false);
 }
 
 }  // namespace
@@ -130,27 +181,10 @@ int main(int argc, char** argv) {
     if (options.data_dir.empty()) options.data_dir = kDataDir;
     if (!open_run_files(options, game->files, error)) return fail(error);
 
-    game->player = std::make_unique<engine::sdl::MixerPlayer>(!options.headless && !options.mute);
-    if (!set_up_scene(options, game->scene, game->sprites, error)) return fail(error, 1);
-    if (!options.headless) {
-        // The page keeps the rasters in an IndexedDB database apart from the player's files.
-        game->window = std::make_unique<engine::sdl::SdlBackend>(
-            engine::sdl::WindowOptions{options.width, options.height, "Flight", false, kCacheDir}, game->sprites);
-        if (!game->window->ok()) return fail("cannot open the window: " + game->window->error(), 1);
+    if (options.headless) {
+        for (auto& step : start_steps())
+            if (const int status = step(); status >= 0) return status;
     }
-    game->runner = std::make_unique<Runner>(options, game->scene, game->files);
-    // The page asks the browser not to clear its storage (navigator.storage.persist).
-    engine::set_keep_data_asker([] {
-        EM_ASM({
-            if (Module.flightKeepData) Module.flightKeepData();
-        });
-    });
-    if (options.headless) return game->runner->run(game->sprites, nullptr, game->player.get());
-    if (const auto status = game->runner->start(game->sprites, game->window.get(), game->player.get())) return *status;
-    EM_ASM({
-        if (Module.flightStarted) Module.flightStarted();
-    });
-    // 0: at the display's rate, through requestAnimationFrame.
-    emscripten_set_main_loop(browser_frame, 0, false);
+    emscripten_async_call(start_next, nullptr, 0);
     return 0;
 }

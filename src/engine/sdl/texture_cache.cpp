@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <memory>
 
 #include <SDL_image.h>
@@ -50,11 +51,11 @@ PictureCover cover_of(SDL_Surface* picture) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width,
-                           std::function<void()> before_atlas_clear, std::string raster_cache_dir)
+                           std::function<void()> before_atlas_clear, std::string raster_cache_dir, bool threaded)
     : renderer_(renderer), library_(library), max_width_(max_texture_width),
-      before_atlas_clear_(std::move(before_atlas_clear)),
+      before_atlas_clear_(std::move(before_atlas_clear)), threaded_(threaded),
       atlas_(renderer, std::min(kPageSize, max_texture_width), kMaxPages), disk_(std::move(raster_cache_dir)),
-      worker_(disk_) {}
+      worker_(disk_, threaded) {}
 
 TextureCache::~TextureCache() {
     for (auto& [file, source] : by_file_)
@@ -67,6 +68,11 @@ TextureRegion TextureCache::get(Sprite sprite, Vec2 pixels) {
     if (source.broken) return atlas_.magenta();
     int width = 0;
     Raster* raster = find(source, sprite, pixels, width);
+    if (!raster && source.svg && !threaded_) {
+        request(sprite, pixels, true);
+        raster = stand_in(source, width);
+        if (!raster) return {};
+    }
     if (!raster) raster = rasterize(source, width, sprite->file);
     if (!raster) return atlas_.magenta();
     raster->last_used = frame_;
@@ -128,6 +134,17 @@ TextureCache::Raster* TextureCache::find(Source& source, Sprite sprite, Vec2 pix
     width = pick_raster_width(source.widths, raster_need(pixels, aspect, sprite->raster_scale, max_width_), max_width_);
     const auto it = std::find(source.widths.begin(), source.widths.end(), width);
     return it != source.widths.end() ? &source.rasters[static_cast<std::size_t>(it - source.widths.begin())] : nullptr;
+}
+
+TextureCache::Raster* TextureCache::stand_in(Source& source, int width) {
+    Raster* nearest = nullptr;
+    int off = 0;
+    for (std::size_t i = 0; i < source.widths.size(); ++i)
+        if (const int d = std::abs(source.widths[i] - width); !nearest || d < off) {
+            nearest = &source.rasters[i];
+            off = d;
+        }
+    return nearest;
 }
 
 TextureCache::Source& TextureCache::source_for(Sprite sprite) {
