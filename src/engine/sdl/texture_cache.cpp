@@ -26,6 +26,7 @@ constexpr std::uint64_t kClearEvery = 600;  // frames at least between two clear
 // more for the clear pixels of larger cells than for the extra pieces of smaller ones: 8 drew a
 // flight's frame fastest (16 and 32 slower; 4 no faster, with half as many pieces again).
 constexpr int kCoverCell = 8;
+constexpr double kFrameMs = 1000.0 / 60;
 
 bool ends_with_svg(const std::string& file) {
     if (file.size() < 4) return false;
@@ -101,7 +102,9 @@ void TextureCache::request(Sprite sprite, Vec2 pixels, bool urgent) {
     worker_.post({sprite->file, library_.asset_dir() + "/" + sprite->file, width, urgent});
 }
 
-void TextureCache::collect(double milliseconds) {
+void TextureCache::collect(double milliseconds, double frame_ms) {
+    skipped_collect_ = frame_ms > kFrameMs && !skipped_collect_;
+    if (skipped_collect_) return;
     const Uint64 start = SDL_GetPerformanceCounter();
     const auto budget = static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) * milliseconds / 1000);
     RasterWorker::Done d;

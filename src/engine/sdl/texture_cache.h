@@ -45,8 +45,11 @@ public:
     // Otherwise a large picture only fills the disk cache and becomes a texture when it is
     // about to show, so that textures are only made of what is on screen or near it.
     void request(Sprite sprite, Vec2 pixels, bool urgent);
-    // Turns pictures the worker has made into textures, for about `milliseconds`.
-    void collect(double milliseconds);
+    // Turns pictures the worker has made into textures, for about `milliseconds`. A frame that
+    // has taken longer than a frame's time already (`frame_ms`: the first one, making every
+    // label) takes none, unless the frame before took none either: a slow device still gets its
+    // pictures, every other frame.
+    void collect(double milliseconds, double frame_ms = 0);
     // A white spot to fill plain shapes with, tinted by the vertex colour.
     const TextureRegion& white() const { return atlas_.white(); }
     // Once a frame: forgets rasters that a sharper or smaller one of the same file has replaced,
@@ -98,6 +101,7 @@ private:
     std::unordered_map<Sprite, Source*> by_sprite_;
     std::uint64_t frame_ = 0;
     std::optional<std::uint64_t> atlas_cleared_;  // the frame it last happened in
+    bool skipped_collect_ = false;                // the last collect() took nothing, the frame being long
 };
 
 }  // namespace engine::sdl

@@ -105,4 +105,21 @@ TEST_F(TextureCacheTest, WithoutThreadsTheRasterItHasStandsInForASharperOne) {
     EXPECT_EQ(shown(sharp), kBlue);
 }
 
+// A frame that has taken longer than a frame already makes no picture, but the next one does
+// even if it is as long: on a slow device pictures still come, every other frame.
+TEST_F(TextureCacheTest, WithoutThreadsALongFrameLeavesItsPicturesToTheNext) {
+    make_cache(false);
+    const engine::Sprite sprite = library.get("blue");
+    cache->get(sprite, {40, 20});
+    cache->collect(1000, 100);
+    EXPECT_FALSE(cache->ready(sprite, {40, 20}));
+    cache->collect(1000, 100);
+    EXPECT_TRUE(cache->ready(sprite, {40, 20}));
+    cache->get(sprite, {400, 200});
+    cache->collect(1000, 100);
+    EXPECT_FALSE(cache->ready(sprite, {400, 200}));
+    cache->collect(1000, 5);
+    EXPECT_TRUE(cache->ready(sprite, {400, 200}));
+}
+
 }  // namespace
