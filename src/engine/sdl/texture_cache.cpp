@@ -16,7 +16,7 @@ namespace engine::sdl {
 namespace {
 
 // Rasters unused this many frames go, unless they are the newest of their file; those with a
-// texture of their own (the large ones) go sooner, the newest too.
+// texture of their own (the large ones) go too, the newest too, and with threads sooner.
 constexpr std::uint64_t kKeepFrames = 600;
 constexpr std::uint64_t kKeepLargeFrames = 120;
 constexpr int kPageSize = 1024;
@@ -272,8 +272,11 @@ void TextureCache::end_frame() {
         for (std::size_t i = s.rasters.size(); i-- > 0;) {
             const Raster& r = s.rasters[i];
             // A texture of its own is large: it goes soon, and a sprite that shows again gets it
-            // back from the disk cache before it comes into view.
-            const bool idle = r.last_used + (r.own && s.svg ? kKeepLargeFrames : kKeepFrames) <= frame_;
+            // back from the disk cache before it comes into view. Without threads that comes
+            // back in a frame of the game's (a parallax layer's next tile, every few seconds):
+            // there it is kept as long as the small ones.
+            const std::uint64_t keep = r.own && s.svg && threaded_ ? kKeepLargeFrames : kKeepFrames;
+            const bool idle = r.last_used + keep <= frame_;
             if (idle && (r.last_used != newest || (r.own && s.svg))) drop(s, i);
         }
     }

@@ -122,4 +122,31 @@ TEST_F(TextureCacheTest, WithoutThreadsALongFrameLeavesItsPicturesToTheNext) {
     EXPECT_TRUE(cache->ready(sprite, {400, 200}));
 }
 
+// A large picture (a texture of its own) not drawn for a while goes, and comes back from the
+// disk cache when it shows again: soon with a worker thread, which brings it back ahead; without
+// threads the frame that needs it would, so it stays as long as a small one, and then goes too.
+TEST_F(TextureCacheTest, ALargePictureNotDrawnGoesSoonerOnlyWithThreads) {
+    struct Case {
+        bool threaded;
+        int frames_kept;
+    };
+    for (const Case& c : {Case{true, 120}, Case{false, 600}}) {
+        SCOPED_TRACE(c.threaded ? "threaded" : "without threads");
+        make_cache(c.threaded);
+        const engine::Sprite sprite = library.get("blue");
+        const engine::Vec2 large{2000, 1000};  // wider than an atlas page
+        cache->get(sprite, large);
+        cache->collect(1000);
+        ASSERT_TRUE(cache->ready(sprite, large));
+        cache->get(sprite, large);
+        int frames = 0;
+        while (cache->ready(sprite, large) && frames < 1000) {
+            cache->end_frame();
+            ++frames;
+        }
+        EXPECT_GE(frames, c.frames_kept);
+        EXPECT_LE(frames, c.frames_kept + 60);  // looked at once a second
+    }
+}
+
 }  // namespace
