@@ -5,8 +5,9 @@
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
 
-// Under node, the process's CPU time in microseconds (its own threads add little to the game's
-// one); a browser gives a page no CPU clock (-1). WebAssembly's own CPU clocks are missing or
+// Under node, the process's CPU time in microseconds: node's own threads and V8's compiling
+// count too, unless node runs with --single-threaded (tests/web/wasm_step.py); a browser gives a
+// page no CPU clock (-1). WebAssembly's own CPU clocks are missing or
 // read the wall clock.
 // clang-format off (it would split JavaScript's operators)
 EM_JS(double, node_cpu_us, (), {

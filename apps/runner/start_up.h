@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -37,8 +38,15 @@ struct GameRun {
     std::unique_ptr<Runner> runner;
 };
 
-// Starts the run of this command line in `run`: nullopt when its frames can be played
-// (run.runner plays them), else the exit status of a run that ends here: 0 after --help, 2 for
-// a bad option or a file or network that cannot be used, 1 when the game cannot be built or the
-// window cannot open. Every problem is one line on stderr.
+// A part of the start: the exit status of a run that ends there, or nullopt to go on.
+using StartPart = std::function<std::optional<int>()>;
+
+// The start of the run of this command line in `run`, in parts of about a tenth of a second
+// each on a slow phone, so that a page can run each in a task of its own and answer in between.
+// `argv`, `platform` and `run` must outlive the parts. The exit status of a run that ends in a
+// part: 0 after --help, 2 for a bad option or a file or network that cannot be used, 1 when
+// the game cannot be built or the window cannot open. Every problem is one line on stderr.
+std::vector<StartPart> start_parts(int argc, const char* const* argv, const Platform& platform, GameRun& run);
+
+// All the parts in turn: nullopt when the run's frames can be played (run.runner plays them).
 std::optional<int> start_game(int argc, const char* const* argv, const Platform& platform, GameRun& run);

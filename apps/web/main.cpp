@@ -4,6 +4,7 @@
 // Under node the same build runs --headless to the end, for comparing traces with the native one.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <emscripten/emscripten.h>
 
@@ -31,7 +32,7 @@ void end_run() {
 }
 
 void step_once() {
-    if (!over && !game->runner->step()) end_run();
+    if (!over && game->runner && !game->runner->step()) end_run();
 }
 
 // The game's frames are 1/60 s each: on a faster display some of the browser's frames pass.
@@ -88,9 +89,31 @@ EMSCRIPTEN_KEEPALIVE void flight_release_frames() {
 
 }  // extern "C"
 
+namespace {
+
+// In a page: the next part of the start-up, then the game's frames. A timer's task, not an
+// animation frame's, so that a hidden tab starts too (and can hand the game to another).
+std::vector<StartPart> parts;
+std::size_t parts_done = 0;
+
+void start_next(void*) {
+    if (const auto status = parts[parts_done++]()) {
+        over = true;  // what went wrong is said
+        return;
+    }
+    if (parts_done < parts.size()) return emscripten_async_call(start_next, nullptr, 0);
+    EM_ASM({
+        if (Module.flightStarted) Module.flightStarted();
+    });
+    // 0: at the display's rate, through requestAnimationFrame.
+    emscripten_set_main_loop(browser_frame, 0, false);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // The page mounts its IndexedDB folders here; the rasters are kept apart from the player's files.
-    const Platform page{[] { return std::string("/data"); }, "/cache", engine::web::log_to_console};
+    static const Platform page{[] { return std::string("/data"); }, "/cache", engine::web::log_to_console};
     // The page asks the browser not to clear its storage (navigator.storage.persist).
     engine::set_keep_data_asker([] {
         EM_ASM({
@@ -98,16 +121,18 @@ int main(int argc, char** argv) {
         });
     });
     game = new GameRun;
-    if (const auto status = start_game(argc, argv, page, *game)) {
+    parts = start_parts(argc, argv, page, *game);
+    // The options decide how the rest starts.
+    if (const auto status = parts[parts_done++]()) {
         over = true;
         return *status;
     }
-    // Under node the run goes to its end at once, as the native runner's.
-    if (game->options.headless) return game->runner->run_to_end();
-    EM_ASM({
-        if (Module.flightStarted) Module.flightStarted();
-    });
-    // 0: at the display's rate, through requestAnimationFrame.
-    emscripten_set_main_loop(browser_frame, 0, false);
+    if (game->options.headless) {
+        // Under node the run goes to its end at once, as the native runner's.
+        for (; parts_done < parts.size(); ++parts_done)
+            if (const auto status = parts[parts_done]()) return over = true, *status;
+        return game->runner->run_to_end();
+    }
+    emscripten_async_call(start_next, nullptr, 0);
     return 0;
 }

@@ -22,6 +22,7 @@ Painter::Painter(SDL_Renderer* renderer, const SpriteLibrary& library, int max_t
       texts_(renderer, [this] { batch_.flush(); }), batch_(renderer) {}
 
 void Painter::paint(const Scene& scene) {
+    const Uint64 began = SDL_GetPerformanceCounter();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const Vec2 screen{static_cast<float>(w), static_cast<float>(h)};
@@ -38,7 +39,9 @@ void Painter::paint(const Scene& scene) {
     if (const auto* advert = dynamic_cast<const ads::AdScreen*>(scene.cover()); advert && advert->showing())
         draw_advert(*advert, screen);
     batch_.flush();
-    textures_.collect(kCollectMilliseconds);
+    const double painted_ms = static_cast<double>(SDL_GetPerformanceCounter() - began) * 1000.0 /
+                              static_cast<double>(SDL_GetPerformanceFrequency());
+    textures_.collect(kCollectMilliseconds, painted_ms);
     textures_.end_frame();
     texts_.sweep();
 }

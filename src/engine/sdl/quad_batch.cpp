@@ -16,6 +16,7 @@ SDL_Color to_sdl(Color c) { return {c.r, c.g, c.b, c.a}; }
 
 void QuadBatch::add(const TextureRegion& picture, const Quad& screen, SDL_Color color, float u0, float v0, float u1,
                     float v1) {
+    if (!picture.texture) return;  // a picture not made yet
     if (!picture.cut) return add_whole(picture, screen, color, u0, v0, u1, v1);
     const float du = u1 - u0, dv = v1 - v0;
     if (du <= 0 || dv <= 0) return;

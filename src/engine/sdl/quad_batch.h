@@ -36,7 +36,7 @@ public:
     void set_screen(Vec2 size) { screen_ = {0, 0, size.x, size.y}; }
 
     // A quad in screen pixels (corners in image order) showing the part u0..u1, v0..v1 of the
-    // picture (0..1 within it), modulated by `color`.
+    // picture (0..1 within it), modulated by `color`. A region without a texture draws nothing.
     void add(const TextureRegion& picture, const Quad& screen, SDL_Color color, float u0 = 0, float v0 = 0,
              float u1 = 1, float v1 = 1);
     // Draws what is collected; call before anything else draws.

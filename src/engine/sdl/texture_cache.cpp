@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <memory>
 
 #include <SDL_image.h>
@@ -15,7 +16,7 @@ namespace engine::sdl {
 namespace {
 
 // Rasters unused this many frames go, unless they are the newest of their file; those with a
-// texture of their own (the large ones) go sooner, the newest too.
+// texture of their own (the large ones) go too, the newest too, and with threads sooner.
 constexpr std::uint64_t kKeepFrames = 600;
 constexpr std::uint64_t kKeepLargeFrames = 120;
 constexpr int kPageSize = 1024;
@@ -25,6 +26,7 @@ constexpr std::uint64_t kClearEvery = 600;  // frames at least between two clear
 // more for the clear pixels of larger cells than for the extra pieces of smaller ones: 8 drew a
 // flight's frame fastest (16 and 32 slower; 4 no faster, with half as many pieces again).
 constexpr int kCoverCell = 8;
+constexpr double kFrameMs = 1000.0 / 60;
 
 bool ends_with_svg(const std::string& file) {
     if (file.size() < 4) return false;
@@ -50,11 +52,11 @@ PictureCover cover_of(SDL_Surface* picture) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const SpriteLibrary& library, int max_texture_width,
-                           std::function<void()> before_atlas_clear, std::string raster_cache_dir)
+                           std::function<void()> before_atlas_clear, std::string raster_cache_dir, bool threaded)
     : renderer_(renderer), library_(library), max_width_(max_texture_width),
-      before_atlas_clear_(std::move(before_atlas_clear)),
+      before_atlas_clear_(std::move(before_atlas_clear)), threaded_(threaded),
       atlas_(renderer, std::min(kPageSize, max_texture_width), kMaxPages), disk_(std::move(raster_cache_dir)),
-      worker_(disk_) {}
+      worker_(disk_, threaded) {}
 
 TextureCache::~TextureCache() {
     for (auto& [file, source] : by_file_)
@@ -67,6 +69,11 @@ TextureRegion TextureCache::get(Sprite sprite, Vec2 pixels) {
     if (source.broken) return atlas_.magenta();
     int width = 0;
     Raster* raster = find(source, sprite, pixels, width);
+    if (!raster && source.svg && !threaded_) {
+        request(sprite, pixels, true);
+        raster = stand_in(source, width);
+        if (!raster) return {};
+    }
     if (!raster) raster = rasterize(source, width, sprite->file);
     if (!raster) return atlas_.magenta();
     raster->last_used = frame_;
@@ -95,7 +102,9 @@ void TextureCache::request(Sprite sprite, Vec2 pixels, bool urgent) {
     worker_.post({sprite->file, library_.asset_dir() + "/" + sprite->file, width, urgent});
 }
 
-void TextureCache::collect(double milliseconds) {
+void TextureCache::collect(double milliseconds, double frame_ms) {
+    skipped_collect_ = frame_ms > kFrameMs && !skipped_collect_;
+    if (skipped_collect_) return;
     const Uint64 start = SDL_GetPerformanceCounter();
     const auto budget = static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) * milliseconds / 1000);
     RasterWorker::Done d;
@@ -128,6 +137,17 @@ TextureCache::Raster* TextureCache::find(Source& source, Sprite sprite, Vec2 pix
     width = pick_raster_width(source.widths, raster_need(pixels, aspect, sprite->raster_scale, max_width_), max_width_);
     const auto it = std::find(source.widths.begin(), source.widths.end(), width);
     return it != source.widths.end() ? &source.rasters[static_cast<std::size_t>(it - source.widths.begin())] : nullptr;
+}
+
+TextureCache::Raster* TextureCache::stand_in(Source& source, int width) {
+    Raster* nearest = nullptr;
+    int off = 0;
+    for (std::size_t i = 0; i < source.widths.size(); ++i)
+        if (const int d = std::abs(source.widths[i] - width); !nearest || d < off) {
+            nearest = &source.rasters[i];
+            off = d;
+        }
+    return nearest;
 }
 
 TextureCache::Source& TextureCache::source_for(Sprite sprite) {
@@ -252,8 +272,11 @@ void TextureCache::end_frame() {
         for (std::size_t i = s.rasters.size(); i-- > 0;) {
             const Raster& r = s.rasters[i];
             // A texture of its own is large: it goes soon, and a sprite that shows again gets it
-            // back from the disk cache before it comes into view.
-            const bool idle = r.last_used + (r.own && s.svg ? kKeepLargeFrames : kKeepFrames) <= frame_;
+            // back from the disk cache before it comes into view. Without threads that comes
+            // back in a frame of the game's (a parallax layer's next tile, every few seconds):
+            // there it is kept as long as the small ones.
+            const std::uint64_t keep = r.own && s.svg && threaded_ ? kKeepLargeFrames : kKeepFrames;
+            const bool idle = r.last_used + keep <= frame_;
             if (idle && (r.last_used != newest || (r.own && s.svg))) drop(s, i);
         }
     }
