@@ -166,6 +166,7 @@ std::optional<int> Runner::start(engine::SpriteLibrary& sprites, engine::sdl::Sd
         options_.catalogue_file, options_.obstacle_rows, player, load_settings(options_.data_dir), {}};
     settings& prefs = game_options.prefs;
     game_options.sounds_after_first_frame = window != nullptr;
+    game_options.watch_code = files_.watch_code;
     if (options_.ads) prefs.ads = *options_.ads;
     if (options_.ad_unit_interstitial) prefs.ad_unit_interstitial = *options_.ad_unit_interstitial;
     if (options_.ad_unit_rewarded) prefs.ad_unit_rewarded = *options_.ad_unit_rewarded;
@@ -182,6 +183,11 @@ std::optional<int> Runner::start(engine::SpriteLibrary& sprites, engine::sdl::Sd
         for (const std::string& e : game_.errors) std::fprintf(stderr, "flight: %s\n", e.c_str());
         return 1;
     }
+    // A friend's flight plays as a script of its own, from this first frame on.
+    for (engine::InputAction a : game_.watch_input) {
+        a.frame += scene_.time().frame;
+        files_.script.push_back(std::move(a));
+    }
     if (!check_trace_keys(error)) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
     if (!options_.frame_times_file.empty() && !window && !FrameTimes::has_cpu_clock())
         return std::fprintf(stderr, "flight: --frame-times: this platform has no clock of CPU time\n"), 2;
@@ -196,13 +202,17 @@ bool Runner::step() {
     engine::PointerInput& pointer = driver_.pointer;  // a press's down and a release's up last one frame
     const engine::PointerInput before = pointer;
     std::vector<engine::KeyEvent> keys;
+    // A friend's flight is played on the screen it was flown on, so that its pointer means the same.
+    const bool playing_back = game_.playing_back && game_.playing_back();
+    // A script owns the pointer and the keys for its whole run, so a replay is not undone by the
+    // mouse; a friend's flight only until it is over.
+    const bool scripted = !files_.script.empty() && (!game_.playing_back || playing_back);
     if (window_) {
         const engine::sdl::Events ev = window_->poll();
         scene_.set_screen_size(ev.screen_size);
-        // A script owns the pointer and the keys for its whole run, so a replay is not undone by
-        // the mouse. The editor reads its keys as typed text, not as the game's controls.
-        if (files_.script.empty()) pointer = ev.pointer;
-        if (files_.script.empty() && !options_.editor)
+        // The editor reads its keys as typed text, not as the game's controls.
+        if (!scripted) pointer = ev.pointer;
+        if (!scripted && !options_.editor)
             for (const engine::KeyEvent& k : ev.keys) {
                 keys.push_back(k);
                 record_key(k);
@@ -228,6 +238,7 @@ bool Runner::step() {
             }
         }
     }
+    if (playing_back) scene_.set_screen_size(game_.watch_screen);
     apply_script(pointer, keys);
     record_pointer(before, pointer);
     scene_.set_keys(std::move(keys));

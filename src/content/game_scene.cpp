@@ -120,6 +120,14 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     out.describe = [controller](nlohmann::ordered_json& state) {
         if (const ff* f = controller.get()) describe_controller(*f, state);
     };
+    if (!options.watch_code.empty() && out.errors.empty() && c.watch_from(options.watch_code)) {
+        out.watch_input = c.watch->code.inputs;
+        out.watch_screen = c.watch->code.screen;
+        out.playing_back = [controller] {
+            const ff* f = controller.get();
+            return f && f->playing_back();
+        };
+    }
     return out;
 }
 

@@ -21,6 +21,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -137,6 +138,14 @@ public:
     void button_pressed() const {
         if (button_listener_) button_listener_();
     }
+    // Runs before every operation a driver calls by name (a script's calls, the platform's
+    // events), not for those a button or an animation event calls.
+    void set_call_listener(std::function<void(std::string_view, int)> listener) {
+        call_listener_ = std::move(listener);
+    }
+    void operation_called(std::string_view operation, int argument) const {
+        if (call_listener_) call_listener_(operation, argument);
+    }
     // What may cover the whole screen (a full-screen advert); shared with whoever made it, and
     // let go before the scene's objects when the scene ends.
     void set_cover(std::shared_ptr<ScreenCover> cover) { cover_ = std::move(cover); }
@@ -225,6 +234,7 @@ private:
     bool quit_requested_ = false;
     int exit_status_ = 0;
     std::function<void()> button_listener_;
+    std::function<void(std::string_view, int)> call_listener_;
     bool before_routines_ = false;  // in a frame, before its routines have run
     bool components_dirty_ = false;
 };

@@ -49,5 +49,4 @@ bool flight_code_calls(std::string_view operation);
 std::string flight_code_text(const flight_code& code);
 // The code in `text`, checked against the catalogue (`catalogue`: the default account) and the
 // ranges the game plays with; nullopt, with `why` saying what is wrong in a few words, otherwise.
-std::optional<flight_code> read_flight_code(std::string_view text, const ff_records::acc& catalogue,
-                                            std::string& why);
+std::optional<flight_code> read_flight_code(std::string_view text, const ff_records::acc& catalogue, std::string& why);

@@ -13,7 +13,7 @@ namespace {
 using Kind = engine::InputAction::Kind;
 
 constexpr std::array<std::string_view, 6> kCalls{"prc_canv", "boom", "stuf_activ", "puff", "paused_canv", "aim"};
-constexpr std::size_t kLongestRecord = 1u << 20;  // inflated bytes; far more than an hour of play
+constexpr std::size_t kLongestRecord = 1u << 20;        // inflated bytes; far more than an hour of play
 constexpr std::uint64_t kLongestFlight = 60 * 60 * 60;  // frames: an hour
 constexpr std::size_t kLongestName = 32;                // a key's or a button's name
 
@@ -225,15 +225,16 @@ std::string flight_code_text(const flight_code& code) {
     return engine::base64url(packed);
 }
 
-std::optional<flight_code> read_flight_code(std::string_view text, const ff_records::acc& catalogue,
-                                            std::string& why) {
+std::optional<flight_code> read_flight_code(std::string_view text, const ff_records::acc& catalogue, std::string& why) {
     if (text.empty()) return why = "it is empty", std::nullopt;
     if (text.size() > flight_code::kLongestText) return why = "it is longer than 8 KB", std::nullopt;
     const auto packed = engine::from_base64url(text);
     if (!packed) return why = "it holds characters no flight code has", std::nullopt;
-    if (packed->empty() || packed->front() == 0) return why = "it is not a flight code", std::nullopt;
-    if (static_cast<std::uint8_t>(packed->front()) > flight_code::kVersion)
-        return why = "it was made by a newer version of the game", std::nullopt;
+    // Versions count up from 1 and stay small: a first byte beyond them is someone else's text.
+    constexpr std::uint8_t kLastPossibleVersion = 63;
+    const std::uint8_t version = packed->empty() ? 0 : static_cast<std::uint8_t>(packed->front());
+    if (version == 0 || version > kLastPossibleVersion) return why = "it is not a flight code", std::nullopt;
+    if (version > flight_code::kVersion) return why = "it was made by a newer version of the game", std::nullopt;
     const auto record = engine::inflated(std::string_view(*packed).substr(1), kLongestRecord);
     if (!record) return why = "it is damaged or cut short", std::nullopt;
     engine::byte_reader r(*record);
