@@ -132,7 +132,8 @@ TEST_F(Share, AFriendsFlightFliesAsItWasFlownAndChangesNothingOfThePlayersDataFo
     EXPECT_EQ(c->n_dist->text(), std::to_string(metres) + "m");
     EXPECT_TRUE(shown(c->beat_but));
     EXPECT_FALSE(shown(c->share_but));
-    EXPECT_FALSE(c->AD_but->interactable);
+    EXPECT_FALSE(shown(&c->AD_but->object()));
+    EXPECT_EQ(c->record_text->text(), "A friend's flight: " + std::to_string(metres) + " m");
     c->r_watch_prize();
     c->app_close();  // closing saves what the player has
     scene.reset();

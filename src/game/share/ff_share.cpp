@@ -15,10 +15,6 @@ namespace {
 
 std::string metres_text(std::int64_t m) { return std::to_string(m) + " m"; }
 
-void show_label(const engine::Ref<engine::Text>& label, bool visible) {
-    if (engine::Text* t = label.get()) t->object().set_active(visible);
-}
-
 // A new player's account with the friend's items equipped and their numbers and counts: all the
 // friend's flight reads of an account.
 void equip_friends_items(ff_records::acc& a, const flight_code& code) {
@@ -61,7 +57,7 @@ bool ff::watch_from(const std::string& text) {
     w.code_chars = text.size();
     w.own_account = account;
     w.own_weap_next = std::exchange(eq_weap_next, nullptr);
-    w.own_one_button = prefs.one_button;
+    w.own_prefs = prefs;
     auto friends = std::make_shared<acc>(*account_def);
     equip_friends_items(*friends, w.code);
     // The flag stays the player's, and so do the coins on show.
@@ -73,8 +69,8 @@ bool ff::watch_from(const std::string& text) {
     equip_lookup();
     watch = std::move(w);
     engine::log_info("watch: a friend's flight of " + metres_text(watch->code.metres) + ", " +
-                     std::to_string(watch->code.inputs.size()) + " inputs over " +
-                     std::to_string(watch->code.frames) + " frames");
+                     std::to_string(watch->code.inputs.size()) + " inputs over " + std::to_string(watch->code.frames) +
+                     " frames");
     return true;
 }
 
@@ -82,7 +78,7 @@ void ff::own_account_back() {
     watch_session& w = *watch;
     account = w.own_account;
     eq_weap_next = w.own_weap_next;
-    prefs.one_button = w.own_one_button;
+    prefs = w.own_prefs;
     equip_lookup();
 }
 
@@ -90,7 +86,7 @@ void ff::end_watch() {
     if (watch->now == stage::racing) best_ghost = watch->own_ghost;
     else own_account_back();
     watch.reset();
-    show_label(watch_banner, false);
+    show(watch_panel, false);
     show(beat_but, false);
     set_text(share_note, "");
 }
@@ -100,7 +96,7 @@ std::uint64_t ff::flight_seed() {
     if (watch && !watch->flying && (watch->now == stage::watching || watch->now == stage::racing)) {
         watch->flying = true;
         watch->reset_frame = s.time().frame;
-        show_label(watch_banner, true);
+        show(watch_panel, true);
         if (watch->now == stage::racing) {
             set_text(watch_banner, "Beat your friend's " + metres_text(watch->code.metres));
             return s.random().next();

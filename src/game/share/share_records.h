@@ -10,6 +10,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/account.h"
 #include "game/ghost/ghost_track.h"
+#include "game/settings/settings.h"
 #include "game/share/flight_code.h"
 #include "game/share/flight_tape.h"
 
@@ -23,13 +24,13 @@ struct watch_session {
     flight_code code;
     std::size_t code_chars = 0;
     stage now = stage::watching;
-    bool flying = false;           // this stage's flight has been reset and not left
+    bool flying = false;            // this stage's flight has been reset and not left
     std::uint64_t reset_frame = 0;  // the scene's frame of this stage's flight reset
-    bool beaten = false;           // the race ended beyond the friend's distance
+    bool beaten = false;            // the race ended beyond the friend's distance
     // The player's own, put aside while the friend's flight flies.
     std::shared_ptr<ff_records::acc> own_account;
     ff_records::all_so* own_weap_next = nullptr;
-    bool own_one_button = false;
+    settings own_prefs;  // the friend's flight reads the one-button setting; hints seen meanwhile are not the player's
     // The friend's path as it was played back, the race's ghost; the player's own while racing.
     std::optional<ghost_track> friend_track, own_ghost;
 };
@@ -41,5 +42,6 @@ struct share_records {
     engine::ObjRef share_but;                // scene: the game-over panel's share button
     engine::ObjRef beat_but;                 // scene: the game-over panel's button that races a watched flight
     engine::Ref<engine::Text> share_note;    // scene: the panel's line where the shared file or the race's end is told
-    engine::Ref<engine::Text> watch_banner;  // scene: the friend's distance over the flight
+    engine::ObjRef watch_panel;              // scene: over the flight while a friend's flight is watched or raced
+    engine::Ref<engine::Text> watch_banner;  // scene: its line, the friend's distance
 };
