@@ -13,6 +13,7 @@
 #include "../flight/run_files.h"
 #include "../flight/runner.h"
 #include "../flight/scene_setup.h"
+#include "engine/base/link_sharing.h"
 #include "engine/files/keep_data.h"
 #include "engine/sdl/mixer_player.h"
 #include "engine/sdl/sdl_backend.h"
@@ -145,6 +146,16 @@ int main(int argc, char** argv) {
             if (Module.flightKeepData) Module.flightKeepData();
         });
     });
+    // The share button hands the page a link (page/flight-page.js, flightShare): 1 the share
+    // sheet took it, 2 it was copied, 0 neither could.
+    if (!options.headless)
+        engine::set_link_sharer([](const std::string& fragment) -> std::string {
+            const int done =
+                EM_ASM_INT({ return Module.flightShare ? Module.flightShare(UTF8ToString($0)) : 0; }, fragment.c_str());
+            return done == 1   ? "Sent to the share sheet"
+                   : done == 2 ? "Link copied: send it to a friend"
+                               : "This browser cannot share the link";
+        });
     if (options.headless) return game->runner->run(game->sprites, nullptr, game->player.get());
     if (const auto status = game->runner->start(game->sprites, game->window.get(), game->player.get())) return *status;
     EM_ASM({

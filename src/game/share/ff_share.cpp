@@ -3,6 +3,7 @@
 #include <ctime>
 #include <utility>
 
+#include "engine/base/link_sharing.h"
 #include "engine/base/log.h"
 #include "game/core/ff.h"
 #include "game/core/menu_flow.h"
@@ -149,6 +150,12 @@ void ff::share() {
         return;
     }
     const std::string text = flight_code_text(*last_flight);
+    // In a page the link itself goes: the share sheet, or the clipboard.
+    if (engine::can_share_links()) {
+        const std::string said = engine::share_link("flight=" + text);
+        engine::log_info("share: " + said + " (" + std::to_string(text.size()) + " characters of code)");
+        return set_text(share_note, said);
+    }
     const std::string name = write_share_file(scene().data_dir(), text, last_flight->metres, std::time(nullptr));
     if (name.empty()) return set_text(share_note, "The flight could not be saved");
     engine::log_info("share: the flight's code is in " + scene().data_dir() + "/" + name);
