@@ -231,7 +231,8 @@ bool Runner::step() {
             if (ev.back || escape) driver_.call("editor_back_key", 0);
             if (ev.quit) driver_.call("editor_leave", 0);
         } else {
-            if (ev.back) driver_.call("app_back", 0);
+            // A friend's flight paused where the friend paused it, and nowhere else.
+            if (ev.back && !playing_back) driver_.call("app_back", 0);
             if (ev.quit) {
                 driver_.call("app_close", 0);
                 return false;

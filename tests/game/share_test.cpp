@@ -33,20 +33,17 @@ protected:
         }
         return path;
     }
-    std::string own_code() {
+    // The player's own flight of these calls by frame (a cannon aimed, fired 35 frames later),
+    // flown to rest; its code, and the hero's path in `original_path`.
+    std::string own_code(const std::vector<std::pair<int, std::string>>& calls = {{0, "prc_canv"}, {35, "boom"}}) {
         start_game(3);
-        std::vector<engine::Vec2> path;
-        driver.call("prc_canv");
-        for (int i = 0; i < 35; ++i) {
+        original_path.clear();
+        for (int frame = 0; !c->rebut_bool && frame < 5000; ++frame) {
+            for (const auto& [at, operation] : calls)
+                if (at == frame) driver.call(operation);
             frames(1);
-            path.push_back(hero_object()->position().xy());
+            original_path.push_back(hero_object()->position().xy());
         }
-        driver.call("boom");
-        while (!c->rebut_bool) {
-            frames(1);
-            path.push_back(hero_object()->position().xy());
-        }
-        original_path = path;
         return flight_code_text(*c->last_flight);
     }
     nlohmann::ordered_json state() const {
@@ -127,7 +124,7 @@ TEST_F(Share, AFriendsFlightFliesAsItWasFlownAndChangesNothingOfThePlayersDataFo
     EXPECT_EQ(state()["watch"], (nlohmann::ordered_json{
                                     {"code_chars", text.size()}, {"metres", metres}, {"frame", 1}, {"beaten", false}}));
     EXPECT_EQ(c->watch_banner->text(), "A friend's flight: " + std::to_string(metres) + " m");
-    EXPECT_EQ(play_back(), std::vector<engine::Vec2>(original_path.begin(), original_path.end()));
+    EXPECT_EQ(play_back(), original_path);
     ASSERT_LT(run_until([&] { return shown(c->game_over_canv); }, 400), 400);
     EXPECT_EQ(c->n_dist->text(), std::to_string(metres) + "m");
     EXPECT_TRUE(shown(c->beat_but));
@@ -138,6 +135,15 @@ TEST_F(Share, AFriendsFlightFliesAsItWasFlownAndChangesNothingOfThePlayersDataFo
     c->app_close();  // closing saves what the player has
     scene.reset();
     EXPECT_EQ(data_folder(data_dir), before);
+}
+
+// The back button paused the friend's flight for a while: the flight played back pauses there too.
+TEST_F(Share, AFlightPausedByTheBackButtonPlaysBackPausedAlike) {
+    const std::string text = own_code({{0, "prc_canv"}, {35, "boom"}, {90, "app_back"}, {150, "app_back"}});
+    ASSERT_EQ(c->last_flight->inputs.size(), 4u);
+    options.watch_code = text;
+    start_game(99);
+    EXPECT_EQ(play_back(), original_path);
 }
 
 TEST_F(Share, BeatItRacesTheFriendsFlightWithThePlayersOwnAccount) {

@@ -42,7 +42,8 @@ struct flight_code {
     friend bool operator==(const flight_code&, const flight_code&) = default;
 };
 
-// The operations a flight's code may call: the in-flight buttons, which a script calls by name.
+// The operations a flight's code may call: the in-flight buttons, which a script calls by name,
+// and the back button, which pauses a flight.
 bool flight_code_calls(std::string_view operation);
 
 // The code as the text a link carries.

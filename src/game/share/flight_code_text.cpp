@@ -12,7 +12,9 @@ namespace {
 
 using Kind = engine::InputAction::Kind;
 
-constexpr std::array<std::string_view, 6> kCalls{"prc_canv", "boom", "stuf_activ", "puff", "paused_canv", "aim"};
+// Their places are the code's numbers for them: a new one goes at the end.
+constexpr std::array<std::string_view, 7> kCalls{"prc_canv",    "boom", "stuf_activ", "puff",
+                                                 "paused_canv", "aim",  "app_back"};
 constexpr std::size_t kLongestRecord = 1u << 20;        // inflated bytes; far more than an hour of play
 constexpr std::uint64_t kLongestFlight = 60 * 60 * 60;  // frames: an hour
 constexpr std::size_t kLongestName = 32;                // a key's or a button's name
