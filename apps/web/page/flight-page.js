@@ -32,6 +32,10 @@
   var shared = /^#flight=(.*)$/.exec(location.hash);
   var watchCode = shared ? shared[1] : null;
   if (watchCode !== null) args.push('--watch', WATCHED);
+  // A friend's link pasted into the address of a page already playing: the game starts again on it.
+  window.addEventListener('hashchange', function () {
+    if (/^#flight=/.test(location.hash)) location.reload();
+  });
 
   // The game-over panel's share button: the phone's share sheet where there is one, else the
   // link copied. Returns what became of it for the game to say: 1 shared, 2 copied, 0 neither.
