@@ -239,7 +239,7 @@ bool Runner::step() {
             }
         }
     }
-    if (playing_back) scene_.set_screen_size(game_.watch_screen);
+    if (playing_back) scene_.set_screen_size(game_.watch_screen());
     apply_script(pointer, keys);
     record_pointer(before, pointer);
     scene_.set_keys(std::move(keys));

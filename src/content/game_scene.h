@@ -27,10 +27,11 @@ struct GameScene {
     // were unusable (the scene was not built at all), or the sound file is no JSON document.
     bool built = true;
     // A friend's flight to play back (GameOptions::watch_code): its input by frame from the first
-    // frame, the screen size it was flown on, and whether it is still playing; empty without one.
+    // frame, whether it is still playing, and the screen size it was flown on for the coming frame;
+    // empty without one.
     std::vector<engine::InputAction> watch_input;
-    engine::Vec2 watch_screen;
     std::function<bool()> playing_back;
+    std::function<engine::Vec2()> watch_screen;
 };
 
 // What the runner or a test gives the game at start-up besides the shipped files.

@@ -45,6 +45,7 @@ flight_code sample_code() {
     pad.name = "leftshoulder";
     code.inputs = {down, move, call, key, pad, action(11, Kind::up)};
     code.inputs.back().frame = 1200;
+    code.screens = {{0, {844, 390}}, {500, {422, 195}}};
     return code;
 }
 
@@ -74,6 +75,9 @@ TEST(FlightCode, EveryFieldComesBackExactlyAndATypicalCodeIsShort) {
     const auto back = read_flight_code(text, ff_records::default_account(), why);
     ASSERT_TRUE(back) << why;
     EXPECT_EQ(*back, code);
+    EXPECT_EQ(back->screen_at(0), (engine::Vec2{844, 390}));
+    EXPECT_EQ(back->screen_at(499), (engine::Vec2{844, 390}));
+    EXPECT_EQ(back->screen_at(500), (engine::Vec2{422, 195}));
 
     // A minute of dragging: a move every frame, the slingshot's usual flight and more.
     flight_code busy = code;
@@ -119,6 +123,9 @@ TEST(FlightCode, BadCodesAreRefusedSayingWhy) {
         {changed([](flight_code& c) { c.inputs[4].frame = 1201; }), "it has input after the flight's end"},
         {changed([](flight_code& c) { c.inputs[2].operation = "weap_buy_eq_canv"; }),
          "it calls an operation a flight does not have"},
+        {changed([](flight_code& c) { c.screens[1].frame = 1201; }), "it changes the screen after the flight's end"},
+        {changed([](flight_code& c) { c.screens[0].size.x = 0; }),
+         "its screen width is 0, not a whole number from 1 to 16384"},
     };
     for (const auto& c : cases) EXPECT_EQ(refusal(c.text), c.why) << c.text.substr(0, 60);
 }

@@ -529,7 +529,7 @@ TEST_F(RunnerTest, AWatchedFlightFliesThroughTheOriginalsPositionsFrameForFrame)
         }
         const auto end = nlohmann::json::parse(read(state));
         EXPECT_EQ(end["watch"],
-                  (nlohmann::json{{"code_chars", 160}, {"metres", 106}, {"frame", 1000}, {"beaten", false}}));
+                  (nlohmann::json{{"code_chars", 162}, {"metres", 106}, {"frame", 1000}, {"beaten", false}}));
         EXPECT_EQ(end["labels"]["n_dist"], "106m");
     }
 }

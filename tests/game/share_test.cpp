@@ -25,7 +25,10 @@ protected:
         std::vector<engine::Vec2> path;
         std::size_t next = 0;
         const auto& input = game_scene.watch_input;
+        played_screens.clear();
         while (c->playing_back() && scene->time().frame < 5000) {
+            scene->set_screen_size(c->watch_screen());
+            played_screens.push_back(scene->screen_size());
             for (; next < input.size() && input[next].frame <= scene->time().frame; ++next)
                 driver.call(input[next].operation, input[next].argument);
             frames(1);
@@ -34,13 +37,18 @@ protected:
         return path;
     }
     // The player's own flight of these calls by frame (a cannon aimed, fired 35 frames later),
-    // flown to rest; its code, and the hero's path in `original_path`.
-    std::string own_code(const std::vector<std::pair<int, std::string>>& calls = {{0, "prc_canv"}, {35, "boom"}}) {
+    // flown to rest, on a screen whose size may change; its code, and the hero's path in
+    // `original_path`.
+    std::string own_code(const std::vector<std::pair<int, std::string>>& calls = {{0, "prc_canv"}, {35, "boom"}},
+                         const std::function<engine::Vec2(int)>& screen = {}) {
         start_game(3);
         original_path.clear();
+        flown_screens.clear();
         for (int frame = 0; !c->rebut_bool && frame < 5000; ++frame) {
             for (const auto& [at, operation] : calls)
                 if (at == frame) driver.call(operation);
+            if (screen) scene->set_screen_size(screen(frame));
+            flown_screens.push_back(scene->screen_size());
             frames(1);
             original_path.push_back(hero_object()->position().xy());
         }
@@ -52,6 +60,7 @@ protected:
         return s;
     }
     std::vector<engine::Vec2> original_path;
+    std::vector<engine::Vec2> flown_screens, played_screens;  // the screen's size in each frame
 };
 
 std::string without_line_end(std::string s) {
@@ -144,6 +153,20 @@ TEST_F(Share, AFlightPausedByTheBackButtonPlaysBackPausedAlike) {
     options.watch_code = text;
     start_game(99);
     EXPECT_EQ(play_back(), original_path);
+}
+
+// The window was made smaller during the friend's flight, and larger again: the flight played back
+// has the same screen in every frame, so that each press means what it meant.
+TEST_F(Share, TheScreenOfAFlightPlayedBackChangesWhereTheFriendsDid) {
+    const std::string text = own_code({{0, "prc_canv"}, {35, "boom"}}, [](int frame) {
+        return frame >= 20 && frame < 60 ? engine::Vec2{844, 390} : engine::Vec2{1280, 720};
+    });
+    ASSERT_EQ(c->last_flight->screens.size(), 2u);
+    options.watch_code = text;
+    start_game(99);
+    scene->set_screen_size({390, 844});  // the watcher's own
+    EXPECT_EQ(play_back(), original_path);
+    EXPECT_EQ(played_screens, flown_screens);
 }
 
 TEST_F(Share, BeatItRacesTheFriendsFlightWithThePlayersOwnAccount) {

@@ -205,8 +205,11 @@ public:
     // Plays the friend's flight of the code `text` from the start-up on; false (saying why in the
     // log) for a code that cannot be played, and the game starts as ever.
     bool watch_from(const std::string& text);
-    bool watching() const;             // a friend's flight, not a race: nothing of the player's changes
-    bool playing_back() const;         // the friend's flight flies on its own input
+    bool watching() const;      // a friend's flight, not a race: nothing of the player's changes
+    bool playing_back() const;  // the friend's flight flies on its own input
+    // The screen size the friend's flight had in the coming frame: the pointer's positions mean
+    // what they meant on it.
+    engine::Vec2 watch_screen() const;
     std::int64_t flag_metres() const;  // where the flag stands: the record, or the raced flight's end
 
     // --- Sound and settings (sound/ff_sound.cpp) ---

@@ -42,6 +42,11 @@ bool ff::watching() const { return watch && watch->now != stage::racing; }
 
 bool ff::playing_back() const { return watch && watch->now == stage::watching; }
 
+engine::Vec2 ff::watch_screen() const {
+    if (!playing_back()) return scene().screen_size();
+    return watch->code.screen_at(watch->flying ? scene().time().frame - watch->reset_frame : 0);
+}
+
 std::int64_t ff::flag_metres() const {
     return watch && watch->now == stage::racing ? watch->code.metres : account->record;
 }
@@ -126,7 +131,7 @@ void ff::record_flight_start(std::uint64_t seed) {
 
 void ff::record_flight_frame() {
     const engine::Scene& s = scene();
-    tape.frame(s.time().frame, s.pointer(), s.keys());
+    tape.frame(s.time().frame, s.pointer(), s.keys(), s.screen_size());
 }
 
 void ff::flight_at_rest(std::int64_t metres) {

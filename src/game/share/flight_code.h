@@ -38,6 +38,17 @@ struct flight_code {
     std::uint32_t frames = 0;             // from the reset to rest
     // What the game saw, by frame from the reset (frame 0 is the reset's own).
     std::vector<engine::InputAction> inputs;
+    // The screen's new size from a frame on (a window resized, a page drawn at another pixel
+    // ratio): the pointer's positions after it mean what they meant on that size.
+    struct screen_change {
+        std::uint64_t frame = 0;
+        engine::Vec2 size;
+        friend bool operator==(const screen_change&, const screen_change&) = default;
+    };
+    std::vector<screen_change> screens;
+
+    // The screen's size in frame `frame` from the reset.
+    engine::Vec2 screen_at(std::uint64_t frame) const;
 
     friend bool operator==(const flight_code&, const flight_code&) = default;
 };

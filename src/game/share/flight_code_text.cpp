@@ -188,9 +188,27 @@ void read_record(engine::byte_reader& r, const ff_records::acc& catalogue, check
         read_action(r, at, c, a);
         code.inputs.push_back(std::move(a));
     }
+    const std::uint64_t changes = r.varint();
+    frame = 0;
+    for (std::uint64_t i = 0; i < changes && r.good() && !c.failed(); ++i) {
+        const std::uint64_t step = r.varint();
+        if (step > code.frames - frame) return c.fail("it changes the screen after the flight's end");
+        frame += step;
+        flight_code::screen_change change{frame, {}};
+        change.size.x = static_cast<float>(c.within("screen width", kScreenSide, r.varint()));
+        change.size.y = static_cast<float>(c.within("screen height", kScreenSide, r.varint()));
+        code.screens.push_back(change);
+    }
 }
 
 }  // namespace
+
+engine::Vec2 flight_code::screen_at(std::uint64_t frame) const {
+    engine::Vec2 size = screen;
+    for (const screen_change& change : screens)
+        if (change.frame <= frame) size = change.size;
+    return size;
+}
 
 bool flight_code_calls(std::string_view operation) { return call_index(operation) < kCalls.size(); }
 
@@ -222,6 +240,14 @@ std::string flight_code_text(const flight_code& code) {
         frame = a.frame;
         write_action(w, at, a);
     }
+    w.varint(code.screens.size());
+    frame = 0;
+    for (const flight_code::screen_change& change : code.screens) {
+        w.varint(change.frame - frame);
+        frame = change.frame;
+        w.varint(static_cast<std::uint64_t>(change.size.x));
+        w.varint(static_cast<std::uint64_t>(change.size.y));
+    }
     std::string packed(1, static_cast<char>(flight_code::kVersion));
     packed += engine::deflated(w.bytes());
     return engine::base64url(packed);
@@ -243,7 +269,8 @@ std::optional<flight_code> read_flight_code(std::string_view text, const ff_reco
     checks c;
     flight_code code;
     read_record(r, catalogue, c, code);
-    if (!c.failed() && !r.good()) c.fail("it is damaged or cut short");
+    // A read past the end gives zeros, which the checks may have taken for a bad value first.
+    if (!r.good()) c.why = "it is damaged or cut short";
     if (!c.failed() && !r.at_end()) c.fail("it has more after its end");
     if (c.failed()) return why = c.why, std::nullopt;
     return code;

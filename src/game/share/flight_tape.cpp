@@ -7,9 +7,11 @@ using Kind = engine::InputAction::Kind;
 void flight_tape::begin(flight_code start, std::uint64_t frame) {
     code_ = std::move(start);
     code_.inputs.clear();
+    code_.screens.clear();
     start_ = frame;
     on_ = true;
     last_ = {};
+    last_screen_ = code_.screen;
 }
 
 void flight_tape::add(std::uint64_t frame, engine::InputAction a) {
@@ -19,7 +21,11 @@ void flight_tape::add(std::uint64_t frame, engine::InputAction a) {
 }
 
 void flight_tape::frame(std::uint64_t frame, const engine::PointerInput& pointer,
-                        const std::vector<engine::KeyEvent>& keys) {
+                        const std::vector<engine::KeyEvent>& keys, engine::Vec2 screen) {
+    if (on_ && frame > start_ && !(screen == last_screen_)) {
+        code_.screens.push_back({frame - start_, screen});
+        last_screen_ = screen;
+    }
     auto at = [&](Kind kind) {
         engine::InputAction a;
         a.kind = kind;

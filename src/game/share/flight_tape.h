@@ -20,7 +20,8 @@ public:
     void stop() { on_ = false; }
     // What the game sees in frame `frame`. The reset's own frame is left out: what it saw came
     // before the new flight, or made it.
-    void frame(std::uint64_t frame, const engine::PointerInput& pointer, const std::vector<engine::KeyEvent>& keys);
+    void frame(std::uint64_t frame, const engine::PointerInput& pointer, const std::vector<engine::KeyEvent>& keys,
+               engine::Vec2 screen);
     void call(std::uint64_t frame, std::string_view operation, int argument);
     // The flight has come to rest at `metres` in frame `frame`: its code. Nothing without a
     // flight recorded since the reset.
@@ -35,4 +36,5 @@ private:
     std::uint64_t start_ = 0;
     bool on_ = false;
     engine::PointerInput last_;
+    engine::Vec2 last_screen_;
 };
