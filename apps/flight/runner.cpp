@@ -239,6 +239,7 @@ bool Runner::step() {
             }
         }
     }
+    scene_.set_own_screen_size(playing_back);
     if (playing_back) scene_.set_screen_size(game_.watch_screen());
     apply_script(pointer, keys);
     record_pointer(before, pointer);

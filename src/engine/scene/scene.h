@@ -124,6 +124,10 @@ public:
 
     Vec2 screen_size() const { return screen_size_; }
     void set_screen_size(Vec2 s) { screen_size_ = s; }
+    // The screen size is the scene's own, not the window's (a flight played back as it was flown
+    // on another screen): the scene is drawn at it, scaled into the window.
+    void set_own_screen_size(bool own) { own_screen_size_ = own; }
+    bool own_screen_size() const { return own_screen_size_; }
     Camera* main_camera() const;
 
     // Thread-safe: runs `task` on the main thread at the start of the next frame.
@@ -225,6 +229,7 @@ private:
     ObjRef pressed_object_;  // the collider object the current press began on
     ObjRef pressed_button_;  // the button the current press began on
     Vec2 screen_size_{1280, 720};
+    bool own_screen_size_ = false;
     std::mutex posted_mutex_;
     std::vector<std::function<void()>> posted_;
     std::string data_dir_;

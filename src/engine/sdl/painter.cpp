@@ -24,12 +24,12 @@ Painter::Painter(SDL_Renderer* renderer, const SpriteLibrary& library, int max_t
 void Painter::paint(const Scene& scene) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    // A scene played on a screen of another size than the window's (a flight played back as it
-    // was flown elsewhere) is drawn at its own size, scaled into the window with bars beside it,
-    // so that its UI lies where its pointer expects it.
+    // A scene on a screen size of its own (a flight played back as it was flown elsewhere) is
+    // drawn at that size, scaled into the window with bars beside it, so that its UI lies where
+    // its pointer expects it.
     const Vec2 own = scene.screen_size();
-    const bool other_size =
-        own.x >= 1 && own.y >= 1 && (own.x != static_cast<float>(w) || own.y != static_cast<float>(h));
+    const bool other_size = scene.own_screen_size() && own.x >= 1 && own.y >= 1 &&
+                            (own.x != static_cast<float>(w) || own.y != static_cast<float>(h));
     const Vec2 logical = other_size ? own : Vec2{0, 0};
     if (!(logical == logical_size_)) {
         logical_size_ = logical;
