@@ -7,12 +7,18 @@
 #include "engine/input/key_input.h"
 #include "engine/scene/scene.h"
 
+// Whose input a frame takes.
+struct InputOwner {
+    bool scripted = false;      // the script's, not the player's pointer and keys
+    bool playing_back = false;  // a friend's flight plays back: the back button is not the watcher's
+};
+
 class FrameStep {
 public:
     virtual ~FrameStep() = default;
-    // Before the frame: the player's input into `pointer` and `keys`. False when the run ends
-    // here (the window was closed).
-    virtual bool take_input(engine::PointerInput& pointer, std::vector<engine::KeyEvent>& keys) = 0;
+    // Before the frame: the player's input into `pointer` and `keys` unless `owner` says the
+    // input is not theirs. False when the run ends here (the window was closed).
+    virtual bool take_input(engine::PointerInput& pointer, std::vector<engine::KeyEvent>& keys, InputOwner owner) = 0;
     // Plays the frame.
     virtual void play() = 0;
     // After the frame and its trace line; false when the run ends here.

@@ -9,7 +9,7 @@ class HeadlessStep : public FrameStep {
 public:
     HeadlessStep(engine::SceneDriver& driver, FrameTimes& times) : driver_(driver), times_(times) {}
 
-    bool take_input(engine::PointerInput&, std::vector<engine::KeyEvent>&) override { return true; }
+    bool take_input(engine::PointerInput&, std::vector<engine::KeyEvent>&, InputOwner) override { return true; }
     void play() override;
     bool after_frame() override;
 

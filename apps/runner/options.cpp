@@ -54,6 +54,8 @@ const char* usage_text() {
            "                      (SDL key names, lower case: space, return, escape, up, 1),\n"
            "                      '<frame> pad BUTTON down|up' (a, start, leftshoulder, dpup)\n"
            "  --record FILE       write this run's input in the same format\n"
+           "  --watch FILE        play back the flight whose code FILE holds (as the share\n"
+           "                      button writes it), then race it (not with --input)\n"
            "  --state-out FILE    at exit, write the game's state as JSON\n"
            "  --trace FILE        write the state after every frame (JSON Lines)\n"
            "  --trace-keys LIST   only these members of the state in each trace line, e.g.\n"
@@ -131,7 +133,7 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
             o.obstacle_rows = rows;
         } else if (arg == "--data-dir" || arg == "--input" || arg == "--record" || arg == "--state-out" ||
                    arg == "--trace" || arg == "--screenshot" || arg == "--catalogue" || arg == "--frame-times" ||
-                   arg == "--assets") {
+                   arg == "--assets" || arg == "--watch") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) return error = std::string(arg) + " needs a non-empty value", std::nullopt;
             std::string& field = arg == "--data-dir"     ? o.data_dir
@@ -141,6 +143,7 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
                                  : arg == "--trace"      ? o.trace_file
                                  : arg == "--catalogue"  ? o.catalogue_file
                                  : arg == "--assets"     ? o.assets
+                                 : arg == "--watch"      ? o.watch_file
                                  : arg == "--screenshot" ? o.screenshot_file
                                                          : o.frame_times_file;
             field = std::string(v);
@@ -159,6 +162,8 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
     }
     if (o.headless && !o.screenshot_file.empty())
         return error = "--screenshot needs the window; it cannot be used with --headless", std::nullopt;
+    if (!o.watch_file.empty() && !o.input_file.empty())
+        return error = "--watch plays the flight's own input; it cannot be used with --input", std::nullopt;
     if (!o.trace_keys.empty() && o.trace_file.empty()) return error = "--trace-keys needs --trace FILE", std::nullopt;
     return o;
 }

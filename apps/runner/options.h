@@ -13,6 +13,7 @@ struct RunOptions {
     std::optional<std::uint64_t> seed;    // default: from the clock
     std::string data_dir;                 // default: SDL's pref path
     int width = 1280, height = 720;
+    std::string watch_file;  // a flight's code to play back (a file share wrote, a link's code)
     std::string input_file, record_file, state_out_file, trace_file, screenshot_file, frame_times_file;
     std::vector<std::string> trace_keys;  // members of each trace line; empty: all of them
     // For this run only, over the settings file's values.

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -34,6 +35,14 @@ bool open_run_files(const RunOptions& options, RunFiles& files, std::string& err
                    false;
         files.script = std::move(*actions);
     }
+
+    // Twice the longest code the game plays, so that a longer one is refused by the game, saying so.
+    if (!options.watch_file.empty() &&
+        !read_whole_file(options.watch_file, "the flight's code", 2 * 8192, files.watch_code, error))
+        return false;
+    // A code file ends its line.
+    while (!files.watch_code.empty() && std::isspace(static_cast<unsigned char>(files.watch_code.back())))
+        files.watch_code.pop_back();
 
     std::error_code ec;
     if (!std::filesystem::is_directory(options.assets, ec))

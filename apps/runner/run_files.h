@@ -10,6 +10,7 @@
 
 struct RunFiles {
     std::vector<engine::InputAction> script;  // empty without --input
+    std::string watch_code;                   // the text of --watch's file
     std::ofstream trace, record, state_out;   // open when asked for
 };
 

@@ -80,20 +80,25 @@ int Runner::run_to_end() {
 std::optional<int> Runner::start(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
                                  engine::audio::SoundPlayer* player) {
     if (window)
-        step_ =
-            std::make_unique<WindowStep>(WindowStep::Parts{*window, scene_, driver_, frame_times_, record_, script_},
-                                         options_.editor, options_.screenshot_file);
+        step_ = std::make_unique<WindowStep>(WindowStep::Parts{*window, scene_, driver_, frame_times_, record_},
+                                             options_.editor, options_.screenshot_file);
     else step_ = std::make_unique<HeadlessStep>(driver_, frame_times_);
     std::string error;
     auto game_options = run_game_options(options_, sprites, player, error);
     if (!game_options) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
     game_options->sounds_after_first_frame = window != nullptr;
+    game_options->watch_code = files_.watch_code;
     game_ = content::build_game(scene_, sprites, options_.data_dir, *game_options);
     // The editor opens a damaged catalogue too, to show what is wrong with it.
     if (options_.editor && game_.built) describe_editor_ = content::build_editor(scene_, sprites, game_.errors);
     else if (!game_.errors.empty()) {
         for (const std::string& e : game_.errors) std::fprintf(stderr, "flight: %s\n", e.c_str());
         return 1;
+    }
+    // A friend's flight plays as a script of its own, from this first frame on.
+    for (engine::InputAction a : game_.watch_input) {
+        a.frame += scene_.time().frame;
+        files_.script.push_back(std::move(a));
     }
     if (!check_trace_keys(error)) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
     if (!options_.frame_times_file.empty() && !window && !FrameTimes::has_cpu_clock())
@@ -109,7 +114,14 @@ bool Runner::step() {
     engine::PointerInput& pointer = driver_.pointer;  // a press's down and a release's up last one frame
     const engine::PointerInput before = pointer;
     std::vector<engine::KeyEvent> keys;
-    if (!step_->take_input(pointer, keys)) return false;
+    // A friend's flight is played on the screen it was flown on, so that its pointer means the same.
+    const bool playing_back = game_.playing_back && game_.playing_back();
+    // A script owns the pointer and the keys for its whole run, so a replay is not undone by the
+    // mouse; a friend's flight only until it is over.
+    const bool scripted = script_.owns_input() && (!game_.playing_back || playing_back);
+    if (!step_->take_input(pointer, keys, {scripted, playing_back})) return false;
+    scene_.set_own_screen_size(playing_back);
+    if (playing_back) scene_.set_screen_size(game_.watch_screen());
     const std::uint64_t frame = scene_.time().frame;
     script_.play(frame, driver_, pointer, keys);
     record_.pointer(frame, before, pointer);

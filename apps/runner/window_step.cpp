@@ -3,10 +3,10 @@
 #include "editor_keys.h"
 #include "engine/base/log.h"
 
-bool WindowStep::take_input(engine::PointerInput& pointer, std::vector<engine::KeyEvent>& keys) {
+bool WindowStep::take_input(engine::PointerInput& pointer, std::vector<engine::KeyEvent>& keys, InputOwner owner) {
     const engine::sdl::Events ev = parts_.window.poll();
     parts_.scene.set_screen_size(ev.screen_size);
-    const bool players = !parts_.script.owns_input();
+    const bool players = !owner.scripted;
     if (players) pointer = ev.pointer;
     if (players && !editor_)
         for (const engine::KeyEvent& k : ev.keys) {
@@ -20,7 +20,8 @@ bool WindowStep::take_input(engine::PointerInput& pointer, std::vector<engine::K
         send_editor_keys(ev, driver);
         return true;
     }
-    if (ev.back) driver.call("app_back", 0);
+    // A friend's flight paused where the friend paused it, and nowhere else.
+    if (ev.back && !owner.playing_back) driver.call("app_back", 0);
     if (!ev.quit) return true;
     driver.call("app_close", 0);
     return false;

@@ -8,8 +8,8 @@
 #include "engine/sdl/sdl_backend.h"
 #include "frame_step.h"
 #include "frame_times.h"
+#include "engine/scene/scene_driver.h"
 #include "input_record.h"
-#include "script_input.h"
 
 class WindowStep : public FrameStep {
 public:
@@ -19,14 +19,13 @@ public:
         engine::SceneDriver& driver;
         FrameTimes& times;
         InputRecord& record;
-        const ScriptInput& script;
     };
     // `editor`: the designers' editor gets the keys (editor_keys.h); `screenshot_file`: saved
     // at the end when not empty.
     WindowStep(const Parts& parts, bool editor, std::string screenshot_file)
         : parts_(parts), editor_(editor), screenshot_file_(std::move(screenshot_file)) {}
 
-    bool take_input(engine::PointerInput& pointer, std::vector<engine::KeyEvent>& keys) override;
+    bool take_input(engine::PointerInput& pointer, std::vector<engine::KeyEvent>& keys, InputOwner owner) override;
     void play() override { parts_.driver.frames(1); }
     bool after_frame() override;
     void pace() override;

@@ -8,6 +8,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "engine/base/link_sharing.h"
 #include "engine/files/keep_data.h"
 #include "engine/web/console_log.h"
 #include "engine/web/page.h"
@@ -133,6 +134,15 @@ int main(int argc, char** argv) {
             if (const auto status = parts[parts_done]()) return over = true, *status;
         return game->runner->run_to_end();
     }
+    // The share button hands the page a link (page/flight-page.js, flightShare): 1 the share
+    // sheet took it, 2 it was copied, 0 neither could.
+    engine::set_link_sharer([](const std::string& fragment) -> std::string {
+        const int done =
+            EM_ASM_INT({ return Module.flightShare ? Module.flightShare(UTF8ToString($0)) : 0; }, fragment.c_str());
+        return done == 1   ? "Sent to the share sheet"
+               : done == 2 ? "Link copied: send it to a friend"
+                           : "This browser cannot share the link";
+    });
     emscripten_async_call(start_next, nullptr, 0);
     return 0;
 }

@@ -121,6 +121,17 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     out.describe = [controller](nlohmann::ordered_json& state) {
         if (const ff* f = controller.get()) describe_controller(*f, state);
     };
+    if (!options.watch_code.empty() && out.errors.empty() && c.watch_from(options.watch_code)) {
+        out.watch_input = c.watch->code.inputs;
+        out.playing_back = [controller] {
+            const ff* f = controller.get();
+            return f && f->playing_back();
+        };
+        out.watch_screen = [controller] {
+            const ff* f = controller.get();
+            return f ? f->watch_screen() : engine::Vec2{};
+        };
+    }
     return out;
 }
 

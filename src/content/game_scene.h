@@ -11,6 +11,7 @@
 
 #include "engine/audio/sound_player.h"
 #include "engine/ads/advert.h"
+#include "engine/input/input_script.h"
 #include "engine/scene/scene.h"
 #include "engine/render/sprite.h"
 #include "game/settings/settings.h"
@@ -25,6 +26,12 @@ struct GameScene {
     // False when not even the editor, which opens a broken catalogue, can run: the tuning numbers
     // were unusable (the scene was not built at all), or the sound file is no JSON document.
     bool built = true;
+    // A friend's flight to play back (GameOptions::watch_code): its input by frame from the first
+    // frame, whether it is still playing, and the screen size it was flown on for the coming frame;
+    // empty without one.
+    std::vector<engine::InputAction> watch_input;
+    std::function<bool()> playing_back;
+    std::function<engine::Vec2()> watch_screen;
 };
 
 // What the runner or a test gives the game at start-up besides the shipped files.
@@ -41,6 +48,9 @@ struct GameOptions {
     // The player gets its sounds at the second frame, rendered beside the first (a window's
     // start); otherwise before build_game returns.
     bool sounds_after_first_frame = false;
+    // A flight's code to watch from the start; one that cannot be played is said in the log and
+    // the game starts as ever.
+    std::string watch_code{};
 };
 
 GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,

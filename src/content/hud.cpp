@@ -45,6 +45,14 @@ void flight_readout(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object&
                                                                                                      255};
     c.visota = &ui_label(s, p, "visota", "0м", 40, topleft, topleft, {12, 34}, {212, 54});
     c.dlina = &ui_label(s, p, "dlina", "0м", 40, topright, topright, {-12, 34}, {212, 54});
+    // Under the readout, while a friend's flight is watched or raced.
+    auto& banner =
+        ui_image(s, &canvas, "watch_banner", sp.get("panel_dark"), top, top, {kReadoutShift, 120}, {460, 52});
+    banner.object().get<engine::UiRect>()->hud = true;
+    c.watch_banner = &ui_label(s, &banner.object(), "text", "", 28, centre, centre, {0, 0}, {440, 44});
+    c.watch_banner->color = kGold;
+    c.watch_panel = &banner.object();
+    banner.object().set_active(false);
 }
 
 void weapon_strip(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object& canvas, ff& c) {

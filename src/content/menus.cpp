@@ -56,14 +56,23 @@ void game_over_panel(engine::Scene& s, engine::SpriteLibrary& sp, engine::Object
     c.n_dol_pls->color = {0, 140, 200, 255};
     c.record_text = &ui_label(s, &p, "record_text", "", 22, {0.5f, 0}, {0.5f, 0}, {0, 222}, {900, 40});
     c.record_text->color = kInk;
-    menu_button(s, sp, p, "again", "btn_restart", "Play again", {0.2f, 0.78f}, actions, "play_again");
-    auto& ad = ui_button(s, &p, "AD_but", sp.get("btn_ad"), {0.4f, 0.78f}, kCentre, {0, -16}, {110, 110}, c.object(),
+    // The line under the record: the file a share wrote, or how a race ended.
+    c.share_note = &ui_label(s, &p, "share_note", "", 22, {0.5f, 0}, {0.5f, 0}, {0, 262}, {900, 32});
+    c.share_note->color = kInk;
+    menu_button(s, sp, p, "again", "btn_restart", "Play again", {0.14f, 0.78f}, actions, "play_again");
+    auto& ad = ui_button(s, &p, "AD_but", sp.get("btn_ad"), {0.32f, 0.78f}, kCentre, {0, -16}, {110, 110}, c.object(),
                          "r_watch_prize");
     ad.interactable = false;
     ui_label(s, &ad.object(), "caption", "+1 dol", 24, {0.5f, 1}, {0.5f, 0}, {0, 4}, {220, 34}).color = kInk;
     c.AD_but = &ad;
-    menu_button(s, sp, p, "shop", "btn_shop", "Shop", {0.6f, 0.78f}, shop, "open_shop");
-    menu_button(s, sp, p, "quit", "btn_quit", "Quit", {0.8f, 0.78f}, c.object(), "quite");
+    // One of the two in the same place: a friend's flight is raced, the player's own is shared.
+    menu_button(s, sp, p, "share", "btn_share", "Share", {0.5f, 0.78f}, c.object(), "share");
+    c.share_but = p.find_child("share");
+    menu_button(s, sp, p, "beat_it", "btn_play", "Beat it", {0.5f, 0.78f}, c.object(), "beat_it");
+    c.beat_but = p.find_child("beat_it");
+    if (engine::Object* beat = c.beat_but.get()) beat->set_active(false);
+    menu_button(s, sp, p, "shop", "btn_shop", "Shop", {0.68f, 0.78f}, shop, "open_shop");
+    menu_button(s, sp, p, "quit", "btn_quit", "Quit", {0.86f, 0.78f}, c.object(), "quite");
     p.set_active(false);
 }
 

@@ -89,9 +89,9 @@ protected:
     void aim_on() { tap(button(c->panel_pricel, "aim")); }  // the aim button: prc_canv and the indicator
     void fire() { tap(button(c->panel_pricel, "boom")); }
     // A new game with this cannon, aimed for a moment, then fired.
-    void aim_and_fire(int starter) {
+    void aim_and_fire(int starter, std::uint64_t seed = 1) {
         equip_starter_in_save(starter);
-        start_game();
+        start_game(seed);
         frames(1);
         aim_on();
         frames(17);
@@ -712,7 +712,8 @@ TEST_F(LaunchCannon, AnUnsightedIndicatorSwingsByThreeStepsAndBouncesAtTheEnds) 
 TEST_F(LaunchCannon, AnUnsightedCannonLaunchesFromItsFiringAnimation) {
     for (int id : {0, 5}) {
         SCOPED_TRACE(id);
-        aim_and_fire(id);
+        // A flight whose first obstacles leave the hero alone for these frames.
+        aim_and_fire(id, 2);
         const float fill = c->paw_ind->fill();
         ASSERT_GT(fill, 0);
         EXPECT_FALSE(c->prc);

@@ -136,6 +136,10 @@ TEST_F(RunnerTest, EveryUnusablePathOrBadCombinationStopsBeforeTheFirstFrame) {
         {"--assets " + linked_assets.string(), "tuning.json, a FIFO"},
         {"--trace " + (dir / "t.jsonl").string() + " --trace-keys flags,,hero", "commas"},
         {"--trace " + (dir / "t.jsonl").string() + " --trace-keys flags,nosuch", "nosuch"},
+        {"--watch " + folder, "folder"},
+        {"--watch " + fifo, "FIFO"},
+        {"--watch " + (dir / "missing.txt").string(), "missing.txt"},
+        {"--watch " + a_file + " --input " + write("calls2.txt", "3 call prc_canv\n"), "--input"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.args);
@@ -534,4 +538,64 @@ TEST_F(RunnerTest, TheAssetsOptionReadsAnotherFolderAndItsTuningIsCheckedAtStart
     const Result missing = run(headless() + " --frames 3 --assets " + (dir / "nowhere").string());
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("the assets folder"), std::string::npos) << missing.err;
+}
+
+// The touch flight of the web check, shared at rest (tests/data): the code plays the flight's hero
+// through the same positions, frame for frame, as its original run's trace, whatever the run's
+// own seed, each time.
+TEST_F(RunnerTest, AWatchedFlightFliesThroughTheOriginalsPositionsFrameForFrame) {
+    const std::string data = std::string(FLIGHT_ASSET_DIR) + "/../tests/data/";
+    const std::string code = data + "touch-flight-106m.txt";
+    std::vector<nlohmann::json> original;
+    std::istringstream lines(read(data + "touch-flight-106m-hero.jsonl"));
+    for (std::string line; std::getline(lines, line);) original.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(original.size(), 791u);
+    for (int seed : {1, 2}) {
+        SCOPED_TRACE(seed);
+        fs::remove_all(dir / "data");
+        const std::string trace = (dir / "watch.jsonl").string(), state = (dir / "state.json").string();
+        const Result r = run(headless() + " --seed " + std::to_string(seed) + " --frames 1000 --watch " + code +
+                             " --trace " + trace + " --trace-keys hero --state-out " + state);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.err.find("watch: a friend's flight of 106 m, 15 inputs over 790 frames"), std::string::npos);
+        std::istringstream watched(read(trace));
+        std::string line;
+        for (const nlohmann::json& want : original) {
+            ASSERT_TRUE(std::getline(watched, line));
+            const auto got = nlohmann::json::parse(line);
+            ASSERT_EQ(got["frame"], want["frame"]);
+            ASSERT_EQ(got["hero"]["position"], want["position"]) << "frame " << want["frame"];
+        }
+        const auto end = nlohmann::json::parse(read(state));
+        EXPECT_EQ(end["watch"],
+                  (nlohmann::json{{"code_chars", 162}, {"metres", 106}, {"frame", 1000}, {"beaten", false}}));
+        EXPECT_EQ(end["labels"]["n_dist"], "106m");
+    }
+}
+
+// A code that cannot be played is one line in the log, and the game starts as ever at its title.
+TEST_F(RunnerTest, AWatchedCodeThatCannotBePlayedIsOneLineAndTheTitleOpens) {
+    const std::string good = read(std::string(FLIGHT_ASSET_DIR) + "/../tests/data/touch-flight-106m.txt");
+    const struct {
+        std::string text, why;
+    } cases[] = {
+        {good.substr(0, 100), "it is damaged or cut short"},
+        {std::string(9000, 'A'), "it is longer than 8 KB"},
+        {"SGVsbG8sIGZyaWVuZA", "it is not a flight code"},  // someone else's text
+        {"Ag" + good.substr(2), "it was made by a newer version of the game"},
+        {"#flight=" + good, "it holds characters no flight code has"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.why);
+        fs::remove_all(dir / "data");
+        const std::string state = (dir / "state.json").string();
+        const Result r = run(headless() + " --frames 5 --watch " + write("code.txt", k.text) + " --state-out " + state);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string line = "This flight link cannot be played: " + k.why + "\n";
+        ASSERT_NE(r.err.find(line), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("cannot be played"), r.err.rfind("cannot be played"));
+        const auto end = nlohmann::json::parse(read(state));
+        EXPECT_EQ(end["watch"], nullptr);
+        EXPECT_EQ(end["visible"]["menu"], true);
+    }
 }

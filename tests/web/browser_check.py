@@ -8,7 +8,8 @@ the pause menu; a reload mid-flight keeps the flight's coins; Quit says the game
 plays again; a second tab waits and takes the game over with the first tab's coins; with sound on
 it plays on; keeping the storage is asked once and a refusal changes nothing; a new build at the
 same address plays at the next start, with the old build's save, and the old build's cache goes;
-the page starts again offline; screenshots at phone and desktop sizes, drawn at a pixel ratio of 2
+the game-over panel's share button hands on a link that plays the flight back as the native runner
+plays its code, leaving the save as it was; the page starts again offline; screenshots at phone and desktop sizes, drawn at a pixel ratio of 2
 at most; and late frames lower the ratio to 1.
 
 usage: browser_check.py WEB_DIR NATIVE_FLIGHT OUT_DIR [--figures FILE.json]
@@ -28,11 +29,13 @@ from cdp import Browser, StaticServer
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOUCH_SCRIPT = os.path.join(HERE, "touch-flight.txt")
-SEED = 18  # its touch flight picks up coins by frame 183, before the check of a reload at PAID
-FRAMES = 1100  # the touch flight comes to rest at 839, its game-over panel shows at 1019
+SEED = 155  # its touch flight picks up coins by frame 183, before the check of a reload at PAID
+FRAMES = 1100  # the touch flight comes to rest at 878, its game-over panel shows at 1058
 LAUNCHED = 130  # the touch flight's fire is at frame 100
 PAID = 250  # by then the touch flight has picked up coins, and nothing has saved them
 GAME = f"seed={SEED}&ads=none&mute"
+SHARE_BUTTON = (640, 478)  # on the game-over panel at 1280x720
+WATCHED_FRAMES = 900  # the touch flight played back comes to rest within them
 FIRST_VISIT_BYTES = 2_000_000
 SCREENS = [("phone-landscape", 844, 390, 3, True), ("phone-upright", 390, 844, 3, True),
            ("tablet", 1024, 768, 2, True), ("desktop", 1920, 1080, 1, False)]
@@ -128,6 +131,17 @@ def native_state(flight):
                         "--data-dir", os.path.join(data, "d"), "--input", TOUCH_SCRIPT, "--state-out", out],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return json.load(open(out))
+
+
+def native_watch(flight, code, work):
+    """The hero's positions, frame by frame, as the native runner plays the flight's code."""
+    path = os.path.join(work, "shared-flight.txt")
+    open(path, "w").write(code + "\n")
+    trace = os.path.join(work, "shared-flight.trace")
+    subprocess.run([flight, "--headless", "--seed", "1", "--frames", str(WATCHED_FRAMES), "--ads", "none",
+                    "--data-dir", os.path.join(work, "watcher"), "--watch", path, "--trace", trace,
+                    "--trace-keys", "hero"], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return [json.loads(line)["hero"]["position"] for line in open(trace)]
 
 
 def without_log(state):
@@ -433,6 +447,44 @@ def main():
 
         attempt(new_build_plays, "a new build served at the same address plays at the next start, with the old "
                                  "build's save, and the old build's cache is removed")
+
+        # 6c. The game-over panel's share button hands on a link, the page's address with the
+        # flight's code; the link plays the flight back, the hero through the native runner's
+        # positions for the same code frame for frame, and the save stays as it was.
+        def shared_link_plays_back():
+            open_game(browser, base + "?" + GAME + "&hold")
+            play_touch_flight(browser)
+            for kind in ("down", "up"):
+                touch(browser, kind, *SHARE_BUTTON)
+                browser.evaluate("flight.advance(2)")
+            link = browser.evaluate("flight.sharedLink") or ""
+            prefix = base + "#flight="
+            if not link.startswith(prefix):
+                print(f"      the share button handed on {link!r}")
+                return False
+            code = link[len(prefix):]
+            browser.evaluate("flight.stored()")
+            before = browser.evaluate(SAVE_DIGEST)
+            open_game(browser, base + "?ads=none&mute&hold#flight=" + code)
+            web = browser.evaluate(f"""(() => {{
+                const path = [];
+                for (let i = 0; i < {WATCHED_FRAMES}; ++i) {{
+                    flight.advance(1);
+                    path.push(flight.state().hero.position);
+                }}
+                return {{path: path, watch: flight.state().watch}};
+            }})()""")
+            native = native_watch(args.native, code, work)
+            browser.evaluate("flight.stored()")
+            after = browser.evaluate(SAVE_DIGEST)
+            same = sum(1 for a, b in zip(web["path"], native) if a == b)
+            print(f"      a code of {len(code)} characters, a flight of {web['watch']['metres']} m; "
+                  f"{same} of {WATCHED_FRAMES} frames where the native runner's hero is")
+            return same == WATCHED_FRAMES == len(native) and web["watch"]["code_chars"] == len(code) and \
+                before == after
+
+        attempt(shared_link_plays_back, "the share button's link plays the flight back in the page as the native "
+                                        "runner plays its code, and the watcher's save stays as it was")
 
         # 7. Offline: the service worker starts the game with the server gone.
         browser.evaluate("navigator.serviceWorker.ready.then(() => true)")

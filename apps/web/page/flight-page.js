@@ -25,6 +25,36 @@
     args.push('--' + name, value);
   });
 
+  // #flight=CODE: a friend's flight to watch. The link carries data only: its code is written to
+  // a file of the page's own, which the game reads as a flight's code (refusing a bad one with a
+  // line of its own) and as nothing else.
+  var WATCHED = '/tmp/flight-code.txt';
+  var shared = /^#flight=(.*)$/.exec(location.hash);
+  var watchCode = shared ? shared[1] : null;
+  if (watchCode !== null) args.push('--watch', WATCHED);
+  // A friend's link pasted into the address of a page already playing: the game starts again on it.
+  window.addEventListener('hashchange', function () {
+    if (/^#flight=/.test(location.hash)) location.reload();
+  });
+
+  // The game-over panel's share button: the phone's share sheet where there is one, else the
+  // link copied. Returns what became of it for the game to say: 1 shared, 2 copied, 0 neither.
+  function shareLink(fragment) {
+    var link = location.origin + location.pathname + '#' + fragment;
+    api.sharedLink = link;
+    if (navigator.share) {
+      navigator.share({ title: 'Flight', text: 'Beat my flight!', url: link })
+        .catch(function (error) { console.log('flight: the share sheet closed: ' + error); });
+      return 1;
+    }
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(link)
+        .catch(function (error) { console.error('flight: the link could not be copied: ' + error); });
+      return 2;
+    }
+    return 0;
+  }
+
   // The canvas is drawn at most at twice the page's pixels: a phone's 3 draws 2.25 times the
   // pixels of 2, for text hardly sharper. While frames run late (the browser's frames a median
   // of over 25 ms apart for a second) it is drawn at 1, which a quarter of the pixels keeps
@@ -77,6 +107,8 @@
   window.Module = {
     canvas: canvas,
     arguments: args,
+    preRun: [function () { if (watchCode !== null) Module.FS.writeFile(WATCHED, watchCode); }],
+    flightShare: shareLink,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },
     setStatus: function (text) { if (!window.flight) status.textContent = text || ''; },
@@ -119,6 +151,7 @@
     // Resolves once every change to the data folder is in IndexedDB.
     stored: function () { return Module.flightStored(); },
     ended: function () { return ended; },
+    sharedLink: null,  // the last link the share button handed on
   };
 
   // Browsers start sound and keep history entries only after the player does something.

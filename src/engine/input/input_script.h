@@ -26,6 +26,8 @@ struct InputAction {
     Vec2 position;          // down, move, up
     std::string name;       // key, pad: which one
     bool pressed = false;   // key, pad: down (true) or up
+
+    friend bool operator==(const InputAction&, const InputAction&) = default;
 };
 
 // The key or controller button event a key or pad action stands for.

@@ -21,6 +21,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -123,6 +124,10 @@ public:
 
     Vec2 screen_size() const { return screen_size_; }
     void set_screen_size(Vec2 s) { screen_size_ = s; }
+    // The screen size is the scene's own, not the window's (a flight played back as it was flown
+    // on another screen): the scene is drawn at it, scaled into the window.
+    void set_own_screen_size(bool own) { own_screen_size_ = own; }
+    bool own_screen_size() const { return own_screen_size_; }
     Camera* main_camera() const;
 
     // Thread-safe: runs `task` on the main thread at the start of the next frame.
@@ -136,6 +141,14 @@ public:
     void set_button_listener(std::function<void()> listener) { button_listener_ = std::move(listener); }
     void button_pressed() const {
         if (button_listener_) button_listener_();
+    }
+    // Runs before every operation a driver calls by name (a script's calls, the platform's
+    // events), not for those a button or an animation event calls.
+    void set_call_listener(std::function<void(std::string_view, int)> listener) {
+        call_listener_ = std::move(listener);
+    }
+    void operation_called(std::string_view operation, int argument) const {
+        if (call_listener_) call_listener_(operation, argument);
     }
     // What may cover the whole screen (a full-screen advert); shared with whoever made it, and
     // let go before the scene's objects when the scene ends.
@@ -216,6 +229,7 @@ private:
     ObjRef pressed_object_;  // the collider object the current press began on
     ObjRef pressed_button_;  // the button the current press began on
     Vec2 screen_size_{1280, 720};
+    bool own_screen_size_ = false;
     std::mutex posted_mutex_;
     std::vector<std::function<void()>> posted_;
     std::string data_dir_;
@@ -225,6 +239,7 @@ private:
     bool quit_requested_ = false;
     int exit_status_ = 0;
     std::function<void()> button_listener_;
+    std::function<void(std::string_view, int)> call_listener_;
     bool before_routines_ = false;  // in a frame, before its routines have run
     bool components_dirty_ = false;
 };

@@ -32,6 +32,7 @@ void SceneDriver::release() {
 }
 
 bool SceneDriver::call(std::string_view operation, int argument) const {
+    scene_->operation_called(operation, argument);
     for (Object* o : scene_->all_objects())
         if (o->call(operation, argument)) return true;
     return false;

@@ -25,7 +25,18 @@ void Painter::paint(const Scene& scene) {
     const Uint64 began = SDL_GetPerformanceCounter();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const Vec2 screen{static_cast<float>(w), static_cast<float>(h)};
+    // A scene on a screen size of its own (a flight played back as it was flown elsewhere) is
+    // drawn at that size, scaled into the window with bars beside it, so that its UI lies where
+    // its pointer expects it.
+    const Vec2 own = scene.screen_size();
+    const bool other_size = scene.own_screen_size() && own.x >= 1 && own.y >= 1 &&
+                            (own.x != static_cast<float>(w) || own.y != static_cast<float>(h));
+    const Vec2 logical = other_size ? own : Vec2{0, 0};
+    if (!(logical == logical_size_)) {
+        logical_size_ = logical;
+        SDL_RenderSetLogicalSize(renderer_, static_cast<int>(logical.x), static_cast<int>(logical.y));
+    }
+    const Vec2 screen = other_size ? own : Vec2{static_cast<float>(w), static_cast<float>(h)};
     batch_.set_screen(screen);
     const Camera* camera = scene.main_camera();
     const Color bg = camera ? camera->background : Color{0, 0, 0, 255};

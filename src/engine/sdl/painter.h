@@ -78,6 +78,7 @@ private:
     std::vector<WorldItem> items_;        // kept between frames to save allocations
     std::vector<std::uint32_t> rank_of_;  // by object slot index
     std::vector<ShownUi> shown_ui_;       // active objects with a UiRect, in tree order
+    Vec2 logical_size_;                   // the scene's own screen size, letterboxed; 0 by 0 when the window's
 };
 
 }  // namespace engine::sdl

@@ -58,6 +58,7 @@ void ff::GameOver() {
 }
 
 void ff::r_watch_prize() {
+    if (watching()) return;
     if (rewardedAd && rewardedAd->is_loaded()) {
         adverts.shown(*rewardedAd);
         rewardedAd->show();

@@ -30,6 +30,7 @@
 #include "game/launcher/launcher_records.h"
 #include "game/obstacles/obstacle_records.h"
 #include "game/settings/settings_records.h"
+#include "game/share/share_records.h"
 #include "game/shop/power_up_records.h"
 #include "game/shop/shop_records.h"
 #include "game/sound/sound_records.h"
@@ -51,7 +52,8 @@ class ff : public engine::ComponentOf<ff>,
            public ads_records,
            public ghost_records,
            public sound_records,
-           public settings_records {
+           public settings_records,
+           public share_records {
 public:
     ff();
 
@@ -197,6 +199,19 @@ public:
     void weap_buy_eq_canv(std::int32_t list_id);  // buys or equips entry list_id % 10 of tab list_id / 10
     void exit_shop_canv();                        // shows the screen the shop was reached from
 
+    // --- Sharing a flight (share/ff_share.cpp) ---
+    void share();    // writes the last flight's code to a file of the data folder, for a friend
+    void beat_it();  // after a friend's flight: the player's own flight against it
+    // Plays the friend's flight of the code `text` from the start-up on; false (saying why in the
+    // log) for a code that cannot be played, and the game starts as ever.
+    bool watch_from(const std::string& text);
+    bool watching() const;      // a friend's flight, not a race: nothing of the player's changes
+    bool playing_back() const;  // the friend's flight flies on its own input
+    // The screen size the friend's flight had in the coming frame: the pointer's positions mean
+    // what they meant on it.
+    engine::Vec2 watch_screen() const;
+    std::int64_t flag_metres() const;  // where the flag stands: the record, or the raced flight's end
+
     // --- Sound and settings (sound/ff_sound.cpp) ---
     void apply_settings();  // the sound and music switches of `prefs` act at once
 
@@ -239,6 +254,14 @@ private:
     void spawn_cadence();
     // The range a row is drawn from; false (saying why, once a flight) when it holds no row.
     bool spawn_range(std::int32_t& lo, std::int32_t& hi, std::int32_t band_rows);
+    // Sharing (share/ff_share.cpp): the flight's seed at its reset and the watch's stages; the
+    // code's start, each frame's input, and the code at rest.
+    std::uint64_t flight_seed();
+    void own_account_back();
+    void end_watch();
+    void record_flight_start(std::uint64_t seed);
+    void record_flight_frame();
+    void flight_at_rest(std::int64_t metres);
     // The values one game over keeps while its routine waits (core/ff_game_over.cpp).
     struct game_over_values {
         std::int64_t dst = 0;  // distance in whole metres

@@ -8,6 +8,7 @@
 #include "game/launcher/aiming.h"
 
 void ff::update() {
+    record_flight_frame();
     engine::Object* hero_object = hero();
     // Behind a full-screen advert the game is silent: the sound follows the cover as it comes and goes.
     if (scene().covered() != advert_covering) sound.hold(sound_hold::advert, advert_covering = scene().covered());

@@ -33,6 +33,7 @@ engine::Routine ff::game_over_show_karut() {
         }
     }
     v.rec = false;
+    flight_at_rest(v.dst);
     if (v.dst > account->record) {
         account->record = v.dst;
         if (engine::Object* hero = this->hero(); hero && effects.size() > effect::new_record) {
@@ -45,7 +46,8 @@ engine::Routine ff::game_over_show_karut() {
     }
     co_await engine::wait_seconds(3);
 
-    account->rekl += 1;
+    // A friend's flight is no game over of the player's: it counts toward no advert.
+    if (!watching()) account->rekl += 1;
     if (account->rekl == 3) {
         GameOver();
         account->rekl = 0;
@@ -57,9 +59,14 @@ engine::Routine ff::game_over_show_karut() {
     const std::string bonus = record_(v);
     set_text(record_text, "Record:" + std::to_string(account->record) + "m, +" + distance + "rub for Distance. " +
                               bonus + " Watch AD, +1 dol");
+    // The friend's flight paid the friend's account, which goes with the watch: no reward to tell.
+    if (watching()) set_text(record_text, "A friend's flight: " + distance + " m");
     // The reward, the record and the advert counter are on the disk before the player can leave.
     save();
-    if (auto* ad = AD_but.get()) ad->interactable = true;
+    if (auto* ad = AD_but.get()) {
+        ad->interactable = !watching();
+        ad->object().set_active(!watching());
+    }
     set_text(n_dist, std::to_string(v.dst) + "m");
     set_text(n_rub_pls, std::to_string(stat_coin) + "rub");
     set_text(n_dol_pls, std::to_string(stat_diamond) + "dol");

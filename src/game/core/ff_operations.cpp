@@ -39,6 +39,10 @@ const engine::OperationTable<ff>& ff::operations() {
         // Adverts.
         {"r_watch_prize", [](ff& c, int) { c.r_watch_prize(); }},
 
+        // Sharing a flight.
+        {"share", [](ff& c, int) { c.share(); }},
+        {"beat_it", [](ff& c, int) { c.beat_it(); }},
+
         // Platform events.
         {"app_back", [](ff& c, int) { c.app_back(); }},
         {"app_close", [](ff& c, int) { c.app_close(); }},

@@ -12,6 +12,10 @@
 
 void ff::rebut_canv() {
     engine::Scene& s = scene();
+    // Each flight draws from a source of its own, seeded from the run's: a flight's code carries
+    // its seed, and flies again the same.
+    const std::uint64_t seed = flight_seed();
+    s.random().reseed(seed);
     if (engine::Object* old = game_go.get()) s.destroy(*old);
     // The old field's fuse goes with it; the launcher waits to the menus' music.
     sound.stop_loop(sfx::fuse_hiss);
@@ -105,4 +109,5 @@ void ff::rebut_canv() {
     }
 
     show(u, false);
+    record_flight_start(seed);
 }

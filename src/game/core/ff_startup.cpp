@@ -32,6 +32,10 @@ void ff::start() {
     scene().set_button_listener([self = engine::Ref<ff>(this)] {
         if (ff* c = self.get()) c->sound.play(sfx::button);
     });
+    // A script's in-flight calls are part of the flight's code, as a button's presses are.
+    scene().set_call_listener([self = engine::Ref<ff>(this)](std::string_view operation, int argument) {
+        if (ff* c = self.get()) c->tape.call(c->scene().time().frame, operation, argument);
+    });
     save();
     if (engine::Object* field = game_go.get()) game_cmp = field->get<play_field>();
     rebut_canv();

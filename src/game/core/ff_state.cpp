@@ -10,6 +10,7 @@
 #include "game/launcher/launcher_state.h"
 #include "game/obstacles/obstacle_state.h"
 #include "game/shop/shop_state.h"
+#include "game/share/share_state.h"
 #include "game/sound/sound_state.h"
 #include "game/world/world_state.h"
 
@@ -93,5 +94,6 @@ void describe_controller(const ff& c, nlohmann::ordered_json& state) {
     state["sound"] = describe_sound(c);
     state["ads"] = describe_ads(c, c.scene().covered());
     state["ghost"] = describe_ghost(c);
+    state["watch"] = describe_watch(c);
     describe_obstacles(c, state);
 }

@@ -89,7 +89,7 @@ void best_flight::fly_ghost() {
 }
 
 void best_flight::place_flag() {
-    const std::int64_t record = ff_->account->record;
+    const std::int64_t record = ff_->flag_metres();
     const bool shown = record > 0;
     show(flag, shown);
     if (engine::Text* label = flag_label.get()) label->object().set_active(shown);

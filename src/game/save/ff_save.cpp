@@ -2,8 +2,9 @@
 #include "game/core/ff.h"
 #include "game/save/save_writer.h"
 
+// While a friend's flight is watched the account in play is the friend's: nothing is written.
 void ff::save() {
-    if (saves_) saves_->submit(*account);
+    if (saves_ && !watching()) saves_->submit(*account);
 }
 
 void ff::load_() {
@@ -13,7 +14,10 @@ void ff::load_() {
 }
 
 void ff::keep_ghost(const ghost_track& track) {
+    if (watching()) return;
     best_ghost = track;
+    // A race's record stays the ghost once the race's ghost goes.
+    if (watch) watch->own_ghost = track;
     if (saves_) saves_->submit_ghost(track);
 }
 
