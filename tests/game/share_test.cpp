@@ -123,6 +123,9 @@ TEST_F(Share, AFriendsFlightFliesAsItWasFlownAndChangesNothingOfThePlayersDataFo
     // The player's own flights so far: an account, a record, its ghost, the settings.
     ASSERT_LT(run_until([&] { return shown(c->game_over_canv); }, 400), 400);
     frames(2);
+    // Hints on again, so that the friend's flight shows some the player has not seen.
+    c->prefs.hints_done.clear();
+    c->keep_settings();
     scene.reset();
     const auto before = data_folder(data_dir);
     ASSERT_TRUE(before.count("jop.jop") && before.count("ghost.json") && before.count("settings.json"));

@@ -21,8 +21,9 @@ void ff::keep_ghost(const ghost_track& track) {
     if (saves_) saves_->submit_ghost(track);
 }
 
+// A friend's flight shows hints the player has not seen: they stay unseen.
 void ff::keep_settings() {
-    if (saves_) saves_->submit_settings(prefs);
+    if (saves_ && !watching()) saves_->submit_settings(prefs);
 }
 
 void ff::finish_saves() {
