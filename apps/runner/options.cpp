@@ -103,18 +103,12 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
             o.headless = true;
         } else if (arg == "--mute") {
             o.mute = true;
-        } else if (arg == "--frames") {
+        } else if (arg == "--frames" || arg == "--seed") {
             std::uint64_t n;
             if (!value(v)) return std::nullopt;
             if (!whole(v, n))
-                return error = "--frames takes a whole number, not \"" + std::string(v) + "\"", std::nullopt;
-            o.frames = n;
-        } else if (arg == "--seed") {
-            std::uint64_t n;
-            if (!value(v)) return std::nullopt;
-            if (!whole(v, n))
-                return error = "--seed takes a whole number, not \"" + std::string(v) + "\"", std::nullopt;
-            o.seed = n;
+                return error = std::string(arg) + " takes a whole number, not \"" + std::string(v) + "\"", std::nullopt;
+            (arg == "--frames" ? o.frames : o.seed) = n;
         } else if (arg == "--screen") {
             if (!value(v)) return std::nullopt;
             if (!screen_size(v, o.width, o.height))
