@@ -4,13 +4,15 @@
 
 #include "engine/ads/ad_screen.h"
 #include "engine/animation/animation.h"
+#include "engine/base/platform.h"
 
 namespace engine::sdl {
 namespace {
 
 // Of each frame, at most about this long goes to turning pictures the worker made into
-// textures (a single large picture may take longer).
-constexpr double kCollectMilliseconds = 4;
+// textures (a single large picture may take longer). Without threads the pictures are made in
+// it too, a step at a time.
+constexpr double kCollectMilliseconds = platform::kThreads ? 4 : 1;
 
 }  // namespace
 

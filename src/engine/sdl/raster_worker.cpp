@@ -1,5 +1,7 @@
 #include "engine/sdl/raster_worker.h"
 
+#include <string>
+
 #include <SDL_image.h>
 
 namespace engine::sdl {
@@ -13,6 +15,17 @@ constexpr std::size_t kPackingSlice = 256u << 10;
 constexpr std::size_t kMostPacking = 8u << 20;
 
 std::size_t bytes_of(const SDL_Surface& s) { return static_cast<std::size_t>(s.pitch) * static_cast<std::size_t>(s.h); }
+
+bool read(const std::string& path, std::string& text) {
+    std::size_t size = 0;
+    // SDL_RWFromFile also reads from an Android APK's assets.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    void* bytes = file ? SDL_LoadFile_RW(file, &size, 1) : nullptr;
+    if (!bytes) return false;
+    text.assign(static_cast<const char*>(bytes), size);
+    SDL_free(bytes);
+    return true;
+}
 
 }  // namespace
 
@@ -41,12 +54,6 @@ void RasterWorker::post(Job job) {
 }
 
 bool RasterWorker::take(Done& out) {
-    if (!thread_.joinable()) {
-        if (jobs_.empty()) return false;
-        out = make(std::move(jobs_.front()));
-        jobs_.pop_front();
-        return true;
-    }
     {
         std::lock_guard lock(mutex_);
         if (done_.empty()) return false;
@@ -58,10 +65,39 @@ bool RasterWorker::take(Done& out) {
     return true;
 }
 
+bool RasterWorker::make_some() {
+    if (threaded_) return false;
+    if (!drawing_) {
+        if (jobs_.empty()) return false;
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        begin(std::move(job));
+        return true;
+    }
+    if (!drawing_->draw_band()) return true;
+    drawn_.picture = drawing_->release();
+    drawing_.reset();
+    keep(drawn_.hash, drawn_.width, drawn_.picture);
+    hand_over(std::move(drawn_));
+    return true;
+}
+
+void RasterWorker::begin(Job job) {
+    Done done{std::move(job.file), job.width, job.urgent, 0, nullptr};
+    if (std::string text; read(job.path, text)) {
+        done.hash = RasterCache::hash_of(text);
+        done.picture = disk_.load(done.hash, done.width);
+        if (!done.picture) drawing_ = SvgBands::start(std::move(text), done.width);
+    }
+    if (drawing_) drawn_ = std::move(done);
+    else hand_over(std::move(done));
+}
+
 bool RasterWorker::pack_some() {
     // A picture needed on screen now goes first; the rest wait for the packing, which keeps
     // what waits to be packed to about one picture.
-    if (packing_.empty() || (!jobs_.empty() && jobs_.front().urgent)) return false;
+    const bool urgent_waits = (drawing_ && drawn_.urgent) || (!jobs_.empty() && jobs_.front().urgent);
+    if (packing_.empty() || urgent_waits) return false;
     RasterCache::Packing& p = packing_.front();
     const std::size_t held = p.bytes();
     p.step(kPackingSlice);
@@ -82,11 +118,14 @@ void RasterWorker::run() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        Done done = make(std::move(job));
-        std::lock_guard lock(mutex_);
-        if (done.picture) done_bytes_ += bytes_of(*done.picture);
-        done_.push_back(std::move(done));
+        hand_over(make(std::move(job)));
     }
+}
+
+void RasterWorker::hand_over(Done done) {
+    std::lock_guard lock(mutex_);
+    if (done.picture) done_bytes_ += bytes_of(*done.picture);
+    done_.push_back(std::move(done));
 }
 
 void RasterWorker::keep(std::uint64_t hash, int width, SDL_Surface* picture) {
@@ -100,24 +139,18 @@ void RasterWorker::keep(std::uint64_t hash, int width, SDL_Surface* picture) {
 
 RasterWorker::Done RasterWorker::make(Job job) {
     // The file is read for its hash, which names its rasters in the disk cache.
-    std::size_t size = 0;
-    // SDL_RWFromFile also reads from an Android APK's assets.
-    SDL_RWops* file = SDL_RWFromFile(job.path.c_str(), "rb");
-    void* bytes = file ? SDL_LoadFile_RW(file, &size, 1) : nullptr;
-    std::uint64_t hash = 0;
-    SDL_Surface* picture = nullptr;
-    if (bytes) {
-        hash = RasterCache::hash_of({static_cast<const char*>(bytes), size});
-        picture = disk_.load(hash, job.width);
-        if (!picture) {
-            SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-            picture = IMG_LoadSizedSVG_RW(rw, job.width, 0);
+    Done done{std::move(job.file), job.width, job.urgent, 0, nullptr};
+    if (std::string text; read(job.path, text)) {
+        done.hash = RasterCache::hash_of(text);
+        done.picture = disk_.load(done.hash, done.width);
+        if (!done.picture) {
+            SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+            done.picture = IMG_LoadSizedSVG_RW(rw, done.width, 0);
             SDL_RWclose(rw);
-            if (picture) keep(hash, job.width, picture);
+            if (done.picture) keep(done.hash, done.width, done.picture);
         }
-        SDL_free(bytes);
     }
-    return {std::move(job.file), job.width, job.urgent, hash, picture};
+    return done;
 }
 
 }  // namespace engine::sdl

@@ -1,12 +1,14 @@
 #pragma once
 // A thread that makes sprite rasters ahead of need: from the disk cache when it has them, else
 // by rasterizing the SVG file (and then filling the cache). Only pixels are made there; turning
-// them into textures is the render thread's part. Without threads (engine/base/platform.h) each
-// take() makes the next picture asked for, so the taker's time budget bounds the work, and each
-// new raster is packed for the cache a slice at each pack_some(), before the next is made.
+// them into textures is the render thread's part. Without threads (engine/base/platform.h) the
+// taker's time budget bounds the work: each make_some() takes the next step of the pictures
+// asked for (one from the cache, or a band of rows of one drawn from its SVG file), and each new
+// raster is packed for the cache a slice at each pack_some(), before the next is made.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,6 +17,7 @@
 
 #include "engine/base/platform.h"
 #include "engine/sdl/raster_cache.h"
+#include "engine/sdl/svg_bands.h"
 
 namespace engine::sdl {
 
@@ -42,6 +45,9 @@ public:
     void post(Job job);
     // The oldest picture made and not yet taken; false when there is none.
     bool take(Done& out);
+    // Without threads: the next step of making the pictures asked for; false when none is
+    // asked for (and always with threads).
+    bool make_some();
     // Without threads: packs a slice of a new raster for the cache; false when none waits or
     // a picture asked for as urgent should be made first.
     bool pack_some();
@@ -49,11 +55,18 @@ public:
 private:
     void run();
     Done make(Job job);
+    // Without threads: the picture of `job` from the cache, else one to be drawn in bands.
+    void begin(Job job);
+    // To the taker.
+    void hand_over(Done done);
     void keep(std::uint64_t hash, int width, SDL_Surface* picture);  // in the disk cache
 
     const RasterCache& disk_;
     const bool threaded_;  // not thread_.joinable(): the worker reads it while thread_ is being set
     std::deque<RasterCache::Packing> packing_;  // without threads only
+    // Without threads, the picture being drawn in bands and what it is for.
+    std::unique_ptr<SvgBands> drawing_;
+    Done drawn_;
     std::size_t packing_bytes_ = 0;
     std::mutex mutex_;
     std::condition_variable wake_;

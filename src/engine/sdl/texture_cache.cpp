@@ -110,7 +110,10 @@ void TextureCache::collect(double milliseconds, double frame_ms) {
     RasterWorker::Done d;
     while (SDL_GetPerformanceCounter() - start < budget) {
         if (worker_.pack_some()) continue;  // without threads, new rasters for the disk
-        if (!worker_.take(d)) break;
+        if (!worker_.take(d)) {
+            if (worker_.make_some()) continue;  // without threads, a step of the next picture
+            break;
+        }
         Source& source = by_file_[d.file];
         std::erase(d.urgent ? source.asked_urgent : source.asked, d.width);
         if (!d.picture) {

@@ -98,8 +98,8 @@ TEST_F(RasterCacheTest, AnEntryPackedInSlicesIsWrittenWholeAtItsLastStep) {
     EXPECT_EQ(cache.load(kPicture + 1, kWidth), nullptr);
 }
 
-// Without threads the worker hands the picture over at once and packs it for the cache only
-// when asked, a slice at a time; the next start then finds it there.
+// Without threads the worker makes the picture when asked, and packs it for the cache only
+// when asked again, a slice at a time; the next start then finds it there.
 TEST_F(RasterCacheTest, AWorkerWithoutThreadsKeepsItsRastersLater) {
     fs::create_directories(dir);
     const fs::path svg = dir / "square.svg";
@@ -111,7 +111,8 @@ TEST_F(RasterCacheTest, AWorkerWithoutThreadsKeepsItsRastersLater) {
     EXPECT_FALSE(worker.pack_some());
     worker.post({"square.svg", svg.string(), 400, false});
     engine::sdl::RasterWorker::Done made;
-    ASSERT_TRUE(worker.take(made));
+    EXPECT_FALSE(worker.take(made)) << "made before it was given the time";
+    while (!worker.take(made)) ASSERT_TRUE(worker.make_some());
     const SurfacePtr picture(made.picture, &SDL_FreeSurface);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->w, 400);

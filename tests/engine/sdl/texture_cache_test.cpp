@@ -122,6 +122,22 @@ TEST_F(TextureCacheTest, WithoutThreadsALongFrameLeavesItsPicturesToTheNext) {
     EXPECT_TRUE(cache->ready(sprite, {400, 200}));
 }
 
+// Without threads a large picture is drawn a band at a time, a step in each frame's share of
+// picture work, instead of holding one frame for all of it; once whole it shows as drawn.
+TEST_F(TextureCacheTest, WithoutThreadsALargePictureIsMadeOverSeveralFrames) {
+    make_cache(false);
+    const engine::Sprite sprite = library.get("blue");
+    const engine::Vec2 large{2000, 1000};
+    cache->get(sprite, large);
+    int frames = 0;
+    while (!cache->ready(sprite, large) && frames < 1000) {
+        cache->collect(0.001);  // a share too small for more than one step
+        ++frames;
+    }
+    EXPECT_GE(frames, 1000 / 32) << "made in fewer steps than its bands";
+    EXPECT_EQ(shown(cache->get(sprite, large)), kBlue);
+}
+
 // A large picture (a texture of its own) not drawn for a while goes, and comes back from the
 // disk cache when it shows again: soon with a worker thread, which brings it back ahead; without
 // threads the frame that needs it would, so it stays as long as a small one, and then goes too.
