@@ -581,7 +581,8 @@ TEST_F(RunnerTest, AWatchedCodeThatCannotBePlayedIsOneLineAndTheTitleOpens) {
     } cases[] = {
         {good.substr(0, 100), "it is damaged or cut short"},
         {std::string(9000, 'A'), "it is longer than 8 KB"},
-        {"SGVsbG8sIGZyaWVuZA", "it is not a flight code"},  // someone else's text
+        {std::string(100000, 'A'), "it is longer than 8 KB"},  // far longer than the file the game reads
+        {"SGVsbG8sIGZyaWVuZA", "it is not a flight code"},     // someone else's text
         {"Ag" + good.substr(2), "it was made by a newer version of the game"},
         {"#flight=" + good, "it holds characters no flight code has"},
     };
