@@ -139,7 +139,7 @@ TEST_F(RunnerTest, EveryUnusablePathOrBadCombinationStopsBeforeTheFirstFrame) {
         {"--watch " + folder, "folder"},
         {"--watch " + fifo, "FIFO"},
         {"--watch " + (dir / "missing.txt").string(), "missing.txt"},
-        {"--watch " + a_file + " --input " + write("calls2.txt", "3 call prc_canv\n"), "--input"},
+        {"--watch " + a_file + " --input " + fifo, "FIFO"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.args);
@@ -599,4 +599,54 @@ TEST_F(RunnerTest, AWatchedCodeThatCannotBePlayedIsOneLineAndTheTitleOpens) {
         EXPECT_EQ(end["watch"], nullptr);
         EXPECT_EQ(end["visible"]["menu"], true);
     }
+}
+
+// A script with --watch: a shot it fires during the friend's flight waits for the flight's rest
+// (the flight plays back as it was flown), then the script races it, a small boost helping, and
+// shares the race.
+TEST_F(RunnerTest, AScriptWithAWatchedFlightRacesItOnceItIsAtRest) {
+    const std::string data = (dir / "data").string(), tests = std::string(FLIGHT_ASSET_DIR) + "/../tests/";
+    ASSERT_EQ(std::system((std::string(PREPARE_SAVE_BIN) + " " + data + " --units 5 >/dev/null").c_str()), 0);
+    std::vector<std::pair<int, std::string>> actions{{300, "down 640 300"},
+                                                     {302, "up 640 300"},
+                                                     {1000, "call beat_it"},
+                                                     {1210, "call stuf_activ 0"},
+                                                     {2600, "call share"}};
+    std::istringstream touch(read(tests + "web/touch-flight.txt"));
+    // The touch flight's aim, fire and shots, after the title's Play.
+    for (std::string line; std::getline(touch, line);)
+        if (!line.empty() && line[0] != '#' && std::stoi(line) >= 40)
+            actions.emplace_back(std::stoi(line) + 980, line.substr(line.find(' ') + 1));
+    std::stable_sort(actions.begin(), actions.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string script;
+    for (const auto& [frame, action] : actions) script += std::to_string(frame) + " " + action + "\n";
+    const std::string trace = (dir / "race.jsonl").string(), state = (dir / "state.json").string();
+    const Result r =
+        run(headless() + " --seed 4 --frames 2700 --watch " + tests + "data/touch-flight-106m.txt --input " +
+            write("race.txt", script) + " --trace " + trace + " --trace-keys hero,watch,ghost --state-out " + state);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<nlohmann::json> lines;
+    std::istringstream traced(read(trace));
+    for (std::string line; std::getline(traced, line);) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 2700u);
+    std::istringstream original(read(tests + "data/touch-flight-106m-hero.jsonl"));
+    for (std::string line; std::getline(original, line);) {
+        const auto want = nlohmann::json::parse(line);
+        ASSERT_EQ(lines.at(want["frame"].get<std::size_t>() - 1)["hero"]["position"], want["position"])
+            << "frame " << want["frame"];
+    }
+    auto watch = [](std::uint64_t frame, bool beaten) {
+        return nlohmann::json{{"code_chars", 162}, {"metres", 106}, {"frame", frame}, {"beaten", beaten}};
+    };
+    // Watched to rest, the panel; raced from the frame after Beat it, toward the friend's flag.
+    EXPECT_EQ(lines[999]["watch"], watch(1000, false));
+    EXPECT_EQ(lines[1000]["watch"], watch(1, false));
+    EXPECT_EQ(lines[1100]["ghost"]["record_flag"][0], 106 * 2 - 3);
+    const auto end = nlohmann::json::parse(read(state));
+    EXPECT_EQ(end["watch"], watch(1700, true));
+    const std::int64_t flown = end["account"]["record"];  // the race is a record as usual
+    EXPECT_GT(flown, 106);
+    EXPECT_NE(r.err.find("share: the flight's code is in " + data + "/flight-"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("-" + std::to_string(flown) + "m.txt\n"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(dir / "data" / "ghost.json"));
 }
