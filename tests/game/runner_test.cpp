@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -649,4 +650,26 @@ TEST_F(RunnerTest, AScriptWithAWatchedFlightRacesItOnceItIsAtRest) {
     EXPECT_NE(r.err.find("share: the flight's code is in " + data + "/flight-"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("-" + std::to_string(flown) + "m.txt\n"), std::string::npos) << r.err;
     EXPECT_TRUE(fs::exists(dir / "data" / "ghost.json"));
+}
+
+// A player's folder of real play (a flight to rest, its record, ghost, backup and settings) is
+// the same to the byte after a friend's flight watched and its panel closed, though the friend's
+// hero lies at rest where payouts land.
+TEST_F(RunnerTest, AWatchedFlightAndItsPanelLeaveThePlayersFolderAsItWas) {
+    const std::string tests = std::string(FLIGHT_ASSET_DIR) + "/../tests/";
+    const std::string played = write("played.txt", read(tests + "web/touch-flight.txt") + "1100 call app_close\n");
+    ASSERT_EQ(run(headless() + " --seed 155 --frames 1200 --input " + played).status, 0);
+    auto folder = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(dir / "data")) files[e.path().filename().string()] = read(e.path());
+        return files;
+    };
+    const auto before = folder();
+    ASSERT_TRUE(before.count("jop.jop") && before.count("jop.jop.bak") && before.count("ghost.json") &&
+                before.count("settings.json"));
+    const Result r =
+        run(headless() + " --seed 5 --frames 1200 --watch " + tests + "data/touch-flight-106m.txt --input " +
+            write("close.txt", "1000 call r_watch_prize\n1100 call app_close\n"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(folder(), before);
 }

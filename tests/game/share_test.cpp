@@ -3,6 +3,7 @@
 #include <ctime>
 #include <map>
 
+#include "game/save/save_file.h"
 #include "game/share/flight_code.h"
 #include "game/share/share_file.h"
 #include "game_fixture.h"
@@ -147,6 +148,29 @@ TEST_F(Share, AFriendsFlightFliesAsItWasFlownAndChangesNothingOfThePlayersDataFo
     c->app_close();  // closing saves what the player has
     scene.reset();
     EXPECT_EQ(data_folder(data_dir), before);
+}
+
+// The friend's flight paid the friend's account its coins; once its panel is up the player is
+// back on their own, whose coins it shows and whose shop, settings and saves the panel's buttons
+// lead to.
+TEST_F(Share, AFriendsFlightsPanelIsThePlayersOwnAccount) {
+    const std::string text = own_code();
+    ASSERT_LT(run_until([&] { return shown(c->game_over_canv); }, 400), 400);
+    frames(2);
+    scene.reset();
+    const auto catalogue = std::make_shared<ff_records::acc>(ff_records::default_account());
+    const ff_records::acc own = *load_account(data_dir.string(), catalogue);
+    options.watch_code = text;
+    start_game(99);
+    play_back();
+    ASSERT_LT(run_until([&] { return shown(c->game_over_canv); }, 400), 400);
+    frames(1);
+    EXPECT_EQ(*c->account, own);
+    EXPECT_EQ(c->n_coin->text(), std::to_string(own.coin));
+    c->account->coin += 5;  // as the shop would take some: the player's, and saved
+    c->save();
+    c->finish_saves();
+    EXPECT_EQ(load_account(data_dir.string(), catalogue)->coin, own.coin + 5);
 }
 
 // The back button paused the friend's flight for a while: the flight played back pauses there too.

@@ -70,6 +70,8 @@ engine::Routine ff::game_over_show_karut() {
     set_text(n_dist, std::to_string(v.dst) + "m");
     set_text(n_rub_pls, std::to_string(stat_coin) + "rub");
     set_text(n_dol_pls, std::to_string(stat_diamond) + "dol");
+    // The friend's flight is told: the panel's shop, settings and menus are the player's own.
+    if (watching()) own_account_back();
 }
 
 std::string ff::record_(game_over_values& v) {
