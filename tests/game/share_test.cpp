@@ -173,6 +173,22 @@ TEST_F(Share, AFriendsFlightsPanelIsThePlayersOwnAccount) {
     EXPECT_EQ(load_account(data_dir.string(), catalogue)->coin, own.coin + 5);
 }
 
+// A friend's flight beyond the player's record is no record of the player's: the record's flag
+// stays at the player's distance as the friend's hero comes to rest.
+TEST_F(Share, AFriendsLongerFlightMovesNotThePlayersRecordFlag) {
+    const std::string text = own_code();
+    std::filesystem::remove(data_dir / "jop.jop");
+    std::filesystem::remove(data_dir / "ghost.json");
+    options.watch_code = text;
+    start_game(99);
+    const auto flag = state()["ghost"]["record_flag"];
+    play_back();
+    frames(10);  // at rest, before the panel
+    ASSERT_FALSE(shown(c->game_over_canv));
+    EXPECT_EQ(state()["ghost"]["record_flag"], flag);
+    EXPECT_EQ(c->account->record, 0);
+}
+
 // The back button paused the friend's flight for a while: the flight played back pauses there too.
 TEST_F(Share, AFlightPausedByTheBackButtonPlaysBackPausedAlike) {
     const std::string text = own_code({{0, "prc_canv"}, {35, "boom"}, {90, "app_back"}, {150, "app_back"}});
@@ -208,6 +224,7 @@ TEST_F(Share, BeatItRacesTheFriendsFlightWithThePlayersOwnAccount) {
     const auto friends_path = c->flight_track;
 
     c->beat_it();
+    frames(1);  // the race's first frame places its flag
     EXPECT_FALSE(shown(c->game_over_canv));
     EXPECT_EQ(c->account->record, 0);  // the player's own, new account
     EXPECT_EQ(c->watch_banner->text(), "Beat your friend's " + std::to_string(metres) + " m");

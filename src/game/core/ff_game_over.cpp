@@ -34,7 +34,8 @@ engine::Routine ff::game_over_show_karut() {
     }
     v.rec = false;
     flight_at_rest(v.dst);
-    if (v.dst > account->record) {
+    // A friend's flight is no record of the player's: no star, no fanfare, the flag stays.
+    if (v.dst > account->record && !watching()) {
         account->record = v.dst;
         if (engine::Object* hero = this->hero(); hero && effects.size() > effect::new_record) {
             engine::Object& fx = scene().instantiate(effects[effect::new_record], hero);
