@@ -220,6 +220,8 @@ TEST_F(Share, BeatItRacesTheFriendsFlightWithThePlayersOwnAccount) {
     options.watch_code = text;
     start_game(99);
     play_back();
+    c->beat_it();  // before the panel, whose routine would show it over the race
+    EXPECT_EQ(c->watch->now, watch_session::stage::watched);
     ASSERT_LT(run_until([&] { return shown(c->game_over_canv); }, 400), 400);
     const auto friends_path = c->flight_track;
 

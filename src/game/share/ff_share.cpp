@@ -176,7 +176,8 @@ void ff::share() {
 }
 
 void ff::beat_it() {
-    if (!watch || watch->now != stage::watched) return;
+    // Only from the panel: the routine that shows it would show it over the race.
+    if (!watch || watch->now != stage::watched || !game_over_canv || !game_over_canv->active()) return;
     watch->friend_track = flight_track;
     own_account_back();
     watch->own_ghost = best_ghost;
