@@ -55,7 +55,8 @@ const char* usage_text() {
            "                      '<frame> pad BUTTON down|up' (a, start, leftshoulder, dpup)\n"
            "  --record FILE       write this run's input in the same format\n"
            "  --watch FILE        play back the flight whose code FILE holds (as the share\n"
-           "                      button writes it), then race it (not with --input)\n"
+           "                      button writes it), then race it; --input's actions wait\n"
+           "                      until the flight is at rest\n"
            "  --state-out FILE    at exit, write the game's state as JSON\n"
            "  --trace FILE        write the state after every frame (JSON Lines)\n"
            "  --trace-keys LIST   only these members of the state in each trace line, e.g.\n"
@@ -156,8 +157,6 @@ std::optional<RunOptions> parse_options(int argc, const char* const* argv, std::
     }
     if (o.headless && !o.screenshot_file.empty())
         return error = "--screenshot needs the window; it cannot be used with --headless", std::nullopt;
-    if (!o.watch_file.empty() && !o.input_file.empty())
-        return error = "--watch plays the flight's own input; it cannot be used with --input", std::nullopt;
     if (!o.trace_keys.empty() && o.trace_file.empty()) return error = "--trace-keys needs --trace FILE", std::nullopt;
     return o;
 }

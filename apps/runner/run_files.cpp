@@ -36,10 +36,14 @@ bool open_run_files(const RunOptions& options, RunFiles& files, std::string& err
         files.script = std::move(*actions);
     }
 
-    // Twice the longest code the game plays, so that a longer one is refused by the game, saying so.
+    // Read up to twice the longest code the game plays: what is longer goes to the game cut there,
+    // and the game refuses it as too long, as it does a link.
+    constexpr std::size_t kLongestRead = 2 * 8192;
     if (!options.watch_file.empty() &&
-        !read_whole_file(options.watch_file, "the flight's code", 2 * 8192, files.watch_code, error))
-        return false;
+        !read_whole_file(options.watch_file, "the flight's code", kLongestRead, files.watch_code, error)) {
+        if (files.watch_code.size() <= kLongestRead) return false;
+        error.clear();
+    }
     // A code file ends its line.
     while (!files.watch_code.empty() && std::isspace(static_cast<unsigned char>(files.watch_code.back())))
         files.watch_code.pop_back();

@@ -20,7 +20,7 @@ std::string json_text(const nlohmann::ordered_json& state, int indent = -1) {
 
 Runner::Runner(const RunOptions& options, engine::Scene& scene, RunFiles& files)
     : options_(options), scene_(scene), files_(files), record_(files.record), script_(files.script, record_),
-      driver_(scene) {}
+      friends_script_(friends_input_, record_), driver_(scene) {}
 
 Runner::~Runner() = default;
 
@@ -98,7 +98,7 @@ std::optional<int> Runner::start(engine::SpriteLibrary& sprites, engine::sdl::Sd
     // A friend's flight plays as a script of its own, from this first frame on.
     for (engine::InputAction a : game_.watch_input) {
         a.frame += scene_.time().frame;
-        files_.script.push_back(std::move(a));
+        friends_input_.push_back(std::move(a));
     }
     if (!check_trace_keys(error)) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
     if (!options_.frame_times_file.empty() && !window && !FrameTimes::has_cpu_clock())
@@ -117,13 +117,14 @@ bool Runner::step() {
     // A friend's flight is played on the screen it was flown on, so that its pointer means the same.
     const bool playing_back = game_.playing_back && game_.playing_back();
     // A script owns the pointer and the keys for its whole run, so a replay is not undone by the
-    // mouse; a friend's flight only until it is over.
-    const bool scripted = script_.owns_input() && (!game_.playing_back || playing_back);
+    // mouse; a friend's flight only until it is over. The script's actions due meanwhile wait
+    // for its end, as the player's do.
+    const bool scripted = playing_back || script_.owns_input();
     if (!step_->take_input(pointer, keys, {scripted, playing_back})) return false;
     scene_.set_own_screen_size(playing_back);
     if (playing_back) scene_.set_screen_size(game_.watch_screen());
     const std::uint64_t frame = scene_.time().frame;
-    script_.play(frame, driver_, pointer, keys);
+    (playing_back ? friends_script_ : script_).play(frame, driver_, pointer, keys);
     record_.pointer(frame, before, pointer);
     scene_.set_keys(std::move(keys));
     step_->play();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "content/game_scene.h"
 #include "engine/scene/scene.h"
@@ -57,6 +58,8 @@ private:
     RunFiles& files_;
     InputRecord record_;
     ScriptInput script_;
+    std::vector<engine::InputAction> friends_input_;  // a friend's flight's, by the scene's frame
+    ScriptInput friends_script_;
     content::GameScene game_;
     FrameTimes frame_times_;
     engine::SceneDriver driver_;       // its pointer is the player's, or the script's

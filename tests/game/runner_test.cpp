@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -139,7 +140,7 @@ TEST_F(RunnerTest, EveryUnusablePathOrBadCombinationStopsBeforeTheFirstFrame) {
         {"--watch " + folder, "folder"},
         {"--watch " + fifo, "FIFO"},
         {"--watch " + (dir / "missing.txt").string(), "missing.txt"},
-        {"--watch " + a_file + " --input " + write("calls2.txt", "3 call prc_canv\n"), "--input"},
+        {"--watch " + a_file + " --input " + fifo, "FIFO"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.args);
@@ -581,7 +582,8 @@ TEST_F(RunnerTest, AWatchedCodeThatCannotBePlayedIsOneLineAndTheTitleOpens) {
     } cases[] = {
         {good.substr(0, 100), "it is damaged or cut short"},
         {std::string(9000, 'A'), "it is longer than 8 KB"},
-        {"SGVsbG8sIGZyaWVuZA", "it is not a flight code"},  // someone else's text
+        {std::string(100000, 'A'), "it is longer than 8 KB"},  // far longer than the file the game reads
+        {"SGVsbG8sIGZyaWVuZA", "it is not a flight code"},     // someone else's text
         {"Ag" + good.substr(2), "it was made by a newer version of the game"},
         {"#flight=" + good, "it holds characters no flight code has"},
     };
@@ -598,4 +600,76 @@ TEST_F(RunnerTest, AWatchedCodeThatCannotBePlayedIsOneLineAndTheTitleOpens) {
         EXPECT_EQ(end["watch"], nullptr);
         EXPECT_EQ(end["visible"]["menu"], true);
     }
+}
+
+// A script with --watch: a shot it fires during the friend's flight waits for the flight's rest
+// (the flight plays back as it was flown), then the script races it, a small boost helping, and
+// shares the race.
+TEST_F(RunnerTest, AScriptWithAWatchedFlightRacesItOnceItIsAtRest) {
+    const std::string data = (dir / "data").string(), tests = std::string(FLIGHT_ASSET_DIR) + "/../tests/";
+    ASSERT_EQ(std::system((std::string(PREPARE_SAVE_BIN) + " " + data + " --units 5 >/dev/null").c_str()), 0);
+    std::vector<std::pair<int, std::string>> actions{{300, "down 640 300"},
+                                                     {302, "up 640 300"},
+                                                     {1000, "call beat_it"},
+                                                     {1210, "call stuf_activ 0"},
+                                                     {2600, "call share"}};
+    std::istringstream touch(read(tests + "web/touch-flight.txt"));
+    // The touch flight's aim, fire and shots, after the title's Play.
+    for (std::string line; std::getline(touch, line);)
+        if (!line.empty() && line[0] != '#' && std::stoi(line) >= 40)
+            actions.emplace_back(std::stoi(line) + 980, line.substr(line.find(' ') + 1));
+    std::stable_sort(actions.begin(), actions.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string script;
+    for (const auto& [frame, action] : actions) script += std::to_string(frame) + " " + action + "\n";
+    const std::string trace = (dir / "race.jsonl").string(), state = (dir / "state.json").string();
+    const Result r =
+        run(headless() + " --seed 4 --frames 2700 --watch " + tests + "data/touch-flight-106m.txt --input " +
+            write("race.txt", script) + " --trace " + trace + " --trace-keys hero,watch,ghost --state-out " + state);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<nlohmann::json> lines;
+    std::istringstream traced(read(trace));
+    for (std::string line; std::getline(traced, line);) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 2700u);
+    std::istringstream original(read(tests + "data/touch-flight-106m-hero.jsonl"));
+    for (std::string line; std::getline(original, line);) {
+        const auto want = nlohmann::json::parse(line);
+        ASSERT_EQ(lines.at(want["frame"].get<std::size_t>() - 1)["hero"]["position"], want["position"])
+            << "frame " << want["frame"];
+    }
+    auto watch = [](std::uint64_t frame, bool beaten) {
+        return nlohmann::json{{"code_chars", 162}, {"metres", 106}, {"frame", frame}, {"beaten", beaten}};
+    };
+    // Watched to rest, the panel; raced from the frame after Beat it, toward the friend's flag.
+    EXPECT_EQ(lines[999]["watch"], watch(1000, false));
+    EXPECT_EQ(lines[1000]["watch"], watch(1, false));
+    EXPECT_EQ(lines[1100]["ghost"]["record_flag"][0], 106 * 2 - 3);
+    const auto end = nlohmann::json::parse(read(state));
+    EXPECT_EQ(end["watch"], watch(1700, true));
+    const std::int64_t flown = end["account"]["record"];  // the race is a record as usual
+    EXPECT_GT(flown, 106);
+    EXPECT_NE(r.err.find("share: the flight's code is in " + data + "/flight-"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("-" + std::to_string(flown) + "m.txt\n"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(dir / "data" / "ghost.json"));
+}
+
+// A player's folder of real play (a flight to rest, its record, ghost, backup and settings) is
+// the same to the byte after a friend's flight watched and its panel closed, though the friend's
+// hero lies at rest where payouts land.
+TEST_F(RunnerTest, AWatchedFlightAndItsPanelLeaveThePlayersFolderAsItWas) {
+    const std::string tests = std::string(FLIGHT_ASSET_DIR) + "/../tests/";
+    const std::string played = write("played.txt", read(tests + "web/touch-flight.txt") + "1100 call app_close\n");
+    ASSERT_EQ(run(headless() + " --seed 155 --frames 1200 --input " + played).status, 0);
+    auto folder = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(dir / "data")) files[e.path().filename().string()] = read(e.path());
+        return files;
+    };
+    const auto before = folder();
+    ASSERT_TRUE(before.count("jop.jop") && before.count("jop.jop.bak") && before.count("ghost.json") &&
+                before.count("settings.json"));
+    const Result r =
+        run(headless() + " --seed 5 --frames 1200 --watch " + tests + "data/touch-flight-106m.txt --input " +
+            write("close.txt", "1000 call r_watch_prize\n1100 call app_close\n"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(folder(), before);
 }

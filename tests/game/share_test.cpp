@@ -3,6 +3,7 @@
 #include <ctime>
 #include <map>
 
+#include "game/save/save_file.h"
 #include "game/share/flight_code.h"
 #include "game/share/share_file.h"
 #include "game_fixture.h"
@@ -149,6 +150,45 @@ TEST_F(Share, AFriendsFlightFliesAsItWasFlownAndChangesNothingOfThePlayersDataFo
     EXPECT_EQ(data_folder(data_dir), before);
 }
 
+// The friend's flight paid the friend's account its coins; once its panel is up the player is
+// back on their own, whose coins it shows and whose shop, settings and saves the panel's buttons
+// lead to.
+TEST_F(Share, AFriendsFlightsPanelIsThePlayersOwnAccount) {
+    const std::string text = own_code();
+    ASSERT_LT(run_until([&] { return shown(c->game_over_canv); }, 400), 400);
+    frames(2);
+    scene.reset();
+    const auto catalogue = std::make_shared<ff_records::acc>(ff_records::default_account());
+    const ff_records::acc own = *load_account(data_dir.string(), catalogue);
+    options.watch_code = text;
+    start_game(99);
+    play_back();
+    ASSERT_LT(run_until([&] { return shown(c->game_over_canv); }, 400), 400);
+    frames(1);
+    EXPECT_EQ(*c->account, own);
+    EXPECT_EQ(c->n_coin->text(), std::to_string(own.coin));
+    c->account->coin += 5;  // as the shop would take some: the player's, and saved
+    c->save();
+    c->finish_saves();
+    EXPECT_EQ(load_account(data_dir.string(), catalogue)->coin, own.coin + 5);
+}
+
+// A friend's flight beyond the player's record is no record of the player's: the record's flag
+// stays at the player's distance as the friend's hero comes to rest.
+TEST_F(Share, AFriendsLongerFlightMovesNotThePlayersRecordFlag) {
+    const std::string text = own_code();
+    std::filesystem::remove(data_dir / "jop.jop");
+    std::filesystem::remove(data_dir / "ghost.json");
+    options.watch_code = text;
+    start_game(99);
+    const auto flag = state()["ghost"]["record_flag"];
+    play_back();
+    frames(10);  // at rest, before the panel
+    ASSERT_FALSE(shown(c->game_over_canv));
+    EXPECT_EQ(state()["ghost"]["record_flag"], flag);
+    EXPECT_EQ(c->account->record, 0);
+}
+
 // The back button paused the friend's flight for a while: the flight played back pauses there too.
 TEST_F(Share, AFlightPausedByTheBackButtonPlaysBackPausedAlike) {
     const std::string text = own_code({{0, "prc_canv"}, {35, "boom"}, {90, "app_back"}, {150, "app_back"}});
@@ -180,10 +220,13 @@ TEST_F(Share, BeatItRacesTheFriendsFlightWithThePlayersOwnAccount) {
     options.watch_code = text;
     start_game(99);
     play_back();
+    c->beat_it();  // before the panel, whose routine would show it over the race
+    EXPECT_EQ(c->watch->now, watch_session::stage::watched);
     ASSERT_LT(run_until([&] { return shown(c->game_over_canv); }, 400), 400);
     const auto friends_path = c->flight_track;
 
     c->beat_it();
+    frames(1);  // the race's first frame places its flag
     EXPECT_FALSE(shown(c->game_over_canv));
     EXPECT_EQ(c->account->record, 0);  // the player's own, new account
     EXPECT_EQ(c->watch_banner->text(), "Beat your friend's " + std::to_string(metres) + " m");

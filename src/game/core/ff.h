@@ -205,8 +205,10 @@ public:
     // Plays the friend's flight of the code `text` from the start-up on; false (saying why in the
     // log) for a code that cannot be played, and the game starts as ever.
     bool watch_from(const std::string& text);
-    bool watching() const;      // a friend's flight, not a race: nothing of the player's changes
-    bool playing_back() const;  // the friend's flight flies on its own input
+    bool watching() const;                   // a friend's flight, not a race: nothing of the player's changes
+    bool playing_back() const;               // the friend's flight flies on its own input
+    bool friends_account_in_play() const;    // the friend's flight and its panel's making: nothing is saved
+    bool own_unchanged_since_watch() const;  // the player's account and settings as the files hold them
     // The screen size the friend's flight had in the coming frame: the pointer's positions mean
     // what they meant on it.
     engine::Vec2 watch_screen() const;

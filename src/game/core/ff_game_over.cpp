@@ -34,7 +34,8 @@ engine::Routine ff::game_over_show_karut() {
     }
     v.rec = false;
     flight_at_rest(v.dst);
-    if (v.dst > account->record) {
+    // A friend's flight is no record of the player's: no star, no fanfare, the flag stays.
+    if (v.dst > account->record && !watching()) {
         account->record = v.dst;
         if (engine::Object* hero = this->hero(); hero && effects.size() > effect::new_record) {
             engine::Object& fx = scene().instantiate(effects[effect::new_record], hero);
@@ -70,6 +71,8 @@ engine::Routine ff::game_over_show_karut() {
     set_text(n_dist, std::to_string(v.dst) + "m");
     set_text(n_rub_pls, std::to_string(stat_coin) + "rub");
     set_text(n_dol_pls, std::to_string(stat_diamond) + "dol");
+    // The friend's flight is told: the panel's shop, settings and menus are the player's own.
+    if (watching()) own_account_back();
 }
 
 std::string ff::record_(game_over_values& v) {

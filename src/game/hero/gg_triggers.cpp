@@ -64,12 +64,15 @@ void gg::trigger_enter(engine::Object& other) {
         }
         if (p->stop) caught_by(other);
     }
-    credit(*c.account, p->giv_coin, p->giv_diam);
-    c.stat_coin = add_count(c.stat_coin, p->giv_coin);
-    c.stat_diamond = add_count(c.stat_diamond, p->giv_diam);
-    // After the game over's save nothing saves before the next flight ends: a payout landing on
-    // the resting hero goes to the disk at once, as the reward does.
-    if (c.rebut_bool && (p->giv_coin != 0 || p->giv_diam != 0)) c.save();
+    // A friend's flight pays no one, its panel's time included: the coins on show stay the player's.
+    if (!c.watching()) {
+        credit(*c.account, p->giv_coin, p->giv_diam);
+        c.stat_coin = add_count(c.stat_coin, p->giv_coin);
+        c.stat_diamond = add_count(c.stat_diamond, p->giv_diam);
+        // After the game over's save nothing saves before the next flight ends: a payout landing on
+        // the resting hero goes to the disk at once, as the reward does.
+        if (c.rebut_bool && (p->giv_coin != 0 || p->giv_diam != 0)) c.save();
+    }
     if (p->giv_coin > 0) c.sound.play(sfx::coin);
     if (p->giv_diam > 0) c.sound.play(sfx::diamond);
 }

@@ -2,9 +2,10 @@
 #include "game/core/ff.h"
 #include "game/save/save_writer.h"
 
-// While a friend's flight is watched the account in play is the friend's: nothing is written.
+// While a friend's flight is watched the account in play is the friend's: nothing is written;
+// after it, the player's own once it has changed (the backup stays the one before the watch).
 void ff::save() {
-    if (saves_ && !watching()) saves_->submit(*account);
+    if (saves_ && !friends_account_in_play() && !own_unchanged_since_watch()) saves_->submit(*account);
 }
 
 void ff::load_() {
@@ -23,7 +24,7 @@ void ff::keep_ghost(const ghost_track& track) {
 
 // A friend's flight shows hints the player has not seen: they stay unseen.
 void ff::keep_settings() {
-    if (saves_ && !watching()) saves_->submit_settings(prefs);
+    if (saves_ && !friends_account_in_play() && !own_unchanged_since_watch()) saves_->submit_settings(prefs);
 }
 
 void ff::finish_saves() {

@@ -62,6 +62,7 @@ bool ff::watch_from(const std::string& text) {
     w.code = std::move(*code);
     w.code_chars = text.size();
     w.own_account = account;
+    w.own_as_it_was = *account;
     w.own_weap_next = std::exchange(eq_weap_next, nullptr);
     w.own_prefs = prefs;
     auto friends = std::make_shared<acc>(*account_def);
@@ -80,8 +81,15 @@ bool ff::watch_from(const std::string& text) {
     return true;
 }
 
+bool ff::friends_account_in_play() const { return watch && watch->friends_account; }
+
+bool ff::own_unchanged_since_watch() const {
+    return watch && *account == watch->own_as_it_was && prefs == watch->own_prefs;
+}
+
 void ff::own_account_back() {
     watch_session& w = *watch;
+    if (!std::exchange(w.friends_account, false)) return;
     account = w.own_account;
     eq_weap_next = w.own_weap_next;
     prefs = w.own_prefs;
@@ -168,7 +176,8 @@ void ff::share() {
 }
 
 void ff::beat_it() {
-    if (!watch || watch->now != stage::watched) return;
+    // Only from the panel: the routine that shows it would show it over the race.
+    if (!watch || watch->now != stage::watched || !game_over_canv || !game_over_canv->active()) return;
     watch->friend_track = flight_track;
     own_account_back();
     watch->own_ghost = best_ghost;

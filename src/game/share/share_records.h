@@ -27,8 +27,10 @@ struct watch_session {
     bool flying = false;            // this stage's flight has been reset and not left
     std::uint64_t reset_frame = 0;  // the scene's frame of this stage's flight reset
     bool beaten = false;            // the race ended beyond the friend's distance
+    bool friends_account = true;    // in play, until the friend's flight's panel is up: nothing is saved
     // The player's own, put aside while the friend's flight flies.
     std::shared_ptr<ff_records::acc> own_account;
+    ff_records::acc own_as_it_was;  // what the files hold: written again only once it changes
     ff_records::all_so* own_weap_next = nullptr;
     settings own_prefs;  // the friend's flight reads the one-button setting; hints seen meanwhile are not the player's
     // The friend's path as it was played back, the race's ghost; the player's own while racing.
