@@ -13,6 +13,31 @@ namespace {
 using json = nlohmann::json;
 using engine::json_range;
 
+// One table row of reads of a number: the member, its range, the value after the read (-7: left
+// as it was) and the problem said (empty: none).
+template <class Number>
+struct number_case {
+    const char* key;
+    json_range range;
+    Number read;
+    const char* problem;
+};
+
+// Each case read from `row` by `read(reader, case, value)` into a value that starts at -7.
+template <class Number, std::size_t N, class Read>
+void check_reads(const json& row, const number_case<Number> (&cases)[N], Read read) {
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.key);
+        std::vector<std::string> problems;
+        engine::json_reader r("at: ", row, problems, "a test number");
+        Number value = -7;
+        read(r, k, value);
+        EXPECT_EQ(value, k.read);
+        if (*k.problem) EXPECT_EQ(problems, std::vector<std::string>{k.problem});
+        else EXPECT_TRUE(problems.empty()) << problems.front();
+    }
+}
+
 TEST(JsonReader, EachValueIsCheckedForItsTypeRangeAndFiniteness) {
     const json row = {{"half", 0.5},        {"three", 3},
                       {"zero", 0},          {"negative", -1},
@@ -23,12 +48,7 @@ TEST(JsonReader, EachValueIsCheckedForItsTypeRangeAndFiniteness) {
                       {"nan", std::nan("")}};
     const json_range fraction{0, 1}, positive{0, 10, true}, steps{1, 32, false, true};
     const json_range whole_int{0, std::numeric_limits<std::int32_t>::max(), false, true};
-    const struct {
-        const char* key;
-        json_range range;
-        double read;          // the value after the read (-7: left as it was)
-        const char* problem;  // empty: none
-    } cases[] = {
+    const number_case<double> cases[] = {
         {"half", fraction, 0.5, ""},
         {"zero", fraction, 0, ""},  // the low end is in
         {"zero", positive, -7, "at: \"zero\" must be a number more than 0 and at most 10, not 0"},
@@ -47,16 +67,7 @@ TEST(JsonReader, EachValueIsCheckedForItsTypeRangeAndFiniteness) {
         {"nan", fraction, -7, "at: \"nan\" must be a number from 0 to 1, not null"},
         {"absent", fraction, -7, "at: \"absent\" is missing (a number from 0 to 1)"},
     };
-    for (const auto& k : cases) {
-        SCOPED_TRACE(k.key);
-        std::vector<std::string> problems;
-        engine::json_reader r("at: ", row, problems, "a test number");
-        double value = -7;
-        r.read(k.key, k.range, value);
-        EXPECT_EQ(value, k.read);
-        if (*k.problem) EXPECT_EQ(problems, std::vector<std::string>{k.problem});
-        else EXPECT_TRUE(problems.empty()) << problems.front();
-    }
+    check_reads(row, cases, [](engine::json_reader& r, const auto& k, double& v) { r.read(k.key, k.range, v); });
 }
 
 TEST(JsonReader, MembersNoOneReadsAreEachNamedAfterTheOthers) {
@@ -122,12 +133,7 @@ namespace {
 TEST(JsonReader, FloatsAreComparedAsFloatsAndOptionalNumbersOnlyWhenThere) {
     const json row = json::parse(R"({"gain": 4.0000001, "duty": 0.01, "tiny": 1e-46, "big": 1e39, "text": "x",
                                      "steps": 3, "half": 2.5})");
-    const struct {
-        const char* key;
-        json_range range;
-        float read;           // the value after the read (-7: left as it was)
-        const char* problem;  // empty: none
-    } cases[] = {
+    const number_case<float> cases[] = {
         {"gain", json_range{0, 4}, 4, ""},  // 4.0000001 is 4 as a float
         {"duty", json_range{0.01, 0.99}, 0.01f, ""},
         {"tiny", json_range{0, 1, true}, -7, "at: \"tiny\" must be a number more than 0 and at most 1, not 1e-46"},
@@ -138,16 +144,8 @@ TEST(JsonReader, FloatsAreComparedAsFloatsAndOptionalNumbersOnlyWhenThere) {
         {"half", json_range{1, 16, false, true}, -7, "at: \"half\" must be a whole number from 1 to 16, not 2.5"},
         {"absent", json_range{0, 1}, -7, ""},
     };
-    for (const auto& k : cases) {
-        SCOPED_TRACE(k.key);
-        std::vector<std::string> problems;
-        engine::json_reader r("at: ", row, problems, "a test number");
-        float value = -7;
-        r.read_if_there(k.key, k.range, value);
-        EXPECT_EQ(value, k.read);
-        if (*k.problem) EXPECT_EQ(problems, std::vector<std::string>{k.problem});
-        else EXPECT_TRUE(problems.empty()) << problems.front();
-    }
+    check_reads(row, cases,
+                [](engine::json_reader& r, const auto& k, float& v) { r.read_if_there(k.key, k.range, v); });
     // Read as a double, the same 4.0000001 is past 4.
     std::vector<std::string> problems;
     engine::json_reader r("at: ", row, problems, "a test number");
