@@ -77,8 +77,18 @@ int Runner::run_to_end() {
     return finish();
 }
 
-std::optional<int> Runner::start(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
-                                 engine::audio::SoundPlayer* player) {
+std::optional<int> Runner::start_part(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
+                                      engine::audio::SoundPlayer* player) {
+    const int part = started_parts_++;
+    if (part == 0)
+        if (auto status = begin_start(sprites, window, player)) return status;
+    build_->next();
+    if (part + 1 < kStartParts) return std::nullopt;
+    return end_start(sprites, window);
+}
+
+std::optional<int> Runner::begin_start(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
+                                       engine::audio::SoundPlayer* player) {
     if (window)
         step_ = std::make_unique<WindowStep>(WindowStep::Parts{*window, scene_, driver_, frame_times_, record_},
                                              options_.editor, options_.screenshot_file);
@@ -88,7 +98,14 @@ std::optional<int> Runner::start(engine::SpriteLibrary& sprites, engine::sdl::Sd
     if (!game_options) return std::fprintf(stderr, "flight: %s\n", error.c_str()), 2;
     game_options->sounds_after_first_frame = window != nullptr;
     game_options->watch_code = files_.watch_code;
-    game_ = content::build_game(scene_, sprites, options_.data_dir, *game_options);
+    build_ = std::make_unique<content::GameBuild>(scene_, sprites, options_.data_dir, std::move(*game_options));
+    return std::nullopt;
+}
+
+std::optional<int> Runner::end_start(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window) {
+    game_ = build_->take();
+    build_.reset();
+    std::string error;
     // The editor opens a damaged catalogue too, to show what is wrong with it.
     if (options_.editor && game_.built) describe_editor_ = content::build_editor(scene_, sprites, game_.errors);
     else if (!game_.errors.empty()) {

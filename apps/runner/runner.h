@@ -25,11 +25,13 @@ public:
     Runner(const RunOptions& options, engine::Scene& scene, RunFiles& files);
     ~Runner();
 
-    // Reads the settings (the one read of a start, which sets a damaged file aside) and builds
-    // the game in a window, or headless without one. Returns an exit status when the run cannot
-    // go on (nullopt: it can).
-    std::optional<int> start(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
-                             engine::audio::SoundPlayer* player);
+    // The start, in kStartParts parts called in turn, each building a part of the game: the first
+    // reads the settings (the one read of a start, which sets a damaged file aside) and begins, in
+    // a window or headless without one; the last makes it ready for its first frame. Each returns an exit
+    // status when the run cannot go on (nullopt: it can).
+    static constexpr int kStartParts = content::GameBuild::kParts;
+    std::optional<int> start_part(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
+                                  engine::audio::SoundPlayer* player);
     // Plays one frame and shows it, false once the run is over: for a loop that is not ours (a
     // browser calls each frame).
     bool step();
@@ -50,6 +52,9 @@ private:
     // Before the first frame: every name of --trace-keys is a member of the state.
     bool check_trace_keys(std::string& error) const;
     bool done() const;
+    std::optional<int> begin_start(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
+                                   engine::audio::SoundPlayer* player);
+    std::optional<int> end_start(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window);
     // Says that the frame times could not be written; the run's exit status.
     int frame_times_failed() const;
 
@@ -61,6 +66,8 @@ private:
     std::vector<engine::InputAction> friends_input_;  // a friend's flight's, by the scene's frame
     ScriptInput friends_script_;
     content::GameScene game_;
+    std::unique_ptr<content::GameBuild> build_;  // during the start
+    int started_parts_ = 0;
     FrameTimes frame_times_;
     engine::SceneDriver driver_;       // its pointer is the player's, or the script's
     std::unique_ptr<FrameStep> step_;  // the window's or the headless one, once started

@@ -18,7 +18,7 @@ int fail(const std::string& message, int status = 2) {
 }  // namespace
 
 std::vector<StartPart> start_parts(int argc, const char* const* argv, const Platform& platform, GameRun& run) {
-    return {
+    std::vector<StartPart> parts{
         [argc, argv, &platform, &run]() -> std::optional<int> {
             std::string error;
             auto parsed = parse_options(argc, argv, error);
@@ -55,11 +55,13 @@ std::vector<StartPart> start_parts(int argc, const char* const* argv, const Plat
             if (!run.window->ok()) return fail("cannot open the window: " + run.window->error(), 1);
             return std::nullopt;
         },
-        [&run]() -> std::optional<int> {
-            run.runner = std::make_unique<Runner>(run.options, run.scene, run.files);
-            return run.runner->start(run.sprites, run.window.get(), run.player.get());
-        },
     };
+    for (int i = 0; i < Runner::kStartParts; ++i)
+        parts.push_back([&run]() -> std::optional<int> {
+            if (!run.runner) run.runner = std::make_unique<Runner>(run.options, run.scene, run.files);
+            return run.runner->start_part(run.sprites, run.window.get(), run.player.get());
+        });
+    return parts;
 }
 
 std::optional<int> start_game(int argc, const char* const* argv, const Platform& platform, GameRun& run) {

@@ -43,16 +43,35 @@ void make_press_target(engine::Scene& scene, engine::Object& camera, ff& c) {
 
 }  // namespace
 
-GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,
-                     const GameOptions& options) {
-    scene.set_data_dir(data_dir);
+struct GameBuild::State {
+    engine::Scene& scene;
+    engine::SpriteLibrary& sprites;
+    std::string data_dir;
+    GameOptions options;
     GameScene out;
-    const Tuning tuning = load_tuning(
-        options.tuning_file.empty() ? sprites.asset_dir() + "/tuning.json" : options.tuning_file, out.errors);
-    if (!out.errors.empty()) {
-        out.built = false;
-        return out;
+    Tuning tuning;
+    ff* controller = nullptr;
+    engine::Camera* camera = nullptr;
+};
+
+namespace {
+
+using BuildState = GameBuild::State;
+
+// The tuning, the field, the controller and its templates, the obstacle catalogue. False when the
+// tuning is unusable and nothing is built.
+bool build_field(BuildState& b) {
+    engine::Scene& scene = b.scene;
+    engine::SpriteLibrary& sprites = b.sprites;
+    const GameOptions& options = b.options;
+    scene.set_data_dir(b.data_dir);
+    b.tuning = load_tuning(options.tuning_file.empty() ? sprites.asset_dir() + "/tuning.json" : options.tuning_file,
+                           b.out.errors);
+    if (!b.out.errors.empty()) {
+        b.out.built = false;
+        return false;
     }
+    const Tuning& tuning = b.tuning;
     engine::PhysicsSettings physics = scene.physics().settings();
     physics.gravity = {0, -tuning.gravity};
     physics.steps_per_frame = tuning.physics_steps;
@@ -64,7 +83,8 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     // The controller loads the account as soon as it exists.
     engine::Object& controller_object = scene.create("ff");
     ff& c = controller_object.add<ff>();
-    c.prefs = options.saved_prefs ? *options.saved_prefs : load_settings(data_dir);
+    b.controller = &c;
+    c.prefs = options.saved_prefs ? *options.saved_prefs : load_settings(b.data_dir);
     c.to = tuning.power_swing_step;
     c.game_pref = field.field;
     c.game_go = &placed_field;
@@ -80,16 +100,25 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     c.prep_pref = make_obstacle_template(scene);
     c.min_test_pref = options.obstacle_rows ? options.obstacle_rows->first : tuning.min_test_pref;
     c.max_test_pref = options.obstacle_rows ? options.obstacle_rows->second : tuning.max_test_pref;
-    out.errors = load_obstacle_catalogue(sprites, options.catalogue_file, c);
+    b.out.errors = load_obstacle_catalogue(sprites, options.catalogue_file, c);
     for (int i = 0; i < 5; ++i) {
         c.bulet.push_back(sprites.get("bullet_" + std::to_string(i)));
         c.weap_pic.push_back(sprites.get("gun_" + std::to_string(i)));
     }
+    return true;
+}
+
+// The sounds, the adverts, the camera and its press target.
+void build_sounds_and_camera(BuildState& b) {
+    engine::Scene& scene = b.scene;
+    engine::SpriteLibrary& sprites = b.sprites;
+    const GameOptions& options = b.options;
+    ff& c = *b.controller;
     c.go = &scene.create("go");
     for (std::string& e : load_sounds(scene, c, sprites.asset_dir() + "/sounds.json", options.player,
                                       options.sounds_after_first_frame)) {
-        out.errors.push_back(std::move(e));
-        out.built = false;  // the editor opens a broken catalogue, not a broken sound file
+        b.out.errors.push_back(std::move(e));
+        b.out.built = false;  // the editor opens a broken catalogue, not a broken sound file
     }
     c.interstitial_unit = options.prefs.ad_unit_interstitial;
     c.rewarded_unit = options.prefs.ad_unit_rewarded;
@@ -98,8 +127,16 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
 
     for (int i = 0; i < 6; ++i)
         c.stuf_pic.push_back(i == slot::magnet ? sprites.get("fx_magnet") : sprites.get("stuff_" + std::to_string(i)));
-    engine::Camera& camera = make_camera(scene, sprites, tuning, c);
-    make_press_target(scene, camera.object(), c);
+    b.camera = &make_camera(scene, sprites, b.tuning, c);
+    make_press_target(scene, b.camera->object(), c);
+}
+
+// The screens over the play, and what the runner asks of the controller.
+void build_screens(BuildState& b) {
+    engine::Scene& scene = b.scene;
+    engine::SpriteLibrary& sprites = b.sprites;
+    const GameOptions& options = b.options;
+    ff& c = *b.controller;
     engine::Object& canvas = scene.create("canvas");
     build_best_flight(scene, sprites, canvas);
     engine::Object& wiring = scene.create("menu_actions", &canvas);
@@ -115,8 +152,9 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
     build_settings_menu(scene, sprites, canvas, c, title_panel);
     build_save_notice(scene, sprites, canvas, c);
     if (auto* screen = shop.get<shop_screen>(); screen && screen->shop)
-        build_controls(scene, sprites, c, *screen->shop, camera.object());
+        build_controls(scene, sprites, c, *screen->shop, b.camera->object());
 
+    GameScene& out = b.out;
     engine::Ref<ff> controller = &c;
     out.describe = [controller](nlohmann::ordered_json& state) {
         if (const ff* f = controller.get()) describe_controller(*f, state);
@@ -132,7 +170,30 @@ GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const
             return f ? f->watch_screen() : engine::Vec2{};
         };
     }
-    return out;
+}
+
+}  // namespace
+
+GameBuild::GameBuild(engine::Scene& scene, engine::SpriteLibrary& sprites, std::string data_dir, GameOptions options)
+    : state_(new State{scene, sprites, std::move(data_dir), std::move(options), {}, {}}) {}
+
+GameBuild::~GameBuild() = default;
+
+void GameBuild::next() {
+    if (built_parts_ >= kParts) return;
+    const int part = built_parts_++;
+    if (part == 0 && !build_field(*state_)) built_parts_ = kParts;
+    else if (part == 1) build_sounds_and_camera(*state_);
+    else if (part == 2) build_screens(*state_);
+}
+
+GameScene GameBuild::take() { return std::move(state_->out); }
+
+GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,
+                     const GameOptions& options) {
+    GameBuild build(scene, sprites, data_dir, options);
+    for (int i = 0; i < GameBuild::kParts; ++i) build.next();
+    return build.take();
 }
 
 }  // namespace content

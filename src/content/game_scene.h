@@ -2,6 +2,7 @@
 // Builds the game's scene: templates, the controller, the UI. The runner calls it once.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -51,6 +52,26 @@ struct GameOptions {
     // A flight's code to watch from the start; one that cannot be played is said in the log and
     // the game starts as ever.
     std::string watch_code{};
+};
+
+// The game's build in parts (the field and the catalogue, the sounds and the camera, the
+// screens), so that a page can run each in a task of its own; the scene is the same as one
+// build_game makes. The scene and the sprites must outlive it.
+class GameBuild {
+public:
+    static constexpr int kParts = 3;
+    GameBuild(engine::Scene& scene, engine::SpriteLibrary& sprites, std::string data_dir, GameOptions options);
+    ~GameBuild();
+    // Builds the next part; does nothing once all are built or the scene could not be.
+    void next();
+    // The built game, once every part has been built.
+    GameScene take();
+
+    struct State;  // what the parts share
+
+private:
+    std::unique_ptr<State> state_;
+    int built_parts_ = 0;
 };
 
 GameScene build_game(engine::Scene& scene, engine::SpriteLibrary& sprites, const std::string& data_dir,

@@ -139,3 +139,51 @@ TEST_F(Startup, TheAimButtonBringsTheHiddenIndicatorIntoViewForCannonsOnly) {
     EXPECT_TRUE(c->prc);
     EXPECT_FALSE(shown(c->paw));
 }
+
+// A page runs each part of the game's build as a task of its own: each part adds its share of the
+// scene, and the whole is the game one build_game makes.
+TEST_F(Startup, TheGameIsBuiltInPartsEachAddingItsShareOfTheScene) {
+    scene = std::make_unique<engine::Scene>();
+    driver.drive(*scene);
+    scene->set_screen_size({1280, 720});
+    sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
+    content::GameBuild build(*scene, sprites, data_dir.string(), options);
+    const auto built = [&](const char* name) { return scene->find(name) != nullptr; };
+
+    build.next();
+    ASSERT_EQ(scene->each<ff>().size(), 1u);
+    EXPECT_EQ(scene->each<ff>().front()->account, scene->each<ff>().front()->default_account());
+    EXPECT_FALSE(built("Main Camera"));
+    EXPECT_FALSE(built("canvas"));
+    build.next();
+    EXPECT_TRUE(built("Main Camera"));
+    EXPECT_FALSE(built("canvas"));
+    build.next();
+    EXPECT_TRUE(built("canvas"));
+    const std::size_t objects = scene->all_objects().size();
+    build.next();  // nothing is left to build
+    EXPECT_EQ(scene->all_objects().size(), objects);
+
+    game_scene = build.take();
+    EXPECT_TRUE(game_scene.built);
+    EXPECT_TRUE(game_scene.errors.empty());
+    ASSERT_TRUE(game_scene.describe);
+    c = scene->each<ff>().front();
+    frames(1);
+    EXPECT_TRUE(shown(c->menu));
+}
+
+TEST_F(Startup, AnUnusableTuningStopsTheBuildAtItsFirstPart) {
+    const auto path = data_dir / "broken_tuning.json";
+    std::ofstream(path) << "{ not json";
+    options.tuning_file = path.string();
+    scene = std::make_unique<engine::Scene>();
+    sprites.load_manifest(FLIGHT_ASSET_DIR, "sprites.json");
+    content::GameBuild build(*scene, sprites, data_dir.string(), options);
+    for (int i = 0; i < content::GameBuild::kParts; ++i) build.next();
+    EXPECT_TRUE(scene->roots().empty());
+    const content::GameScene out = build.take();
+    EXPECT_FALSE(out.built);
+    ASSERT_EQ(out.errors.size(), 1u);
+    EXPECT_NE(out.errors[0].find(path.string()), std::string::npos) << out.errors[0];
+}
