@@ -36,10 +36,12 @@ std::vector<StartPart> start_parts(int argc, const char* const* argv, const Plat
             if (!open_run_files(options, run.files, error)) return fail(error);
             return std::nullopt;
         },
-        [&run]() -> std::optional<int> {
+        [&platform, &run]() -> std::optional<int> {
             const RunOptions& options = run.options;
             // Made before the scene and the window, so it goes after both.
-            run.player = std::make_unique<engine::sdl::MixerPlayer>(!options.headless && !options.mute);
+            // A null function pointer makes an empty function: sound at once.
+            run.player =
+                std::make_unique<engine::sdl::MixerPlayer>(!options.headless && !options.mute, platform.sound_allowed);
             // After the mixer: starting SDL's audio puts in handlers that only a window's events report.
             if (options.headless) catch_stop_signals();
             std::string error;

@@ -24,6 +24,9 @@ struct Platform {
     std::string cache_dir;
     // Sends a window run's log where the platform shows it; headless runs keep stderr.
     void (*route_log)() = nullptr;
+    // Whether sound may be heard yet; none: at once. A browser keeps a page silent until the
+    // player first touches it, so nothing is looked for or made before then.
+    bool (*sound_allowed)() = nullptr;
 };
 
 // A started game, kept as long as it runs. Its parts go in the reverse of this order: the

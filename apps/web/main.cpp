@@ -114,7 +114,8 @@ void start_next(void*) {
 
 int main(int argc, char** argv) {
     // The page mounts its IndexedDB folders here; the rasters are kept apart from the player's files.
-    static const Platform page{[] { return std::string("/data"); }, "/cache", engine::web::log_to_console};
+    static const Platform page{[] { return std::string("/data"); }, "/cache", engine::web::log_to_console,
+                               engine::web::page_touched};
     // The page asks the browser not to clear its storage (navigator.storage.persist).
     engine::set_keep_data_asker([] {
         EM_ASM({

@@ -7,13 +7,37 @@ if (typeof process === 'object' && process.versions && process.versions.node) {
   Module.wasmBinary = require('zlib').gunzipSync(require('fs').readFileSync(__dirname + '/flight.wasm.gz'));
 } else {
   // Unpacked as it comes in and compiled meanwhile; the page may have asked for it already,
-  // beside flight.js.
+  // beside flight.js. Unpacking runs on the page's thread: a file that comes all at once (the
+  // offline cache, a fast line) is unpacked a piece a task, not in one long stop.
+  var PIECE = 64 * 1024;
+  var nextTask = (function () {
+    var channel = new MessageChannel(), waiting = [];
+    channel.port1.onmessage = function () { waiting.shift()(); };
+    return function () {
+      return new Promise(function (resolve) {
+        waiting.push(resolve);
+        channel.port2.postMessage(0);
+      });
+    };
+  })();
+  function unpacked(body) {
+    var gunzip = new DecompressionStream('gzip'), writer = gunzip.writable.getWriter(), reader = body.getReader();
+    function feed(chunk, at) {
+      if (at >= chunk.length) return reader.read().then(function (got) {
+        return got.done ? writer.close() : feed(got.value, 0);
+      });
+      return writer.write(chunk.subarray(at, at + PIECE)).then(nextTask).then(function () {
+        return feed(chunk, at + PIECE);
+      });
+    }
+    feed(new Uint8Array(0), 0).catch(function (error) { writer.abort(error).catch(function () {}); });
+    return gunzip.readable;
+  }
   Module.instantiateWasm = function (imports, receive) {
     (Module.wasmResponse || fetch('flight.wasm.gz'))
       .then(function (response) {
         if (!response.ok) throw new Error('HTTP ' + response.status);
-        var code = new Response(response.body.pipeThrough(new DecompressionStream('gzip')),
-                                { headers: { 'Content-Type': 'application/wasm' } });
+        var code = new Response(unpacked(response.body), { headers: { 'Content-Type': 'application/wasm' } });
         return WebAssembly.instantiateStreaming(code, imports);
       })
       .then(function (made) { receive(made.instance, made.module); },

@@ -15,7 +15,8 @@ namespace {
 
 // Rendering the sounds takes longer than the whole first frame of a window, and nobody needs them
 // when nothing is heard, so they are made from the second frame on, once the player has said
-// whether it is heard (it looks for its device then). Where there are threads the looking, the
+// whether it is heard (it looks for its device then; a player that waits, as a page's does
+// until the first touch, is asked once it stops waiting). Where there are threads the looking, the
 // rendering and putting them in the device's own form are done on a thread of their own; the
 // player takes them at the first frame that finds them done, so that no frame waits for them. Without threads (the web)
 // it is done a few milliseconds a frame, so that no frame stops for it (all at once it is most of a billion
@@ -30,6 +31,7 @@ public:
 
     void update() override {
         if (taken_ || scene().time().frame == 0) return;
+        if (!started_ && player_.waiting()) return;
         if (!started_ && !set_going()) return taken();
         if (pieces_) {
             using Clock = std::chrono::steady_clock;

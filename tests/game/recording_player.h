@@ -25,9 +25,15 @@ public:
     std::set<std::string> sound_names, music_names;
 
     bool audible = true;       // what heard() says
+    bool waits = false;        // what waiting() says
+    int asked = 0;             // times heard() was asked
     mutable int prepared = 0;  // times sounds were given to be prepared
 
-    bool heard() override { return audible; }
+    bool heard() override {
+        ++asked;
+        return audible;
+    }
+    bool waiting() const override { return waits; }
     std::unique_ptr<Prepared> prepare(const engine::audio::RenderedSounds& r) const override {
         ++prepared;
         auto names = std::make_unique<Names>();

@@ -210,6 +210,29 @@ TEST_F(Sound, AWindowsFirstFramesDoNotWaitForTheSoundsAndTheTitlesMusicStartsWhe
     EXPECT_EQ(recorder.music, tune::menu);
 }
 
+// A page before its first touch: the player waits, so nothing is asked of it or made, the state
+// names what starts as ever, and the sounds come once it stops waiting.
+TEST_F(Sound, NothingIsMadeWhileThePlayerWaitsAndTheSoundsComeOnceItStops) {
+    recorder.waits = true;
+    player = &recorder;
+    options.sounds_after_first_frame = true;
+    start_game();
+    frames(30);
+    tap(button(c->panel_pricel, "aim"));
+    tap(button(c->panel_pricel, "boom"));
+    EXPECT_TRUE(has(until_launch(), sfx::cannon_boom));
+    EXPECT_EQ(recorder.asked, 0);
+    EXPECT_EQ(recorder.prepared, 0);
+    EXPECT_EQ(recorder.music, "");
+    recorder.waits = false;
+    const auto loaded = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return recorder.sounds_loaded > 0;
+    };
+    EXPECT_LT(run_until(loaded, 4000), 4000);
+    EXPECT_EQ(recorder.sounds_loaded, sfx::all.size());
+}
+
 // Headless, muted or without a device: the state says what starts as ever, and nothing is made.
 TEST_F(Sound, NothingIsRenderedForAPlayerNobodyHearsAndTheStateStillNamesWhatStarts) {
     for (const bool later : {false, true}) {

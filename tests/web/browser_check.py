@@ -266,6 +266,13 @@ def main():
         check(any("opengles2 renderer" in line for line in browser.console()),
               "the page draws with SDL's opengles2 renderer (WebGL)")
         check(browser.evaluate("crossOriginIsolated") is False, "the page runs without cross-origin isolation")
+        # The context the page made while the game downloaded is the one the game draws with, made
+        # with the attributes SDL asked for (a canvas keeps its first context's).
+        check(browser.evaluate("""(() => {
+            const asked = Module.canvas.GLctxObject.attributes, made = flight.warmedContext.getContextAttributes();
+            return Module.ctx === flight.warmedContext &&
+                ['alpha', 'depth', 'stencil', 'antialias'].every(k => asked[k] === made[k]);
+        })()"""), "the game draws with the context made while it downloaded, with SDL's attributes")
         # SDL's information lines are information: a start that goes well writes no error.
         errors = browser.console("error")
         check(not errors and any("opengles2 renderer" in line for line in browser.console("info")),
@@ -402,14 +409,22 @@ def main():
 
         attempt(one_tab_plays, "a second tab waits, and Play here takes the game over with the first tab's coins")
 
-        # 6. With sound on the page plays on: SDL's audio opens in the page without an error.
+        # 6. With sound on: the browser keeps a page silent until it is touched, so no audio is
+        # opened or made before then; after a touch SDL's audio opens without an error and the
+        # page plays on.
         open_game(browser, base + f"?seed={SEED}&ads=none")
+        opened = "!!(Module.SDL2 && Module.SDL2.audioContext)"
         try:
             browser.wait_for("flight.state().frame > 120", 20)
+            silent_before = not browser.evaluate(opened)
+            touch(browser, "down", 1180, 200)  # the sky, beside the title's panel
+            touch(browser, "up", 1180, 200)
+            browser.wait_for(opened + " && flight.state().frame > 240", 20)
             playing = True
         except RuntimeError:
-            playing = False
-        check(playing, "with sound on, the page plays on (120 frames within 20 s)")
+            silent_before = playing = False
+        check(silent_before, "with sound on, no audio is opened before the page is touched")
+        check(playing, "after a touch SDL's audio opens and the page plays on (to frame 240 within 20 s)")
 
         # 6a. The first purchase asks the browser to keep the storage, once a page; a refusal
         # leaves the game playing and saving as before.

@@ -152,6 +152,7 @@
     stored: function () { return Module.flightStored(); },
     ended: function () { return ended; },
     sharedLink: null,  // the last link the share button handed on
+    warmedContext: null,  // the canvas's context made while the game downloaded
   };
 
   // Browsers start sound and keep history entries only after the player does something.
@@ -220,7 +221,26 @@
       script.src = ofBuild('flight.js');
       script.async = true;
       document.body.appendChild(script);
+      setTimeout(warmCanvas, 0);
     });
+  }
+  // Making the canvas's WebGL context and turning on its extensions takes tens of milliseconds:
+  // it is done while the game downloads, a few extensions a task, with the attributes SDL asks
+  // for. A canvas has one context, so the game's window takes this one; it turns on what is
+  // left itself. The browser check holds the attributes to SDL's.
+  var GL_ATTRIBUTES = { alpha: false, depth: true, stencil: false, antialias: false };
+  function warmCanvas() {
+    var gl = canvas.getContext('webgl', GL_ATTRIBUTES);
+    api.warmedContext = gl;
+    if (!gl) return;
+    // The ones SDL's window turns on (Emscripten's GL library): all but debugging and context loss.
+    var names = (gl.getSupportedExtensions() || []).filter(function (name) {
+      return name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0;
+    });
+    (function next() {
+      for (var i = 0; i < 4 && names.length; ++i) gl.getExtension(names.shift());
+      if (names.length) setTimeout(next, 0);
+    })();
   }
   // The page shows "Loading…" before the game's download begins, so that a slow line shows it at
   // once. A hidden tab paints nothing, nor may a browser say when it has: there it goes on at once

@@ -21,6 +21,9 @@ public:
     // for the device, which can take a tenth of a second: it may be made on another thread while
     // this one plays (what it plays before then is not heard), but not on two at once.
     virtual bool heard() = 0;
+    // Whether the player is not heard yet but may be later: a web page is kept silent until the
+    // player first touches it. heard() is not asked meanwhile.
+    virtual bool waiting() const { return false; }
     // Turns rendered sounds into the player's form (for a mixer, the device's own samples: the
     // slow part of loading). Any thread may call it once heard() has said true.
     virtual std::unique_ptr<Prepared> prepare(const RenderedSounds& rendered) const = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -74,6 +75,7 @@ struct Loaded {
 
 struct MixerPlayer::Impl {
     bool audible = false;
+    std::function<bool()> allowed;
     bool tried = false;  // the device has been looked for
     bool audio_up = false;
     // Set last, by the thread that looks for the device: the form is known by then, and the
@@ -114,7 +116,10 @@ struct MixerPlayer::Impl {
     }
 };
 
-MixerPlayer::MixerPlayer(bool audible) : impl_(std::make_unique<Impl>()) { impl_->audible = audible; }
+MixerPlayer::MixerPlayer(bool audible, std::function<bool()> allowed) : impl_(std::make_unique<Impl>()) {
+    impl_->audible = audible;
+    impl_->allowed = std::move(allowed);
+}
 
 MixerPlayer::~MixerPlayer() = default;
 
@@ -138,8 +143,10 @@ private:
 
 }  // namespace
 
+bool MixerPlayer::waiting() const { return impl_->audible && !impl_->tried && impl_->allowed && !impl_->allowed(); }
+
 bool MixerPlayer::heard() {
-    if (!impl_->tried) {
+    if (!impl_->tried && !waiting()) {
         const ForeignThreadMemory cleanup(impl_->owner);
         impl_->tried = true;
         if (impl_->audible && !impl_->try_open())

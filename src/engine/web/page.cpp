@@ -1,8 +1,18 @@
 #include "engine/web/page.h"
 
 #include <SDL.h>
+#include <emscripten/emscripten.h>
 
 namespace engine::web {
+namespace {
+
+// The page's sticky activation: set by the first touch, click or key and kept.
+EM_JS(int, page_has_been_active, (), {
+    if (typeof navigator != = 'object' || !navigator.userActivation) return 1;
+    return navigator.userActivation.hasBeenActive ? 1 : 0;
+});
+
+}  // namespace
 
 void press_back() {
     SDL_Event e{};
@@ -12,5 +22,7 @@ void press_back() {
     e.key.keysym.sym = SDLK_AC_BACK;
     SDL_PushEvent(&e);
 }
+
+bool page_touched() { return page_has_been_active() != 0; }
 
 }  // namespace engine::web

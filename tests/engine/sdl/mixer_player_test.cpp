@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <future>
@@ -42,6 +44,33 @@ TEST(MixerPlayer, OnADeviceSoundsPreparedOnAnotherThreadPlayAndOneItCannotConver
     }
     ::unsetenv("SDL_AUDIODRIVER");
     engine::set_log_quiet(false);
+}
+
+// A page's player: the device is looked for only once the platform allows sound, and the
+// player says it is waiting until then rather than that it will never be heard.
+TEST(MixerPlayer, APlayerWaitingForThePlatformLooksForNoDeviceUntilSoundIsAllowed) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::set_log_quiet(true);
+    {
+        bool allowed = false;
+        engine::sdl::MixerPlayer player(true, [&allowed] { return allowed; });
+        EXPECT_TRUE(player.waiting());
+        EXPECT_FALSE(player.heard());
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the device was looked for before sound was allowed";
+        EXPECT_TRUE(player.waiting()) << "asking while waiting ended the wait";
+        allowed = true;
+        EXPECT_FALSE(player.waiting());
+        EXPECT_TRUE(player.heard());
+        player.load(some_sounds());
+        EXPECT_GE(player.play("beep", 1.0f, false), 1);
+        allowed = false;  // once looked for, the answer stays
+        EXPECT_FALSE(player.waiting());
+        EXPECT_TRUE(player.heard());
+    }
+    ::unsetenv("SDL_AUDIODRIVER");
+    engine::set_log_quiet(false);
+    // A silent player never waits: there is nothing to wait for.
+    EXPECT_FALSE(engine::sdl::MixerPlayer(false, [] { return false; }).waiting());
 }
 
 TEST(MixerPlayer, ASilentPlayerIsNotHeardAndPlaysNothingItIsGiven) {
