@@ -10,7 +10,7 @@ it plays on; keeping the storage is asked once and a refusal changes nothing; a 
 same address plays at the next start, with the old build's save, and the old build's cache goes;
 the game-over panel's share button hands on a link that plays the flight back as the native runner
 plays its code, leaving the save as it was; the page starts again offline; screenshots at phone and desktop sizes, drawn at a pixel ratio of 2
-at most; and late frames lower the ratio to 1.
+at most; late frames lower the ratio to 1, and a few missed ones to 1.5.
 
 usage: browser_check.py WEB_DIR NATIVE_FLIGHT OUT_DIR [--figures FILE.json]
 """
@@ -536,6 +536,27 @@ def main():
             browser.page("Emulation.setCPUThrottlingRate", rate=1)
         print(f"      pixel ratio {before}, then {browser.evaluate('flight.pixelRatio()')} with the CPU slowed")
         check(before == 2 and lowered, "frames running late lower the canvas's pixel ratio from 2 to 1")
+
+        # 9a. One frame in ten missed (a page busy for 40 ms every tenth of its frames: the median
+        # stays in time) draws one step coarser, at 1.5.
+        open_game(browser, base + "?" + GAME, (844, 390, 3, True))
+        browser.evaluate("""(() => {
+            let n = 0;
+            (function busy() {
+                requestAnimationFrame(() => {
+                    if (++n % 10 === 0) { const t = performance.now(); while (performance.now() - t < 40); }
+                    if (!window.stopBusy) busy();
+                });
+            })();
+        })()""")
+        try:
+            browser.wait_for("flight.pixelRatio() === 1.5", 30)
+            stepped = True
+        except RuntimeError:
+            stepped = False
+        finally:
+            browser.evaluate("window.stopBusy = true")
+        check(stepped, "one frame in ten missed draws the canvas a step coarser, at a pixel ratio of 1.5")
     finally:
         browser.close()
         try:

@@ -56,18 +56,25 @@
   }
 
   // The canvas is drawn at most at twice the page's pixels: a phone's 3 draws 2.25 times the
-  // pixels of 2, for text hardly sharper. While frames run late (the browser's frames a median
-  // of over 25 ms apart for a second) it is drawn at 1, which a quarter of the pixels keeps
-  // readable; after a while of frames in time it tries the finer ratio again, waiting twice as
-  // long each time it had to leave it. SDL reads the ratio (devicePixelRatio) at each resize.
-  var MAX_RATIO = 2, LATE_MS = 25, IN_TIME_MS = 17.5, GAPS = 60;
+  // pixels of 2, for text hardly sharper. While frames run late it is drawn coarser: at 1 when
+  // they are late as a rule (the browser's frames a median of over 25 ms apart for two seconds),
+  // a step coarser (2, 1.5, 1) when more than one in twenty misses a display frame (33 ms apart
+  // at 60 Hz): filling the pixels is what a slow phone's graphics cannot keep up with, and 1.5
+  // has half as many. 1 keeps the text readable. After a while of frames in time it tries the
+  // finest ratio again, waiting twice as long each time it had to leave it. SDL reads the ratio
+  // (devicePixelRatio) at each resize.
+  var MAX_RATIO = 2, LATE_MS = 25, IN_TIME_MS = 17.5, GAPS = 120, MISSED_MS = 33, MISSED_SHARE = 0.05;
   var shown = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio');
   function screenRatio() { return (shown && shown.get ? shown.get.call(window) : shown && shown.value) || 1; }
   var ratio = Math.min(MAX_RATIO, screenRatio()), lowered = false, retryMs = 20000, inTimeSince = null;
   Object.defineProperty(window, 'devicePixelRatio', { configurable: true, get: function () { return ratio; } });
+  // The frames just after a change redraw every label and picture at the new size: they say
+  // nothing of the new ratio and are not counted.
+  var SETTLE_MS = 1000, settledAt = 0;
   function setRatio(r) {
     if (r === ratio) return;
     ratio = r;
+    settledAt = performance.now() + SETTLE_MS;
     window.dispatchEvent(new Event('resize'));
   }
   var held = hold, gaps = [], lastFrame = null;
@@ -76,18 +83,19 @@
     var gap = lastFrame === null ? 0 : now - lastFrame;
     lastFrame = now;
     // A held game, a hidden tab or a stopped one tells nothing of the frames.
-    if (held || document.hidden || ended !== null || !window.flight || gap <= 0 || gap > 1000) return;
+    if (held || document.hidden || ended !== null || !window.flight || gap <= 0 || gap > 1000 || now < settledAt) return;
     gaps.push(gap);
     if (gaps.length > GAPS) gaps.shift();
     if (gaps.length < GAPS) return;
     var median = gaps.slice().sort(function (a, b) { return a - b; })[GAPS >> 1];
+    var missed = gaps.filter(function (g) { return g > MISSED_MS; }).length / GAPS;
     var finest = Math.min(MAX_RATIO, screenRatio());
-    if (!lowered && ratio > 1 && median > LATE_MS) {
+    if (ratio > 1 && (median > LATE_MS || missed > MISSED_SHARE)) {
       lowered = true;
       inTimeSince = null;
       gaps = [];
-      setRatio(1);
-    } else if (lowered && median <= IN_TIME_MS) {
+      setRatio(median > LATE_MS || ratio <= 1.5 ? 1 : 1.5);
+    } else if (lowered && median <= IN_TIME_MS && missed <= MISSED_SHARE) {
       if (inTimeSince === null) inTimeSince = now;
       if (now - inTimeSince < retryMs) return;
       lowered = false;

@@ -7,10 +7,13 @@ namespace engine::web {
 namespace {
 
 // The page's sticky activation: set by the first touch, click or key and kept.
+// JavaScript, which the formatter would split (!== into != =).
+// clang-format off
 EM_JS(int, page_has_been_active, (), {
-    if (typeof navigator != = 'object' || !navigator.userActivation) return 1;
+    if (typeof navigator !== 'object' || !navigator.userActivation) return 1;
     return navigator.userActivation.hasBeenActive ? 1 : 0;
 });
+// clang-format on
 
 }  // namespace
 
