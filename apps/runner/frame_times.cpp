@@ -8,8 +8,8 @@
 // Under node, the process's CPU time in microseconds: node's own threads and V8's compiling
 // count too, unless node runs with --single-threaded (tests/web/wasm_step.py); a browser gives a
 // page no CPU clock (-1). WebAssembly's own CPU clocks are missing or
-// read the wall clock.
-// clang-format off (it would split JavaScript's operators)
+// read the wall clock. JavaScript, which the formatter would split:
+// clang-format off
 EM_JS(double, node_cpu_us, (), {
     if (!(typeof process == 'object' && process.cpuUsage)) return -1;
     var used = process.cpuUsage();
