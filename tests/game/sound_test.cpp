@@ -46,6 +46,20 @@ protected:
         EXPECT_LT(run_until([&] { return c->game; }, 600), 600);
         return playing();
     }
+    // Fires the cannon from the title; its launch sound is named in the state whatever plays it.
+    void launch_the_cannon() {
+        tap(button(c->panel_pricel, "aim"));
+        tap(button(c->panel_pricel, "boom"));
+        EXPECT_TRUE(has(until_launch(), sfx::cannon_boom));
+    }
+    // Runs frames, a few milliseconds apart, until the player has sounds (at most 4000).
+    void until_sounds_come() {
+        const auto loaded = [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return recorder.sounds_loaded > 0;
+        };
+        EXPECT_LT(run_until(loaded, 4000), 4000);
+    }
     RecordingPlayer recorder;
 };
 
@@ -199,12 +213,7 @@ TEST_F(Sound, AWindowsFirstFramesDoNotWaitForTheSoundsAndTheTitlesMusicStartsWhe
     start_game();  // the first frame has run
     EXPECT_EQ(recorder.prepared, 0);
     EXPECT_EQ(recorder.music, "");
-    // The frames go on meanwhile: a few milliseconds apart, for at most 20 s.
-    const auto loaded = [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return recorder.sounds_loaded > 0;
-    };
-    EXPECT_LT(run_until(loaded, 4000), 4000);
+    until_sounds_come();              // the frames go on meanwhile
     EXPECT_EQ(recorder.prepared, 1);  // made once, off the frames' thread, all together
     EXPECT_EQ(recorder.sounds_loaded, sfx::all.size());
     EXPECT_EQ(recorder.music, tune::menu);
@@ -218,18 +227,12 @@ TEST_F(Sound, NothingIsMadeWhileThePlayerWaitsAndTheSoundsComeOnceItStops) {
     options.sounds_after_first_frame = true;
     start_game();
     frames(30);
-    tap(button(c->panel_pricel, "aim"));
-    tap(button(c->panel_pricel, "boom"));
-    EXPECT_TRUE(has(until_launch(), sfx::cannon_boom));
+    launch_the_cannon();
     EXPECT_EQ(recorder.asked, 0);
     EXPECT_EQ(recorder.prepared, 0);
     EXPECT_EQ(recorder.music, "");
     recorder.waits = false;
-    const auto loaded = [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return recorder.sounds_loaded > 0;
-    };
-    EXPECT_LT(run_until(loaded, 4000), 4000);
+    until_sounds_come();
     EXPECT_EQ(recorder.sounds_loaded, sfx::all.size());
 }
 
@@ -243,9 +246,7 @@ TEST_F(Sound, NothingIsRenderedForAPlayerNobodyHearsAndTheStateStillNamesWhatSta
         options.sounds_after_first_frame = later;
         start_game();
         frames(3);
-        tap(button(c->panel_pricel, "aim"));
-        tap(button(c->panel_pricel, "boom"));
-        EXPECT_TRUE(has(until_launch(), sfx::cannon_boom));
+        launch_the_cannon();
         EXPECT_EQ(recorder.prepared, 0);
         EXPECT_EQ(recorder.sounds_loaded, 0u);
         EXPECT_GE(recorder.volume_of_last(std::string(sfx::cannon_boom)), 0.0f);  // asked all the same
