@@ -23,7 +23,9 @@ constexpr float kSpaceScale = 2 * kSpaceFollow / kSpaceSpacing;
 
 // A ground tile: a solid box whose top is the ground line, drawn by the tile itself (one object
 // per tile: a long flight leaves thousands of them behind).
-// Deep earth under it fills the screen down to its bottom edge.
+// Deep earth under it fills the screen down to its bottom edge; its top sits half a unit up
+// behind the tile's opaque bottom, so that at a scale that puts their edges between two pixels
+// the sky does not show through as a line.
 engine::Object& dress_ground_tile(engine::Scene& scene, engine::Object& tile, engine::Sprite sprite,
                                   engine::Sprite earth, const Tuning& tuning) {
     auto& box = tile.add<engine::BoxCollider>();
@@ -32,7 +34,7 @@ engine::Object& dress_ground_tile(engine::Scene& scene, engine::Object& tile, en
     box.friction = tuning.ground_friction;
     box.bounce_threshold = tuning.bounce_threshold;
     tile.add<engine::SpriteRenderer>().sprite = sprite;
-    sprite_object(scene, &tile, "earth", earth, {0, -3.95f, 0.1f});
+    sprite_object(scene, &tile, "earth", earth, {0, -3.5f, 0.1f});
     return tile;
 }
 
