@@ -163,16 +163,17 @@
     warmedContext: null,  // the canvas's context made while the game downloaded
   };
 
-  // Browsers start sound and keep history entries only after the player does something.
+  // Browsers start sound and keep history entries (the back button's) only after the player
+  // does something: a key, a mouse button, or a finger lifted (a touch's start does not count).
   var woken = false;
   function wake() {
-    if (woken) return;
+    if (woken || (navigator.userActivation && !navigator.userActivation.hasBeenActive)) return;
     woken = true;
     var audio = Module.SDL2 && Module.SDL2.audioContext;
     if (audio && audio.state === 'suspended') audio.resume();
     history.pushState({ flight: true }, '');
   }
-  ['pointerdown', 'touchstart', 'keydown'].forEach(function (name) {
+  ['keydown', 'mousedown', 'pointerup', 'touchend'].forEach(function (name) {
     window.addEventListener(name, wake, { capture: true, passive: true });
   });
   // The browser's back gesture or button is the phone's back button; the entry comes back so
