@@ -14,9 +14,12 @@ std::optional<TextureRegion> LabelPage::add(SDL_Surface& picture) {
     if (!texture_) {
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
         if (!texture_) return std::nullopt;
-        // Clear to start with: a gap between two pictures must show nothing.
+            // Clear to start with: a gap between two pictures must show nothing. WebGL makes a new
+            // texture clear itself, and a page's first frame would spend 4 MB of upload on it.
+#if !defined(__EMSCRIPTEN__)
         const std::vector<Uint32> clear(static_cast<std::size_t>(kSide) * kSide, 0);
         SDL_UpdateTexture(texture_, nullptr, clear.data(), kSide * 4);
+#endif
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
         // Labels are drawn at their own size on whole pixels, as their own textures were.
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
