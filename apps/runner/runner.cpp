@@ -126,7 +126,7 @@ std::optional<int> Runner::end_start(engine::SpriteLibrary& sprites, engine::sdl
     return std::nullopt;
 }
 
-bool Runner::step() {
+bool Runner::step(bool shown) {
     if (done()) return false;
     engine::PointerInput& pointer = driver_.pointer;  // a press's down and a release's up last one frame
     const engine::PointerInput before = pointer;
@@ -155,7 +155,7 @@ bool Runner::step() {
         failed_ = 1;
         return false;
     }
-    return step_->after_frame();
+    return !shown || step_->after_frame();
 }
 
 void Runner::save() const { driver_.call("app_close", 0); }

@@ -32,9 +32,10 @@ public:
     static constexpr int kStartParts = content::GameBuild::kParts;
     std::optional<int> start_part(engine::SpriteLibrary& sprites, engine::sdl::SdlBackend* window,
                                   engine::audio::SoundPlayer* player);
-    // Plays one frame and shows it, false once the run is over: for a loop that is not ours (a
-    // browser calls each frame).
-    bool step();
+    // Plays one frame and shows it (`shown` false: not, so that a page can play its first frame
+    // and draw its first picture in tasks of their own), false once the run is over: for a loop
+    // that is not ours (a browser calls each frame).
+    bool step(bool shown = true);
     // Writes the requested files and returns the exit status.
     int finish();
     // After start: plays every frame, paced to the display in a window and as fast as it goes

@@ -30,8 +30,9 @@ bool WindowStep::take_input(engine::PointerInput& pointer, std::vector<engine::K
 bool WindowStep::after_frame() {
     parts_.window.render(parts_.scene);
     parts_.times.frame_shown();
-    // After the first frame is on screen: the title shows while the rest gets ready.
-    if (parts_.scene.time().frame == 1) parts_.window.prewarm(parts_.scene);
+    // After the first picture is on screen: the title shows while the rest gets ready.
+    if (!prewarmed_) parts_.window.prewarm(parts_.scene);
+    prewarmed_ = true;
     return true;
 }
 

@@ -35,4 +35,5 @@ private:
     Parts parts_;
     bool editor_;
     std::string screenshot_file_;
+    bool prewarmed_ = false;
 };

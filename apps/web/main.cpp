@@ -97,6 +97,15 @@ namespace {
 std::vector<StartPart> parts;
 std::size_t parts_done = 0;
 
+// 0: at the display's rate, through requestAnimationFrame.
+void play_frames() { emscripten_set_main_loop(browser_frame, 0, false); }
+
+void first_frame(void*) {
+    if (over) return;
+    if (!game->runner->step(false)) return end_run();
+    play_frames();
+}
+
 void start_next(void*) {
     if (const auto status = parts[parts_done++]()) {
         over = true;  // what went wrong is said
@@ -106,8 +115,11 @@ void start_next(void*) {
     EM_ASM({
         if (Module.flightStarted) Module.flightStarted();
     });
-    // 0: at the display's rate, through requestAnimationFrame.
-    emscripten_set_main_loop(browser_frame, 0, false);
+    // The first frame (the game's start) and its picture (every label made) are each a task of
+    // their own: together they were the longest stop of a slow phone's start. A held page's
+    // frames come one by one from flight_advance, each shown.
+    if (!held) return emscripten_async_call(first_frame, nullptr, 0);
+    play_frames();
 }
 
 }  // namespace
